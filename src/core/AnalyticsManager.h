@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace kestrune {
+
+// Where usage events go. Property values are QString, qint64 or bool only.
+class AnalyticsClient
+{
+public:
+    virtual ~AnalyticsClient() = default;
+    // Once per process, before the first event.
+    virtual void start(const QString &applicationKey) = 0;
+    // Never blocks, never reports failure.
+    virtual void record(const QString &event, const QVariantMap &properties) = 0;
+    // Name printed in the start line ("✅ <name> initialized").
+    virtual QString name() const = 0;
+};
+
+// The one place through which Kestrune reports usage. All operations are
+// static and run on the main thread.
+class AnalyticsManager
+{
+public:
+    // The first access starts the client and prints its line.
+    static AnalyticsManager &shared();
+
+    // Replaces the process-wide client (tests install a recording fake).
+    // Not owned. Pass nullptr to return to the built-in client.
+    static void setClient(AnalyticsClient *client);
+
+    static void trackEvent(const QString &name, const QVariantMap &properties = {});
+    static void trackScreenView(const QString &screenName);
+    static void trackSettingsChanged(const QString &setting, const QString &value);
+    static void trackMonitoringToggled(const QString &type, bool enabled);
+    static void trackAlertShown(const QString &type);
+    static void trackAlertAction(const QString &type, const QString &action);
+    static void trackSnoozeActivated(const QString &type, const QString &duration);
+    static void trackBrowserChanged(const QString &from, const QString &to, bool autoFix);
+    static void trackBrowserSet(const QString &browser);
+    static void trackEmailClientChanged(const QString &from, const QString &to, bool autoFix);
+    static void trackEmailClientSet(const QString &client);
+    static void trackAppLaunched();
+    static void trackAppTerminated();
+
+    // The seven system properties, computed now.
+    static QVariantMap systemProperties();
+
+private:
+    AnalyticsManager();
+};
+
+} // namespace kestrune

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace kestrune {
+
+class Clock;
+class Console;
+class SettingsStore;
+
+enum class ChangeLogType { Browser, Email };
+
+QString toRawValue(ChangeLogType type); // "browser" / "email"
+std::optional<ChangeLogType> changeLogTypeFromRaw(const QString &raw);
+
+// One recorded change of a protected default.
+struct ChangeLogEntry
+{
+    QUuid id = QUuid::createUuid();
+    ChangeLogType type = ChangeLogType::Browser;
+    QString message;
+    QDateTime timestamp;
+
+    // "[<medium date and time>] BROWSER: <message>", as the export writes it.
+    QString description() const;
+};
+
+// Owner of the stored change log under "KestruneLogs": a JSON array, newest
+// first, at most 1000 entries, read and rewritten whole on every operation.
+class LogManager
+{
+public:
+    // The process-wide instance, built on the installed services.
+    static LogManager &shared();
+
+    LogManager(SettingsStore &settings, Console &console, Clock &clock);
+
+    void logBrowserChange(const QString &from, const QString &to);
+    void logEmailChange(const QString &from, const QString &to);
+    QList<ChangeLogEntry> getAllLogs() const;
+    void clearAllLogs();
+
+    static constexpr int maxLogs = 1000;
+    static QString logsKey();
+
+private:
+    void addLog(const ChangeLogEntry &entry);
+
+    SettingsStore &m_settings;
+    Console &m_console;
+    Clock &m_clock;
+};
+
+} // namespace kestrune

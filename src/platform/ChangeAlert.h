@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kestrune {
+
+// What the user chose in a change alert.
+enum class AlertChoice {
+    Primary,   // the first button (set the target back)
+    Secondary, // the second button (keep the new default)
+    Dismissed, // closed or Escape: counts as keeping
+};
+
+// The texts of one warning-style alert, all plain text.
+struct AlertContent
+{
+    QString title;
+    QString message;
+    QString primaryButton;
+    QString secondaryButton;
+};
+
+// Shows warning-style alerts without blocking the caller: the answer comes
+// back through the callback on the main thread. An implementation never runs
+// a nested event loop.
+class AlertPresenter
+{
+public:
+    virtual ~AlertPresenter() = default;
+    virtual void show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer) = 0;
+};
+
+} // namespace kestrune

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kestrune {
+
+// An application installed on this desktop, as its desktop entry describes it.
+struct InstalledApplication
+{
+    // The desktop-file ID, e.g. "firefox-esr.desktop".
+    QString id;
+    // The entry's Name; empty when it has none (the caller picks a fallback).
+    QString name;
+    // The desktop file's path; empty when unknown.
+    QString path;
+    // Desktop entries carry no application version, so this stays empty on
+    // Linux; kept for registries that know one.
+    std::optional<QString> version;
+};
+
+// The outcome of making an application the handler of one scheme.
+struct RegistryStatus
+{
+    // 0 on success, else the system's error code.
+    int code = 0;
+    // Empty on success.
+    QString message;
+};
+
+// The desktop's registry of URL-scheme handlers. Every call reads the
+// system's state afresh. Implementations must be safe to call from a worker
+// thread for setDefaultForScheme().
+class HandlerRegistry
+{
+public:
+    virtual ~HandlerRegistry() = default;
+
+    // The installed application with this ID, if any.
+    virtual std::optional<InstalledApplication> application(const QString &id) const = 0;
+    // Every application that declares it can open the scheme ("https", "mailto").
+    virtual QList<InstalledApplication> applicationsForScheme(const QString &scheme) const = 0;
+    // The application links of this scheme really open with, if any.
+    virtual std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const = 0;
+    // Makes the application the handler of the scheme. Blocks; never runs the
+    // application.
+    virtual RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) = 0;
+};
+
+} // namespace kestrune
