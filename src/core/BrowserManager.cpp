@@ -2,10 +2,7 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/Localization.h"
-#if __has_include("platform/KnownHandlers.h")
 #include "platform/KnownHandlers.h"
-#define KESTRUNE_TMP_HAVE_KNOWN 1
-#endif
 
 namespace kestrune {
 
@@ -55,9 +52,7 @@ HandlerManagerConfig BrowserManager::configuration()
         {QStringLiteral("https"), QStringLiteral(", HTTPS: "), QStringLiteral("   HTTPS error: ")},
     };
 
-#ifdef KESTRUNE_TMP_HAVE_KNOWN
     c.knownIds = knownBrowserIds();
-#endif
     c.excludeKeywords = {
         QStringLiteral("automator"), QStringLiteral("script editor"), QStringLiteral("terminal"),
         QStringLiteral("xcode"),     QStringLiteral("mail"),          QStringLiteral("notes"),

@@ -2,10 +2,7 @@
 
 #include "core/AnalyticsManager.h"
 #include "core/Localization.h"
-#if __has_include("platform/KnownHandlers.h")
 #include "platform/KnownHandlers.h"
-#define KESTRUNE_TMP_HAVE_KNOWN 1
-#endif
 
 namespace kestrune {
 
@@ -54,9 +51,7 @@ HandlerManagerConfig EmailClientManager::configuration()
         {QStringLiteral("mailto"), QStringLiteral("   mailto: "), QStringLiteral("   mailto error: ")},
     };
 
-#ifdef KESTRUNE_TMP_HAVE_KNOWN
     c.knownIds = knownEmailClientIds();
-#endif
     c.excludeKeywords = {
         QStringLiteral("automator"), QStringLiteral("script editor"), QStringLiteral("terminal"),
         QStringLiteral("xcode"),     QStringLiteral("notes"),         QStringLiteral("textedit"),
