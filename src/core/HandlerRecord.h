@@ -63,7 +63,8 @@ using EmailClient = HandlerRecord<EmailClientTag>;
 template<typename Tag>
 size_t qHash(const HandlerRecord<Tag> &record, size_t seed = 0)
 {
-    return qHash(record.bundleIdentifier(), seed);
+    // Equality is canonical (NFC) equivalence, so the hash must be too.
+    return qHash(record.bundleIdentifier().normalized(QString::NormalizationForm_C), seed);
 }
 
 extern template class HandlerRecord<BrowserTag>;
@@ -76,6 +77,6 @@ struct std::hash<kestrune::HandlerRecord<Tag>>
 {
     size_t operator()(const kestrune::HandlerRecord<Tag> &r) const noexcept
     {
-        return std::hash<QString>{}(r.bundleIdentifier());
+        return std::hash<QString>{}(r.bundleIdentifier().normalized(QString::NormalizationForm_C));
     }
 };
