@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -16,6 +17,9 @@ public:
     virtual void record(const QString &event, const QVariantMap &properties) = 0;
     // Name printed in the start line ("✅ <name> initialized").
     virtual QString name() const = 0;
+    // False when start() found nothing to send to (no key, no endpoint):
+    // such a client drops every event.
+    virtual bool isEnabled() const { return true; }
 };
 
 // The one place through which Kestrune reports usage. All operations are
@@ -47,8 +51,36 @@ public:
     // The seven system properties, computed now.
     static QVariantMap systemProperties();
 
+    // "major.minor.patch" from an OS version text such as "12" or "24.04";
+    // missing or unreadable pieces are 0.
+    static QString versionText(const QString &productVersion);
+    // The hardware model from a DMI file, trimmed; "unknown" when the file is
+    // missing or empty.
+    static QString deviceModel(const QString &dmiProductNamePath = QStringLiteral("/sys/class/dmi/id/product_name"));
+
 private:
     AnalyticsManager();
+};
+
+class Clock;
+
+// How long this process has been running, for "app_terminated".
+class SessionTracker
+{
+public:
+    // Built on the installed clock on first use.
+    static SessionTracker &shared();
+    explicit SessionTracker(Clock &clock);
+
+    QDateTime startTime() const { return m_startTime; }
+    // Starts counting again from now.
+    void start();
+    // Whole seconds since startTime(), fraction dropped.
+    qint64 sessionDuration() const;
+
+private:
+    Clock &m_clock;
+    QDateTime m_startTime;
 };
 
 } // namespace kestrune
