@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 
 #include <optional>
 
@@ -47,9 +48,13 @@ public:
 
     static constexpr int maxLogs = 1000;
     static QString logsKey();
+    // Where a stored log that could not be read is kept before the next
+    // addition replaces it; further ones get "2", "3", ... appended.
+    static QString unreadableBackupKey();
 
 private:
     void addLog(const ChangeLogEntry &entry);
+    void keepUnreadableValue(const QVariant &stored);
 
     SettingsStore &m_settings;
     Console &m_console;
