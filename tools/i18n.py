@@ -2,13 +2,15 @@
 """Adds or updates keys in the ten language tables (i18n/kestrune_<code>.ts).
 
 Usage: tools/i18n.py add KEYS.json
+       tools/i18n.py remove KEY [KEY ...]
        tools/i18n.py list
 
 KEYS.json maps each key to its ten texts:
   {"status_should_be %@": {"en": "Should be: %@", "de": "Sollte sein: %@", ...}}
 
 The tables are rewritten sorted by key. A lock lets several people run it at
-once. Every key must come with all ten languages.
+once. Every key must come with all ten languages; remove takes a key out of
+all ten.
 """
 import fcntl
 import json
@@ -53,11 +55,37 @@ def write_table(code, table):
     os.replace(tmp, path_for(code))
 
 
+def locked():
+    os.makedirs(ROOT, exist_ok=True)
+    lock = open(os.path.join(ROOT, ".lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
+
+
+def remove(keys):
+    with locked():
+        found = set()
+        for code in LANGS:
+            table = read_table(code)
+            for key in keys:
+                if key in table:
+                    del table[key]
+                    found.add(key)
+            write_table(code, table)
+    for key in keys:
+        if key not in found:
+            print(f"{key!r}: not in any table", file=sys.stderr)
+    print(f"{len(found)} keys removed from {len(LANGS)} tables")
+    return 0 if len(found) == len(set(keys)) else 1
+
+
 def main():
     if len(sys.argv) == 2 and sys.argv[1] == "list":
         for key in sorted(read_table("en")):
             print(key)
         return 0
+    if len(sys.argv) >= 3 and sys.argv[1] == "remove":
+        return remove(sys.argv[2:])
     if len(sys.argv) != 3 or sys.argv[1] != "add":
         print(__doc__, file=sys.stderr)
         return 2
@@ -68,9 +96,7 @@ def main():
         if missing:
             print(f"{key!r}: missing {', '.join(missing)}", file=sys.stderr)
             return 1
-    os.makedirs(ROOT, exist_ok=True)
-    with open(os.path.join(ROOT, ".lock"), "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
+    with locked():
         for code in LANGS:
             table = read_table(code)
             for key, texts in new.items():
