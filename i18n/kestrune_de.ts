@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>Ihr Standardbrowser wurde zu %@ geändert. Möchten Sie wieder zu %@ wechseln?</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>Standardbrowser geändert</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>Zurückwechseln</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>%@ behalten</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>Ihr Standard-E-Mail-Programm wurde zu %@ geändert. Möchten Sie wieder zu %@ wechseln?</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>Standard-E-Mail-Programm geändert</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>Alle 10 Minuten</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>Alle 5 Minuten</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>Kestrune beenden</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>Rest des Tages</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>Standardbrowser</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>Standard-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>Nicht geschützt</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>Geschützt</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>Sollte sein: %@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>Votre navigateur par défaut a été remplacé par %@. Voulez-vous revenir à %@ ?</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>Navigateur par défaut modifié</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>Garder %@</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>Votre client de messagerie par défaut a été remplacé par %@. Voulez-vous revenir à %@ ?</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>Client de messagerie par défaut modifié</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>Toutes les 10 minutes</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>Toutes les 5 minutes</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>À propos de Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>Quitter Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>Le reste de la journée</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>Navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>Client de messagerie par défaut</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>Non protégé</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>Protégé</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>Devrait être : %@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>Réglages</translation>
     </message>
 </context>
 </TS>

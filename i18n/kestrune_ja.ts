@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>デフォルトのブラウザが %@ に変更されました。%@ に戻しますか？</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>デフォルトのブラウザが変更されました</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>%@ のままにする</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>デフォルトのメールクライアントが %@ に変更されました。%@ に戻しますか？</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>デフォルトのメールクライアントが変更されました</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>10分ごと</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>5分ごと</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>1時間ごと</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>1分ごと</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>Kestruneについて</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>Kestruneを終了</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15分</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4時間</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>今日の残り時間</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>デフォルトのブラウザ</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>デフォルトのメールクライアント</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>保護されていません</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>保護中</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>本来の設定: %@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>Twoja domyślna przeglądarka została zmieniona na %@. Czy chcesz wrócić do %@?</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>Zmieniono domyślną przeglądarkę</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>Zachowaj %@</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>Twój domyślny program pocztowy został zmieniony na %@. Czy chcesz wrócić do %@?</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>Zmieniono domyślny program pocztowy</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>Co 10 minut</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>Co 5 minut</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>Co godzinę</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>Co minutę</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>O programie Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>Zakończ Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15 minut</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30 minut</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4 godziny</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>Do końca dnia</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>Domyślna przeglądarka</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>Domyślny klient poczty</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>Niezgodność</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>Niechronione</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>Chronione</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>Powinno być: %@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 </TS>

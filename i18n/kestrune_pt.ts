@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>Seu navegador padrão foi alterado para %@. Deseja voltar para %@?</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>Navegador padrão alterado</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>Reverter</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>Manter %@</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>Seu cliente de e-mail padrão foi alterado para %@. Deseja voltar para %@?</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>Cliente de e-mail padrão alterado</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>Diariamente</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>A cada 10 minutos</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>A cada 5 minutos</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>A cada hora</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>A cada minuto</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>Sobre o Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>Sair do Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4 horas</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>O resto do dia</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>Navegador padrão</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>Cliente de e-mail padrão</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>Divergência</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>Não protegido</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>Protegido</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>Deveria ser: %@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>Definições</translation>
     </message>
 </context>
 </TS>

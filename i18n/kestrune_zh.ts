@@ -4,8 +4,116 @@
 <context>
     <name>Kestrune</name>
     <message>
-        <source>app_name</source>
-        <translation>Kestrune</translation>
+        <source>alert_browser_changed_message %@ %@</source>
+        <translation>您的默认浏览器已被更改为 %@。要改回 %@ 吗？</translation>
+    </message>
+    <message>
+        <source>alert_browser_changed_title</source>
+        <translation>默认浏览器已更改</translation>
+    </message>
+    <message>
+        <source>alert_button_change_back</source>
+        <translation>改回</translation>
+    </message>
+    <message>
+        <source>alert_button_keep %@</source>
+        <translation>保留 %@</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_message %@ %@</source>
+        <translation>您的默认邮件客户端已被更改为 %@。要改回 %@ 吗？</translation>
+    </message>
+    <message>
+        <source>alert_email_changed_title</source>
+        <translation>默认邮件客户端已更改</translation>
+    </message>
+    <message>
+        <source>interval_daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>interval_every_10_minutes</source>
+        <translation>每 10 分钟</translation>
+    </message>
+    <message>
+        <source>interval_every_5_minutes</source>
+        <translation>每 5 分钟</translation>
+    </message>
+    <message>
+        <source>interval_every_hour</source>
+        <translation>每小时</translation>
+    </message>
+    <message>
+        <source>interval_every_minute</source>
+        <translation>每分钟</translation>
+    </message>
+    <message>
+        <source>interval_none</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>menu_about</source>
+        <translation>关于 Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_quit</source>
+        <translation>退出 Kestrune</translation>
+    </message>
+    <message>
+        <source>menu_settings</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>snooze_15_minutes</source>
+        <translation>15 分钟</translation>
+    </message>
+    <message>
+        <source>snooze_1_hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>snooze_30_minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>snooze_4_hours</source>
+        <translation>4 小时</translation>
+    </message>
+    <message>
+        <source>snooze_rest_of_today</source>
+        <translation>今天剩余时间</translation>
+    </message>
+    <message>
+        <source>status_default_browser</source>
+        <translation>默认浏览器</translation>
+    </message>
+    <message>
+        <source>status_default_email</source>
+        <translation>默认邮件客户端</translation>
+    </message>
+    <message>
+        <source>status_mismatch</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <source>status_none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>status_not_protected</source>
+        <translation>未保护</translation>
+    </message>
+    <message>
+        <source>status_protected</source>
+        <translation>已保护</translation>
+    </message>
+    <message>
+        <source>status_should_be %@</source>
+        <translation>应为：%@</translation>
+    </message>
+    <message>
+        <source>window_settings_title</source>
+        <translation>设置</translation>
     </message>
 </context>
 </TS>
