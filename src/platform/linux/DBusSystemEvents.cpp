@@ -1,0 +1,241 @@
+#include "platform/linux/DBusSystemEvents.h"
+
+#include "platform/Clock.h"
+#include "platform/Console.h"
+
+#include <QCoreApplication>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+
+namespace kestrune {
+
+namespace {
+
+const QString Logind = QStringLiteral("org.freedesktop.login1");
+const QString LogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString LogindManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString LogindSession = QStringLiteral("org.freedesktop.login1.Session");
+
+struct ScreenSaverSource
+{
+    const char *service;
+    const char *path;
+    const char *interface;
+};
+
+// KDE and others speak the freedesktop interface, at either path; GNOME
+// Shell and xfce4-screensaver keep their own.
+constexpr ScreenSaverSource ScreenSavers[] = {
+    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
+    {"org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
+};
+
+bool meansLogindIsAbsent(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::NoServer:
+    case QDBusError::Disconnected:
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return true;
+    default:
+        return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    }
+}
+
+} // namespace
+
+DBusSystemEvents::DBusSystemEvents(const QDBusConnection &systemBus,
+                                   const QDBusConnection &sessionBus, Console &console,
+                                   Clock &clock, QObject *parent)
+    : SystemEvents(parent)
+    , m_system(systemBus)
+    , m_session(sessionBus)
+    , m_console(console)
+    , m_clock(clock)
+{
+    subscribeSystemBus();
+    subscribeSessionBus();
+}
+
+DBusSystemEvents::~DBusSystemEvents()
+{
+    // QtDBus would drop the hooks with this object anyway; doing it here
+    // keeps the bus's match rules from outliving us.
+    if (m_system.isConnected()) {
+        m_system.disconnect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"),
+                            this, SLOT(onPrepareForSleep(bool)));
+        if (!m_sessionPath.isEmpty())
+            m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"),
+                                this, SLOT(onSessionUnlock()));
+    }
+    if (m_session.isConnected()) {
+        for (const ScreenSaverSource &s : ScreenSavers)
+            m_session.disconnect(QString::fromLatin1(s.service), QString::fromLatin1(s.path),
+                                 QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"),
+                                 this, SLOT(onScreenSaverActiveChanged(bool)));
+    }
+}
+
+std::unique_ptr<DBusSystemEvents> DBusSystemEvents::createForDesktop(Console &console,
+                                                                     Clock &clock,
+                                                                     QObject *parent)
+{
+    return std::make_unique<DBusSystemEvents>(QDBusConnection::systemBus(),
+                                              QDBusConnection::sessionBus(), console, clock,
+                                              parent);
+}
+
+void DBusSystemEvents::subscribeSystemBus()
+{
+    if (!m_system.isConnected()) {
+        m_console.printLine(QStringLiteral(
+            "⚠️ System bus unavailable: wake events and logind unlock events will not be seen"));
+        return;
+    }
+    if (!m_system.connect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"),
+                          this, SLOT(onPrepareForSleep(bool)))) {
+        m_console.printLine(QStringLiteral(
+            "⚠️ Could not listen to logind: wake events will not be seen"));
+    }
+
+    // The session object has to be looked up, and again whenever logind
+    // (re)appears on the bus.
+    m_logindWatcher = new QDBusServiceWatcher(Logind, m_system,
+                                              QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_logindWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                if (!newOwner.isEmpty())
+                    lookUpLoginSession();
+            });
+    lookUpLoginSession();
+}
+
+void DBusSystemEvents::subscribeSessionBus()
+{
+    if (!m_session.isConnected()) {
+        m_console.printLine(QStringLiteral(
+            "⚠️ Session bus unavailable: screen-saver unlock events will not be seen"));
+        return;
+    }
+    for (const ScreenSaverSource &s : ScreenSavers) {
+        m_session.connect(QString::fromLatin1(s.service), QString::fromLatin1(s.path),
+                          QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"), this,
+                          SLOT(onScreenSaverActiveChanged(bool)));
+    }
+}
+
+void DBusSystemEvents::lookUpLoginSession()
+{
+    ++m_lookupGeneration;
+    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
+    if (!sessionId.isEmpty())
+        askLogind(QStringLiteral("GetSession"), sessionId, true);
+    else
+        askLogind(QStringLiteral("GetSessionByPID"),
+                  QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())),
+                  false);
+}
+
+void DBusSystemEvents::askLogind(const QString &method, const QVariant &argument,
+                                 bool byPidFollows)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Logind, LogindPath, LogindManager, method);
+    call << argument;
+    // Asynchronous: a blocking call would stall start-up while logind is
+    // slow, and a blocking wait in the GUI thread is a nested loop.
+    auto *watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
+    const quint64 generation = m_lookupGeneration;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, generation, byPidFollows](QDBusPendingCallWatcher *finished) {
+                finished->deleteLater();
+                if (generation == m_lookupGeneration)
+                    lookupFinished(finished, byPidFollows);
+            });
+}
+
+void DBusSystemEvents::lookupFinished(QDBusPendingCallWatcher *call, bool byPidFollows)
+{
+    const QDBusPendingReply<QDBusObjectPath> reply = *call;
+    if (reply.isError() || reply.value().path().isEmpty()) {
+        // XDG_SESSION_ID may be stale or belong to another seat's session
+        // manager; our own process still identifies the session.
+        if (byPidFollows && !meansLogindIsAbsent(reply.error()))
+            askLogind(QStringLiteral("GetSessionByPID"),
+                      QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())),
+                      false);
+        else
+            lookupFailed(reply.error());
+        return;
+    }
+    m_lookupFailureReported = false;
+    followSession(reply.value().path());
+}
+
+void DBusSystemEvents::lookupFailed(const QDBusError &error)
+{
+    if (m_lookupFailureReported)
+        return;
+    m_lookupFailureReported = true;
+    const QString why = Console::sanitized(error.name());
+    if (meansLogindIsAbsent(error))
+        m_console.printLine(QStringLiteral("⚠️ logind unavailable (") + why
+                            + QStringLiteral("): wake events and logind unlock events will not be "
+                                             "seen until it starts"));
+    else
+        m_console.printLine(QStringLiteral("⚠️ No logind session found (") + why
+                            + QStringLiteral("): logind unlock events will not be seen"));
+}
+
+void DBusSystemEvents::followSession(const QString &path)
+{
+    if (path == m_sessionPath)
+        return;
+    if (!m_sessionPath.isEmpty())
+        m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"), this,
+                            SLOT(onSessionUnlock()));
+    m_sessionPath.clear();
+    // Only our own session's path: another user's unlock is not ours.
+    if (m_system.connect(Logind, path, LogindSession, QStringLiteral("Unlock"), this,
+                         SLOT(onSessionUnlock())))
+        m_sessionPath = path;
+}
+
+void DBusSystemEvents::onPrepareForSleep(bool starting)
+{
+    if (!starting)
+        Q_EMIT woke();
+}
+
+void DBusSystemEvents::onScreenSaverActiveChanged(bool active)
+{
+    if (!active)
+        reportUnlock();
+}
+
+void DBusSystemEvents::onSessionUnlock()
+{
+    reportUnlock();
+}
+
+void DBusSystemEvents::reportUnlock()
+{
+    const QDateTime now = m_clock.now();
+    if (m_lastUnlock.isValid()) {
+        const qint64 since = m_lastUnlock.msecsTo(now);
+        // A clock set backwards starts afresh rather than muting unlocks.
+        if (since >= 0 && since < UnlockWindow.count())
+            return;
+    }
+    m_lastUnlock = now;
+    Q_EMIT screenUnlocked();
+}
+
+} // namespace kestrune

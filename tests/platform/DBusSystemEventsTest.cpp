@@ -1,0 +1,636 @@
+// Wake and unlock events against two private buses (a "system" and a
+// "session" one), with fake owners of the desktop's names living in the test.
+#include "platform/linux/DBusSystemEvents.h"
+
+#include "FakeClock.h"
+#include "FakeConsole.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/types.h>
+
+using namespace std::chrono_literals;
+
+namespace kestrune::test {
+namespace {
+
+const QString Logind = QStringLiteral("org.freedesktop.login1");
+const QString LogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString OwnSessionPath = QStringLiteral("/org/freedesktop/login1/session/_37");
+const QString OtherSessionPath = QStringLiteral("/org/freedesktop/login1/session/_42");
+
+// A bus daemon of our own, ended by PID whatever happens to the test. The
+// configuration has no service directories, so nothing can be activated.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty() || !m_dir.isValid())
+            return;
+        const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(QStringLiteral(
+                       "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                       "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/"
+                       "busconfig.dtd\">\n"
+                       "<busconfig>\n"
+                       "  <type>session</type>\n"
+                       "  <listen>unix:dir=%1</listen>\n"
+                       "  <auth>EXTERNAL</auth>\n"
+                       "  <policy context=\"default\">\n"
+                       "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                       "    <allow eavesdrop=\"true\"/>\n"
+                       "    <allow own=\"*\"/>\n"
+                       "  </policy>\n"
+                       "</busconfig>\n")
+                       .replace(QStringLiteral("%1"), m_dir.path())
+                       .toUtf8());
+        file.close();
+
+        QProcess process;
+        process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--fork"),
+                               // "=1": a bare --print-address would take the next option
+                               // for its file descriptor.
+                               QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
+        if (!process.waitForFinished(10000))
+            return;
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.size() < 2)
+            return;
+        m_address = lines.at(0).trimmed();
+        m_pid = lines.at(1).trimmed().toInt();
+    }
+    ~PrivateBus()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(static_cast<pid_t>(m_pid), SIGTERM);
+        // The daemon unlinks its socket on the way out; removing the folder
+        // under it would race with that.
+        const QString socket = socketPath();
+        QElapsedTimer waited;
+        waited.start();
+        while (!socket.isEmpty() && QFile::exists(socket) && waited.elapsed() < 2000)
+            QThread::msleep(10);
+    }
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    bool isRunning() const { return m_pid > 0 && !m_address.isEmpty(); }
+    QString address() const { return m_address; }
+
+private:
+    QString socketPath() const
+    {
+        for (const QString &part : m_address.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+            if (part.startsWith(QLatin1String("path=")))
+                return part.mid(5);
+        return {};
+    }
+
+    QTemporaryDir m_dir;
+    QString m_address;
+    int m_pid = 0;
+};
+
+// Stands in for logind's manager object.
+class FakeLogindManager : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    QMap<QString, QString> sessionsById;
+    QMap<uint, QString> sessionsByPid;
+    QStringList idsAsked;
+    QList<uint> pidsAsked;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE QDBusObjectPath GetSession(const QString &id)
+    {
+        idsAsked.append(id);
+        if (sessionsById.contains(id))
+            return QDBusObjectPath(sessionsById.value(id));
+        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSuchSession"),
+                       QStringLiteral("No session"));
+        return {};
+    }
+    Q_SCRIPTABLE QDBusObjectPath GetSessionByPID(uint pid)
+    {
+        pidsAsked.append(pid);
+        if (sessionsByPid.contains(pid))
+            return QDBusObjectPath(sessionsByPid.value(pid));
+        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"),
+                       QStringLiteral("No session for PID"));
+        return {};
+    }
+};
+
+// Hears the test's own marker signal, from anyone.
+class SentinelListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    uint last = 0;
+
+public Q_SLOTS:
+    void onSentinel(uint n) { last = n; }
+};
+
+enum class Bus { System, Session };
+
+struct UnlockSource
+{
+    const char *label;
+    Bus bus;
+    const char *service;
+    const char *path; // empty: the login session found through logind
+    const char *interface;
+    const char *member;
+};
+
+const UnlockSource UnlockSources[] = {
+    {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver",
+     "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged"},
+    {"FreedesktopScreenSaverShortPath", Bus::Session, "org.freedesktop.ScreenSaver",
+     "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged"},
+    {"GnomeScreenSaver", Bus::Session, "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver",
+     "org.gnome.ScreenSaver", "ActiveChanged"},
+    {"XfceScreenSaver", Bus::Session, "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver",
+     "org.xfce.ScreenSaver", "ActiveChanged"},
+    {"LogindSession", Bus::System, "org.freedesktop.login1", "", "org.freedesktop.login1.Session",
+     "Unlock"},
+};
+
+void PrintTo(const UnlockSource &s, std::ostream *os)
+{
+    *os << s.label;
+}
+
+class DBusSystemEventsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A run from a desktop terminal inherits the real session's id.
+        m_savedSessionId = qgetenv("XDG_SESSION_ID");
+        m_hadSessionId = qEnvironmentVariableIsSet("XDG_SESSION_ID");
+        qunsetenv("XDG_SESSION_ID");
+
+        ASSERT_TRUE(m_systemBus.isRunning()) << "dbus-daemon could not be started";
+        ASSERT_TRUE(m_sessionBus.isRunning()) << "dbus-daemon could not be started";
+        rxSystem = open(m_systemBus, "rx-system");
+        rxSession = open(m_sessionBus, "rx-session");
+        systemOwner = open(m_systemBus, "owner-system");
+        sessionOwner = open(m_sessionBus, "owner-session");
+        systemImpostor = open(m_systemBus, "impostor-system");
+        sessionImpostor = open(m_sessionBus, "impostor-session");
+        for (QDBusConnection *c : {&rxSystem, &rxSession, &systemOwner, &sessionOwner,
+                                   &systemImpostor, &sessionImpostor})
+            ASSERT_TRUE(c->isConnected()) << qPrintable(c->lastError().message());
+
+        for (auto [rx, listener] : {std::pair{&rxSystem, &m_systemSentinel},
+                                    std::pair{&rxSession, &m_sessionSentinel}})
+            ASSERT_TRUE(rx->connect(QString(), QStringLiteral("/kestrune/test"),
+                                    QStringLiteral("org.kestrune.Test"),
+                                    QStringLiteral("Sentinel"), listener,
+                                    SLOT(onSentinel(uint))));
+
+        logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()),
+                                    OwnSessionPath);
+        ASSERT_TRUE(systemOwner.registerObject(LogindPath, &logind,
+                                               QDBusConnection::ExportScriptableSlots));
+    }
+
+    void TearDown() override
+    {
+        unlocks.reset();
+        wakes.reset();
+        events.reset();
+        for (const QString &name : m_names)
+            QDBusConnection::disconnectFromBus(name);
+        if (m_hadSessionId)
+            qputenv("XDG_SESSION_ID", m_savedSessionId);
+    }
+
+    QDBusConnection open(const PrivateBus &bus, const char *role)
+    {
+        const QString name = QStringLiteral("kestrune-test-") + QString::fromLatin1(role);
+        m_names.append(name);
+        return QDBusConnection::connectToBus(bus.address(), name);
+    }
+
+    void createEvents()
+    {
+        events = std::make_unique<DBusSystemEvents>(rxSystem, rxSession, console, clock);
+        unlocks.emplace(events.get(), &SystemEvents::screenUnlocked);
+        wakes.emplace(events.get(), &SystemEvents::woke);
+    }
+
+    QDBusConnection &ownerFor(Bus bus) { return bus == Bus::System ? systemOwner : sessionOwner; }
+    QDBusConnection &impostorFor(Bus bus)
+    {
+        return bus == Bus::System ? systemImpostor : sessionImpostor;
+    }
+    static QString pathOf(const UnlockSource &s)
+    {
+        return *s.path ? QString::fromLatin1(s.path) : OwnSessionPath;
+    }
+
+    static bool own(QDBusConnection &c, const QString &name) { return c.registerService(name); }
+
+    // Waits until logind's answer about our session has been acted on.
+    bool waitForSession(const QString &path = OwnSessionPath)
+    {
+        return QTest::qWaitFor([&] { return events->loginSessionPath() == path; }, 5000);
+    }
+
+    static bool send(QDBusConnection &from, const QString &path, const QString &interface,
+                     const QString &member, const QVariantList &args,
+                     const QString &destination = QString())
+    {
+        QDBusMessage m = destination.isEmpty()
+                             ? QDBusMessage::createSignal(path, interface, member)
+                             : QDBusMessage::createTargetedSignal(destination, path, interface,
+                                                                  member);
+        m.setArguments(args);
+        return from.send(m);
+    }
+
+    // What a source sends for "unlocked", broadcast or straight to `to`.
+    static bool sendUnlock(QDBusConnection &from, const UnlockSource &s,
+                           const QString &to = QString())
+    {
+        const QVariantList args = QString::fromLatin1(s.member) == QLatin1String("ActiveChanged")
+                                      ? QVariantList{false}
+                                      : QVariantList{};
+        return send(from, pathOf(s), QString::fromLatin1(s.interface),
+                    QString::fromLatin1(s.member), args, to);
+    }
+
+    // Everything `from` sent before this call has been delivered on `bus`'s
+    // receiving side: one sender's messages arrive in order.
+    void flush(QDBusConnection &from, Bus bus)
+    {
+        SentinelListener &listener = bus == Bus::System ? m_systemSentinel : m_sessionSentinel;
+        const uint n = ++m_sentinel;
+        ASSERT_TRUE(send(from, QStringLiteral("/kestrune/test"), QStringLiteral("org.kestrune.Test"),
+                         QStringLiteral("Sentinel"), {n}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listener.last == n; }, 5000));
+    }
+
+    QString rxUniqueName(Bus bus) { return (bus == Bus::System ? rxSystem : rxSession).baseService(); }
+
+    PrivateBus m_systemBus;
+    PrivateBus m_sessionBus;
+    QStringList m_names;
+    QDBusConnection rxSystem{QString()};
+    QDBusConnection rxSession{QString()};
+    QDBusConnection systemOwner{QString()};
+    QDBusConnection sessionOwner{QString()};
+    QDBusConnection systemImpostor{QString()};
+    QDBusConnection sessionImpostor{QString()};
+    SentinelListener m_systemSentinel;
+    SentinelListener m_sessionSentinel;
+    uint m_sentinel = 0;
+    FakeLogindManager logind;
+    FakeConsole console;
+    FakeClock clock;
+    std::unique_ptr<DBusSystemEvents> events;
+    std::optional<QSignalSpy> unlocks;
+    std::optional<QSignalSpy> wakes;
+    QByteArray m_savedSessionId;
+    bool m_hadSessionId = false;
+};
+
+class UnlockSourceTest : public DBusSystemEventsTest,
+                         public ::testing::WithParamInterface<UnlockSource>
+{
+};
+
+TEST_P(UnlockSourceTest, OwnersSignalIsOneUnlock)
+{
+    const UnlockSource &s = GetParam();
+    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    createEvents();
+    if (s.bus == Bus::System) {
+        ASSERT_TRUE(waitForSession());
+    }
+
+    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
+    flush(ownerFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 1);
+    EXPECT_EQ(wakes->count(), 0);
+}
+
+TEST_P(UnlockSourceTest, ImpostorIsNotHeard)
+{
+    const UnlockSource &s = GetParam();
+    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    createEvents();
+    if (s.bus == Bus::System) {
+        ASSERT_TRUE(waitForSession());
+    }
+
+    // Broadcast, and sent straight to us (which no match rule filters).
+    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
+    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s, rxUniqueName(s.bus)));
+    flush(impostorFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 0);
+
+    // The subscription itself is alive.
+    clock.advance(5s);
+    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
+    flush(ownerFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+TEST_P(UnlockSourceTest, NameThatAppearsLaterIsHeardFromItsOwnerOnly)
+{
+    const UnlockSource &s = GetParam();
+    createEvents();
+
+    // Nobody owns the name yet: nobody is heard.
+    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
+    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s, rxUniqueName(s.bus)));
+    flush(impostorFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 0);
+
+    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    if (s.bus == Bus::System) {
+        ASSERT_TRUE(waitForSession());
+    }
+    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
+    flush(ownerFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 1);
+
+    clock.advance(5s);
+    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
+    flush(impostorFor(s.bus), s.bus);
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, UnlockSourceTest, ::testing::ValuesIn(UnlockSources),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
+{
+    for (const char *name : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
+                             "org.xfce.ScreenSaver"})
+        ASSERT_TRUE(own(sessionOwner, QString::fromLatin1(name)));
+    createEvents();
+
+    for (const UnlockSource &s : UnlockSources) {
+        if (s.bus != Bus::Session)
+            continue;
+        ASSERT_TRUE(send(sessionOwner, pathOf(s), QString::fromLatin1(s.interface),
+                         QString::fromLatin1(s.member), {true}));
+        flush(sessionOwner, Bus::Session);
+        EXPECT_EQ(unlocks->count(), 0) << s.label;
+    }
+}
+
+TEST_F(DBusSystemEventsTest, NewOwnerOfANameReplacesTheOldOne)
+{
+    const UnlockSource &gnome = UnlockSources[2];
+    ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.gnome.ScreenSaver")));
+    createEvents();
+
+    ASSERT_TRUE(sessionOwner.unregisterService(QStringLiteral("org.gnome.ScreenSaver")));
+    ASSERT_TRUE(own(sessionImpostor, QStringLiteral("org.gnome.ScreenSaver")));
+
+    ASSERT_TRUE(sendUnlock(sessionOwner, gnome));
+    flush(sessionOwner, Bus::Session);
+    EXPECT_EQ(unlocks->count(), 0) << "the former owner is still heard";
+
+    ASSERT_TRUE(sendUnlock(sessionImpostor, gnome));
+    flush(sessionImpostor, Bus::Session);
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+TEST_F(DBusSystemEventsTest, ReportsCloserThanTheWindowAreOneUnlock)
+{
+    ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.gnome.ScreenSaver")));
+    ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.freedesktop.ScreenSaver")));
+    ASSERT_TRUE(own(systemOwner, Logind));
+    createEvents();
+    ASSERT_TRUE(waitForSession());
+
+    const auto unlockFrom = [&](const UnlockSource &s) {
+        ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
+        flush(ownerFor(s.bus), s.bus);
+    };
+
+    unlockFrom(UnlockSources[2]); // GNOME
+    unlockFrom(UnlockSources[4]); // logind, same moment
+    EXPECT_EQ(unlocks->count(), 1);
+
+    clock.advance(DBusSystemEvents::UnlockWindow - 1ms);
+    unlockFrom(UnlockSources[0]); // freedesktop, still inside the window
+    EXPECT_EQ(unlocks->count(), 1);
+
+    clock.advance(1ms);
+    unlockFrom(UnlockSources[1]); // a new unlock
+    EXPECT_EQ(unlocks->count(), 2);
+
+    unlockFrom(UnlockSources[4]);
+    EXPECT_EQ(unlocks->count(), 2);
+}
+
+TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
+{
+    ASSERT_TRUE(own(systemOwner, Logind));
+    createEvents();
+    const auto sleep = [&](QDBusConnection &from, bool starting, const QString &to = QString()) {
+        ASSERT_TRUE(send(from, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
+                         QStringLiteral("PrepareForSleep"), {starting}, to));
+        flush(from, Bus::System);
+    };
+
+    sleep(systemOwner, true);
+    EXPECT_EQ(wakes->count(), 0);
+    sleep(systemOwner, false);
+    EXPECT_EQ(wakes->count(), 1);
+
+    sleep(systemImpostor, false);
+    sleep(systemImpostor, false, rxSystem.baseService());
+    EXPECT_EQ(wakes->count(), 1);
+
+    // The same signal on the session bus is not logind's.
+    ASSERT_TRUE(own(sessionOwner, Logind));
+    ASSERT_TRUE(send(sessionOwner, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
+                     QStringLiteral("PrepareForSleep"), {false}));
+    flush(sessionOwner, Bus::Session);
+    EXPECT_EQ(wakes->count(), 1);
+    EXPECT_EQ(unlocks->count(), 0);
+}
+
+struct SessionLookupCase
+{
+    const char *label;
+    const char *sessionIdEnv; // nullptr: unset
+    bool idKnown;
+    bool expectPidAsked;
+};
+
+void PrintTo(const SessionLookupCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class SessionLookupTest : public DBusSystemEventsTest,
+                          public ::testing::WithParamInterface<SessionLookupCase>
+{
+};
+
+TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
+{
+    const SessionLookupCase &c = GetParam();
+    const QString byId = QStringLiteral("/org/freedesktop/login1/session/c7");
+    if (c.sessionIdEnv)
+        qputenv("XDG_SESSION_ID", c.sessionIdEnv);
+    if (c.idKnown)
+        logind.sessionsById.insert(QString::fromLatin1(c.sessionIdEnv), byId);
+    ASSERT_TRUE(own(systemOwner, Logind));
+    createEvents();
+    const QString expected = c.idKnown ? byId : OwnSessionPath;
+    ASSERT_TRUE(waitForSession(expected));
+
+    const QStringList idsExpected = c.sessionIdEnv
+                                        ? QStringList{QString::fromLatin1(c.sessionIdEnv)}
+                                        : QStringList{};
+    EXPECT_EQ(logind.idsAsked, idsExpected);
+    const QList<uint> pidsExpected =
+        c.expectPidAsked ? QList<uint>{static_cast<uint>(QCoreApplication::applicationPid())}
+                         : QList<uint>{};
+    EXPECT_EQ(logind.pidsAsked, pidsExpected);
+
+    const QString session = QStringLiteral("org.freedesktop.login1.Session");
+    // Another user's session unlocking is not ours.
+    ASSERT_TRUE(send(systemOwner, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
+    flush(systemOwner, Bus::System);
+    EXPECT_EQ(unlocks->count(), 0);
+
+    ASSERT_TRUE(send(systemOwner, expected, session, QStringLiteral("Unlock"), {}));
+    flush(systemOwner, Bus::System);
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+const SessionLookupCase SessionLookupCases[] = {
+    {"ById", "c7", true, false},
+    {"UnknownIdFallsBackToPid", "c99", false, true},
+    {"ByPid", nullptr, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lookup, SessionLookupTest, ::testing::ValuesIn(SessionLookupCases),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(DBusSystemEventsTest, LogindRestartMovesToTheNewSessionPath)
+{
+    ASSERT_TRUE(own(systemOwner, Logind));
+    createEvents();
+    ASSERT_TRUE(waitForSession());
+
+    // logind comes back on another connection and names our session anew.
+    FakeLogindManager restarted;
+    restarted.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()),
+                                   OtherSessionPath);
+    ASSERT_TRUE(systemImpostor.registerObject(LogindPath, &restarted,
+                                              QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(systemOwner.unregisterService(Logind));
+    ASSERT_TRUE(own(systemImpostor, Logind));
+    ASSERT_TRUE(waitForSession(OtherSessionPath));
+
+    const QString session = QStringLiteral("org.freedesktop.login1.Session");
+    ASSERT_TRUE(send(systemImpostor, OwnSessionPath, session, QStringLiteral("Unlock"), {}));
+    flush(systemImpostor, Bus::System);
+    EXPECT_EQ(unlocks->count(), 0);
+    ASSERT_TRUE(send(systemImpostor, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
+    flush(systemImpostor, Bus::System);
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+TEST_F(DBusSystemEventsTest, MissingLogindIsPrintedOnce)
+{
+    createEvents();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !console.startingWith(QStringLiteral("⚠️ logind unavailable")).isEmpty(); },
+        5000));
+    EXPECT_EQ(console.lines.size(), 1) << qPrintable(console.lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(events->loginSessionPath().isEmpty());
+}
+
+TEST_F(DBusSystemEventsTest, ProcessWithoutSessionIsPrinted)
+{
+    logind.sessionsByPid.clear();
+    ASSERT_TRUE(own(systemOwner, Logind));
+    createEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !console.lines.isEmpty(); }, 5000));
+    EXPECT_EQ(console.lines,
+              QStringList{QStringLiteral("⚠️ No logind session found "
+                                         "(org.freedesktop.login1.NoSessionForPID): logind "
+                                         "unlock events will not be seen")});
+}
+
+// No fixture: these buses never existed.
+TEST(DBusSystemEventsWithoutBuses, UnreachableBusesArePrintedNotRaised)
+{
+    FakeConsole console;
+    FakeClock clock;
+    const QDBusConnection system =
+        QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("kestrune-none-1"));
+    const QDBusConnection session =
+        QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("kestrune-none-2"));
+    ASSERT_FALSE(system.isConnected());
+    ASSERT_FALSE(session.isConnected());
+
+    std::unique_ptr<DBusSystemEvents> events;
+    EXPECT_NO_THROW(events = std::make_unique<DBusSystemEvents>(system, session, console, clock));
+    EXPECT_EQ(console.lines,
+              (QStringList{QStringLiteral("⚠️ System bus unavailable: wake events and logind "
+                                          "unlock events will not be seen"),
+                           QStringLiteral("⚠️ Session bus unavailable: screen-saver unlock "
+                                          "events will not be seen")}));
+    events.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("kestrune-none-1"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("kestrune-none-2"));
+}
+
+TEST(DBusSystemEventsWithoutBuses, DesktopFactoryCopesWithDisabledBuses)
+{
+    // The test runner points both standard buses at "disabled:".
+    FakeConsole console;
+    FakeClock clock;
+    std::unique_ptr<DBusSystemEvents> events;
+    EXPECT_NO_THROW(events = DBusSystemEvents::createForDesktop(console, clock));
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(console.lines.size(), 2);
+    EXPECT_EQ(console.startingWith(QStringLiteral("⚠️ System bus unavailable")).size(), 1);
+    EXPECT_EQ(console.startingWith(QStringLiteral("⚠️ Session bus unavailable")).size(), 1);
+}
+
+} // namespace
+} // namespace kestrune::test
+
+#include "DBusSystemEventsTest.moc"
