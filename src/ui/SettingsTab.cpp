@@ -1,0 +1,36 @@
+#include "ui/SettingsTab.h"
+
+namespace kestrune {
+
+QString toRawValue(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::General:
+        return QStringLiteral("general");
+    case SettingsTab::Browser:
+        return QStringLiteral("browser");
+    case SettingsTab::Email:
+        return QStringLiteral("email");
+    case SettingsTab::Log:
+        return QStringLiteral("log");
+    case SettingsTab::Feedback:
+        return QStringLiteral("feedback");
+    }
+    return QStringLiteral("general");
+}
+
+std::optional<SettingsTab> settingsTabFromRaw(const QString &raw)
+{
+    for (SettingsTab tab : allSettingsTabs()) {
+        if (toRawValue(tab) == raw)
+            return tab;
+    }
+    return std::nullopt;
+}
+
+QList<SettingsTab> allSettingsTabs()
+{
+    return {SettingsTab::General, SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback};
+}
+
+} // namespace kestrune
