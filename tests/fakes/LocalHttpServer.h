@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace kestrune::test {
+
+// A plain-HTTP server on 127.0.0.1 inside the test process that answers each
+// path with a canned reply. Never listens anywhere else.
+class LocalHttpServer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply
+    {
+        enum class Mode {
+            Complete,           // status, headers and the whole body
+            StallBeforeHeaders, // reads the request, sends nothing
+            StallMidBody,       // sends the headers and half the body, then nothing
+        };
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        Mode mode = Mode::Complete;
+        // Without a length the body ends when the connection closes.
+        bool sendContentLength = true;
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer() override;
+
+    bool isListening() const { return m_server.isListening(); }
+    QUrl url(const QString &path) const;
+    void route(const QString &path, const Reply &reply) { m_routes.insert(path, reply); }
+
+    // Paths requested so far, in order.
+    const QStringList &requestedPaths() const { return m_requested; }
+
+private:
+    void accept();
+    void answer(class QTcpSocket *socket, const QString &path);
+
+    QTcpServer m_server;
+    QHash<QString, Reply> m_routes;
+    QStringList m_requested;
+};
+
+} // namespace kestrune::test
