@@ -1,0 +1,132 @@
+#include "platform/IniSettingsStore.h"
+
+#include "FakeSettingsStore.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kestrune;
+using namespace kestrune::test;
+
+TEST(SettingsStore, EveryValueTypeSurvivesARealIniFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    const QByteArray bytes("[{\"id\":1}]\n\0\xff\x01 = ; # [x]", 25);
+    const QDateTime when(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
+    const QString text = QStringLiteral("Firefox ESR, \"quoted\" = ; #x [General] ü 🦊");
+    {
+        IniSettingsStore writer(path);
+        writer.setBool(QStringLiteral("monitoringEnabled"), true);
+        writer.setBool(QStringLiteral("checkOnWake"), false);
+        writer.setInt(QStringLiteral("browserChangeCount"), 42);
+        writer.setInt(QStringLiteral("big"), 9'000'000'000'000'000'001LL);
+        writer.setInt(QStringLiteral("negative"), -7);
+        writer.setDouble(QStringLiteral("updateSnoozeUntil"), 1773480413.25);
+        writer.setString(QStringLiteral("checkInterval"), QStringLiteral("10min"));
+        writer.setString(QStringLiteral("text"), text);
+        writer.setData(QStringLiteral("KestruneLogs"), bytes);
+        writer.setDate(QStringLiteral("lastBrowserChange"), when);
+    }
+    ASSERT_TRUE(QFile::exists(path));
+
+    const IniSettingsStore reader(path);
+    EXPECT_TRUE(reader.boolValue(QStringLiteral("monitoringEnabled")));
+    EXPECT_FALSE(reader.boolValue(QStringLiteral("checkOnWake"), true));
+    EXPECT_EQ(reader.intValue(QStringLiteral("browserChangeCount")), 42);
+    EXPECT_EQ(reader.intValue(QStringLiteral("big")), 9'000'000'000'000'000'001LL);
+    EXPECT_EQ(reader.intValue(QStringLiteral("negative")), -7);
+    EXPECT_DOUBLE_EQ(reader.doubleValue(QStringLiteral("updateSnoozeUntil")), 1773480413.25);
+    EXPECT_EQ(reader.stringValue(QStringLiteral("checkInterval")), QStringLiteral("10min"));
+    EXPECT_EQ(reader.stringValue(QStringLiteral("text")), text);
+    EXPECT_EQ(reader.dataValue(QStringLiteral("KestruneLogs")), bytes);
+    EXPECT_EQ(reader.dateValue(QStringLiteral("lastBrowserChange")), when);
+
+    // Data stays data and text stays text: neither reads as the other.
+    EXPECT_FALSE(reader.stringValue(QStringLiteral("KestruneLogs")));
+    EXPECT_FALSE(reader.dataValue(QStringLiteral("text")));
+    EXPECT_FALSE(reader.dateValue(QStringLiteral("checkInterval")));
+    EXPECT_TRUE(reader.contains(QStringLiteral("checkOnWake")));
+    EXPECT_FALSE(reader.contains(QStringLiteral("absent")));
+}
+
+TEST(SettingsStore, TypedReadersConvertTextAsTheIniFileGivesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("hand-written.conf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n"
+                   "t1=true\nt2=TRUE\nt3=yes\nt4=1\nt5=2.5\n"
+                   "f1=false\nf2=no\nf3=0\nf4=0.0\n"
+                   "n1=42\nn2=\" 7 \"\nn3=3.9\nn4=-12\nn5=1e3\n"
+                   "d1=2.5\nd2=-0.125\nd3=12\n"
+                   "junk=banana\nempty=\n");
+    }
+    const IniSettingsStore s(path);
+
+    for (const char *key : {"t1", "t2", "t3", "t4", "t5"})
+        EXPECT_TRUE(s.boolValue(QString::fromLatin1(key), false)) << key;
+    for (const char *key : {"f1", "f2", "f3", "f4"})
+        EXPECT_FALSE(s.boolValue(QString::fromLatin1(key), true)) << key;
+
+    const std::vector<std::pair<const char *, qint64>> ints{{"n1", 42}, {"n2", 7}, {"n3", 3}, {"n4", -12},
+                                                            {"n5", 1000}, {"t1", 1}};
+    for (const auto &[key, expected] : ints)
+        EXPECT_EQ(s.intValue(QString::fromLatin1(key), -1), expected) << key;
+
+    const std::vector<std::pair<const char *, double>> doubles{{"d1", 2.5}, {"d2", -0.125}, {"d3", 12.0}};
+    for (const auto &[key, expected] : doubles)
+        EXPECT_DOUBLE_EQ(s.doubleValue(QString::fromLatin1(key), -1), expected) << key;
+
+    // Unconvertible or absent values give the caller's fallback.
+    for (const char *key : {"junk", "empty", "absent"}) {
+        const QString k = QString::fromLatin1(key);
+        EXPECT_TRUE(s.boolValue(k, true)) << key;
+        EXPECT_FALSE(s.boolValue(k, false)) << key;
+        EXPECT_EQ(s.intValue(k, 99), 99) << key;
+        EXPECT_DOUBLE_EQ(s.doubleValue(k, 0.5), 0.5) << key;
+    }
+    EXPECT_EQ(s.stringValue(QStringLiteral("junk")), QStringLiteral("banana"));
+    EXPECT_FALSE(s.stringValue(QStringLiteral("absent")));
+    EXPECT_FALSE(s.dataValue(QStringLiteral("junk")));
+    EXPECT_FALSE(s.dateValue(QStringLiteral("n1")));
+}
+
+TEST(SettingsStore, ChangedFollowsEveryWriteAndRemovalWithTheValueInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    IniSettingsStore ini(dir.filePath(QStringLiteral("k.conf")));
+    FakeSettingsStore fake;
+
+    for (SettingsStore *store : std::initializer_list<SettingsStore *>{&ini, &fake}) {
+        QSignalSpy spy(store, &SettingsStore::changed);
+        QStringList seenValues;
+        QObject::connect(store, &SettingsStore::changed, store, [&](const QString &key) {
+            // A directly connected observer already reads the new value.
+            seenValues.append(store->contains(key) ? store->value(key).toString() : QStringLiteral("<gone>"));
+        });
+
+        store->setBool(QStringLiteral("checkOnWake"), true);
+        store->setBool(QStringLiteral("checkOnWake"), true); // unchanged, still a change signal
+        store->setString(QStringLiteral("checkInterval"), QStringLiteral("5min"));
+        store->setInt(QStringLiteral("browserChangeCount"), 3);
+        store->remove(QStringLiteral("checkInterval"));
+        store->remove(QStringLiteral("neverStored"));
+
+        ASSERT_EQ(spy.count(), 6);
+        QStringList keys;
+        for (const auto &args : spy)
+            keys.append(args.at(0).toString());
+        EXPECT_EQ(keys, (QStringList{"checkOnWake", "checkOnWake", "checkInterval", "browserChangeCount",
+                                     "checkInterval", "neverStored"}));
+        EXPECT_EQ(seenValues, (QStringList{"true", "true", "5min", "3", "<gone>", "<gone>"}));
+    }
+}
