@@ -1,6 +1,10 @@
+#include "app/KestruneApp.h"
 #include "app/LaunchOptions.h"
 #include "core/BundleVersion.h"
+#include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/Services.h"
 
 #include <QApplication>
 
@@ -10,8 +14,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationVersion(kestrune::appVersion());
     QApplication::setDesktopFileName(QStringLiteral("kestrune"));
+    // A tray application: closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Before anything else: every singleton takes its services from here.
+    // Never released, like the singletons that keep references to them.
+    auto *settings = new kestrune::IniSettingsStore;
+    auto *console = new kestrune::StdoutConsole;
+    auto *clock = new kestrune::SystemClock;
+    kestrune::installServices({settings, console, clock});
+
     const auto options = kestrune::LaunchOptions::parse(QApplication::arguments());
-    Q_UNUSED(options);
-    return app.exec();
+
+    int status = 0;
+    {
+        kestrune::KestruneApp kestrune(options);
+        if (!kestrune.start())
+            return 0;
+        status = app.exec();
+    }
+    return status;
 }

@@ -1,0 +1,118 @@
+#include "app/KestruneApp.h"
+
+#include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+#include "core/AnalyticsManager.h"
+#include "core/BrowserManager.h"
+#include "core/ChangeLog.h"
+#include "core/EmailClientManager.h"
+#include "core/LanguageManager.h"
+#include "core/UpdateManager.h"
+#include "platform/Console.h"
+#include "platform/Services.h"
+#include "platform/linux/DBusSystemEvents.h"
+#include "platform/linux/GioHandlerRegistry.h"
+#include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/AboutWindow.h"
+#include "ui/SettingsTabSwitcher.h"
+#include "ui/SettingsWindow.h"
+#include "ui/TrayController.h"
+#include "ui/WindowController.h"
+
+#include <QCoreApplication>
+
+namespace kestrune {
+
+KestruneApp::KestruneApp(LaunchOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+    , m_settings(*services().settings)
+    , m_console(*services().console)
+    , m_clock(*services().clock)
+{
+}
+
+KestruneApp::~KestruneApp()
+{
+    // Views first: they hold references into the managers.
+    m_tray.reset();
+    m_windows.reset();
+    m_tabSwitcher.reset();
+    m_delegate.reset();
+    m_emailClientManager.reset();
+    m_browserManager.reset();
+    m_emailAlerts.reset();
+    m_browserAlerts.reset();
+    m_systemEvents.reset();
+    m_registry.reset();
+    m_termination.reset();
+    m_singleInstance.reset();
+}
+
+bool KestruneApp::start()
+{
+    // Logout sends SIGTERM: end through quit(), so that the termination work
+    // runs and the lock is released.
+    m_termination = std::make_unique<TerminationSignals>();
+    connect(m_termination.get(), &TerminationSignals::received, this, [this](int signalNumber) {
+        m_console.printLine(QStringLiteral("🛑 Received signal ") + QString::number(signalNumber)
+                            + QStringLiteral(", quitting"));
+    });
+
+    m_singleInstance = std::make_unique<SingleInstance>();
+    if (!m_singleInstance->ensure(m_console))
+        return false;
+
+    AnalyticsManager::shared();
+    UpdateManager::shared();
+    LanguageManager &language = LanguageManager::shared();
+
+    m_registry = std::make_unique<GioHandlerRegistry>();
+    m_systemEvents = DBusSystemEvents::createForDesktop(m_console, m_clock);
+    // One presenter per manager, so that the two alerts never wait on each other.
+    m_browserAlerts = std::make_unique<MessageBoxAlertPresenter>();
+    m_emailAlerts = std::make_unique<MessageBoxAlertPresenter>();
+
+    const HandlerManagerDependencies browserDeps{m_settings,        m_console,       m_clock,
+                                                 *m_registry,       *m_systemEvents, *m_browserAlerts,
+                                                 LogManager::shared(), language,     m_options.launchedAtLogin};
+    m_browserManager = std::make_unique<BrowserManager>(browserDeps);
+    const HandlerManagerDependencies emailDeps{m_settings,        m_console,       m_clock,
+                                               *m_registry,       *m_systemEvents, *m_emailAlerts,
+                                               LogManager::shared(), language,     m_options.launchedAtLogin};
+    m_emailClientManager = std::make_unique<EmailClientManager>(emailDeps);
+
+    m_delegate = std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(),
+                                               *m_systemEvents);
+
+    m_tabSwitcher = std::make_unique<SettingsTabSwitcher>(m_clock);
+    m_windows = std::make_unique<WindowController>(language, m_clock, *m_tabSwitcher);
+    registerWindows();
+
+    TrayController::Actions actions;
+    actions.openSettingsTab = [this](SettingsTab tab) { m_windows->openSettingsTab(tab); };
+    actions.openAbout = [this] { m_windows->openWindow(WindowController::kAboutIdentifier); };
+    actions.quit = [] { QCoreApplication::quit(); };
+    m_tray = std::make_unique<TrayController>(*m_browserManager, *m_emailClientManager, language, m_settings,
+                                              m_console, m_clock, std::move(actions));
+    // The windows rebuild themselves 0.1 s after a language change; the
+    // panel and the menu follow at the same moment.
+    connect(m_windows.get(), &WindowController::languageRefresh, m_tray.get(), &TrayController::rebuild);
+    m_tray->start();
+
+    m_delegate->applicationDidFinishLaunching();
+    return true;
+}
+
+void KestruneApp::registerWindows()
+{
+    LanguageManager &language = LanguageManager::shared();
+    m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
+        return new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+    });
+    m_windows->registerWindow(WindowController::kAboutIdentifier,
+                              [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+}
+
+} // namespace kestrune
