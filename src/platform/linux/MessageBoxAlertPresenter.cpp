@@ -1,0 +1,189 @@
+#include "platform/linux/MessageBoxAlertPresenter.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace kestrune {
+
+namespace {
+
+// QMessageBox maps Escape and the window's close button onto its escape
+// button (here the second one), which would make "closed" look like "keep
+// the new default" was clicked. This box reports both as a plain rejection.
+class ShieldAlertBox final : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        // Skips QMessageBox's own handler on purpose (see above).
+        QDialog::closeEvent(event);
+    }
+};
+
+// A button text is a mnemonic string: "&" would underline the next letter
+// and swallow itself.
+QString asButtonText(const QString &plain)
+{
+    QString out = plain;
+    return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "[*]" in a window title is the modified-marker placeholder; doubled, it
+// stands for itself.
+QString asWindowTitle(const QString &plain)
+{
+    QString out = plain;
+    return out.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+} // namespace
+
+struct MessageBoxAlertPresenter::Pending
+{
+    QPointer<ShieldAlertBox> box;
+    QAbstractButton *primary = nullptr;
+    QAbstractButton *secondary = nullptr;
+    std::function<void(AlertChoice)> onAnswer;
+};
+
+MessageBoxAlertPresenter::MessageBoxAlertPresenter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MessageBoxAlertPresenter::~MessageBoxAlertPresenter()
+{
+    for (const auto &pending : m_pending) {
+        if (!pending->box)
+            continue;
+        // No answer for a presenter that is gone.
+        disconnect(pending->box, nullptr, this, nullptr);
+        delete pending->box.data();
+    }
+}
+
+void MessageBoxAlertPresenter::show(const AlertContent &content,
+                                    std::function<void(AlertChoice)> onAnswer)
+{
+    auto pending = std::make_unique<Pending>();
+    Pending *p = pending.get();
+    p->onAnswer = std::move(onAnswer);
+
+    auto *box = new ShieldAlertBox();
+    p->box = box;
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setIcon(QMessageBox::Warning);
+    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    box->setIconPixmap(shieldPixmap(iconSize > 0 ? iconSize : 48, box->devicePixelRatioF()));
+    box->setWindowTitle(asWindowTitle(content.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(content.message);
+    // Selectable so a name can be copied; never a link, whatever it holds.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Accept/Reject put the two where the desktop's button layout expects
+    // them; the first is the default for Return.
+    p->primary = box->addButton(asButtonText(content.primaryButton), QMessageBox::AcceptRole);
+    p->secondary = box->addButton(asButtonText(content.secondaryButton), QMessageBox::RejectRole);
+    box->setDefaultButton(static_cast<QPushButton *>(p->primary));
+
+    connect(box, &QMessageBox::buttonClicked, this, [this, p](QAbstractButton *button) {
+        if (button == p->primary)
+            settle(p, AlertChoice::Primary);
+        else if (button == p->secondary)
+            settle(p, AlertChoice::Secondary);
+    });
+    connect(box, &QDialog::finished, this, [this, p](int) { settle(p, AlertChoice::Dismissed); });
+
+    m_pending.push_back(std::move(pending));
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void MessageBoxAlertPresenter::settle(Pending *pending, AlertChoice choice)
+{
+    const auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                                 [pending](const auto &p) { return p.get() == pending; });
+    if (it == m_pending.end())
+        return; // already answered
+    std::unique_ptr<Pending> done = std::move(*it);
+    m_pending.erase(it);
+
+    if (done->box) {
+        disconnect(done->box, nullptr, this, nullptr);
+        done->box->hide();
+        // We are inside one of the box's own signals.
+        done->box->deleteLater();
+    }
+    // Last: the callback may show a new alert or even destroy this presenter.
+    if (done->onAnswer)
+        done->onAnswer(choice);
+}
+
+QList<QMessageBox *> MessageBoxAlertPresenter::openAlerts() const
+{
+    QList<QMessageBox *> out;
+    for (const auto &pending : m_pending)
+        if (pending->box)
+            out.append(pending->box.data());
+    return out;
+}
+
+QPixmap MessageBoxAlertPresenter::shieldPixmap(int logicalSize, qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pixmap(QSize(logicalSize, logicalSize) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 64 × 64 grid.
+    painter.scale(logicalSize / 64.0, logicalSize / 64.0);
+
+    QPainterPath shield;
+    shield.moveTo(32, 3);
+    shield.lineTo(56, 11);
+    shield.lineTo(56, 29);
+    shield.cubicTo(56, 45, 45, 55, 32, 61);
+    shield.cubicTo(19, 55, 8, 45, 8, 29);
+    shield.lineTo(8, 11);
+    shield.closeSubpath();
+    painter.setPen(QPen(QColor(0xC2, 0x62, 0x00), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(0xFF, 0x95, 0x00));
+    painter.drawPath(shield);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(28.5, 16, 7, 24), 3.5, 3.5);
+    painter.drawEllipse(QPointF(32, 48), 4, 4);
+    painter.end();
+    return pixmap;
+}
+
+} // namespace kestrune
+
+#include "MessageBoxAlertPresenter.moc"

@@ -1,0 +1,282 @@
+#include "platform/linux/MessageBoxAlertPresenter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace kestrune::test {
+namespace {
+
+const AlertContent Plain{QStringLiteral("Browser changed"),
+                         QStringLiteral("Firefox was replaced by Chromium."),
+                         QStringLiteral("Change back"), QStringLiteral("Keep Chromium")};
+
+// Records the answers a callback receives.
+struct Answers
+{
+    QList<AlertChoice> got;
+    std::function<void(AlertChoice)> callback()
+    {
+        return [this](AlertChoice c) { got.append(c); };
+    }
+};
+
+QMessageBox *onlyBox(const MessageBoxAlertPresenter &presenter)
+{
+    const QList<QMessageBox *> open = presenter.openAlerts();
+    return open.size() == 1 ? open.front() : nullptr;
+}
+
+// The box's buttons from left to right as laid out on screen.
+QList<QAbstractButton *> buttonsOnScreen(QMessageBox *box)
+{
+    QList<QAbstractButton *> buttons = box->findChild<QDialogButtonBox *>()->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    return buttons;
+}
+
+QString shownButtonText(const QAbstractButton *button)
+{
+    QString text = button->text();
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+TEST(MessageBoxAlertPresenter, OutsideTextIsShownLiterally)
+{
+    const AlertContent markup{QStringLiteral("Changed [*] <b>now</b>"),
+                              QStringLiteral("<b>Evil</b> & <a href=\"https://x.example\">Co</a> "
+                                             "replaced <i>Firefox</i>."),
+                              QStringLiteral("Back to <b>Firefox</b>"),
+                              QStringLiteral("Keep AT&T <b>Browser</b>")};
+    MessageBoxAlertPresenter presenter;
+    Answers answers;
+    presenter.show(markup, answers.callback());
+    QMessageBox *box = onlyBox(presenter);
+    ASSERT_NE(box, nullptr);
+
+    EXPECT_EQ(box->text(), markup.message);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->informativeText().isEmpty());
+    int labelsWithMessage = 0;
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("<b>"))) {
+            ++labelsWithMessage;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(label->textInteractionFlags()
+                         & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
+        }
+    }
+    EXPECT_EQ(labelsWithMessage, 1);
+
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_EQ(box->windowHandle()->title(), markup.title);
+
+    const QList<QAbstractButton *> buttons = buttonsOnScreen(box);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(shownButtonText(buttons[0]), markup.primaryButton);
+    EXPECT_EQ(shownButtonText(buttons[1]), markup.secondaryButton);
+    // "&T" must not become a mnemonic.
+    EXPECT_TRUE(buttons[1]->shortcut().isEmpty());
+}
+
+TEST(MessageBoxAlertPresenter, PrimaryComesFirstAndIsTheDefault)
+{
+    MessageBoxAlertPresenter presenter;
+    Answers answers;
+    presenter.show(Plain, answers.callback());
+    QMessageBox *box = onlyBox(presenter);
+    ASSERT_NE(box, nullptr);
+
+    // The offscreen platform lays buttons out left to right in role order.
+    const QList<QAbstractButton *> buttons = buttonsOnScreen(box);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->text(), Plain.primaryButton);
+    EXPECT_EQ(buttons[1]->text(), Plain.secondaryButton);
+    EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), buttons[0]);
+    EXPECT_FALSE(box->iconPixmap().isNull());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+}
+
+struct AnswerCase
+{
+    const char *label;
+    std::function<void(QMessageBox *)> act;
+    AlertChoice expected;
+};
+
+QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+TEST(MessageBoxAlertPresenter, EachWayOfAnsweringGivesOneAnswer)
+{
+    const AnswerCase cases[] = {
+        {"primary click", [](QMessageBox *b) { buttonWithText(b, Plain.primaryButton)->click(); },
+         AlertChoice::Primary},
+        {"secondary click",
+         [](QMessageBox *b) { buttonWithText(b, Plain.secondaryButton)->click(); },
+         AlertChoice::Secondary},
+        {"Return", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); },
+         AlertChoice::Primary},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); },
+         AlertChoice::Dismissed},
+        {"window closed", [](QMessageBox *b) { b->close(); }, AlertChoice::Dismissed},
+    };
+    for (const AnswerCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        MessageBoxAlertPresenter presenter;
+        Answers answers;
+        presenter.show(Plain, answers.callback());
+        QPointer<QMessageBox> box = onlyBox(presenter);
+        ASSERT_FALSE(box.isNull());
+        ASSERT_TRUE(box->isVisible());
+
+        c.act(box);
+        EXPECT_EQ(answers.got, QList<AlertChoice>{c.expected});
+        EXPECT_TRUE(presenter.openAlerts().isEmpty());
+
+        // Anything after the answer is not a second answer.
+        if (box) {
+            EXPECT_FALSE(box->isVisible());
+            box->close();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull()) << "the answered box is not released";
+        EXPECT_EQ(answers.got.size(), 1);
+    }
+}
+
+TEST(MessageBoxAlertPresenter, ShowReturnsWithoutRunningTheEventLoop)
+{
+    MessageBoxAlertPresenter presenter;
+    Answers answers;
+    bool eventLoopRan = false;
+    QTimer::singleShot(0, [&] { eventLoopRan = true; });
+
+    presenter.show(Plain, answers.callback());
+
+    EXPECT_FALSE(eventLoopRan) << "show() ran an event loop of its own";
+    ASSERT_NE(onlyBox(presenter), nullptr);
+    EXPECT_TRUE(onlyBox(presenter)->isVisible());
+    EXPECT_TRUE(answers.got.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(eventLoopRan);
+    EXPECT_TRUE(answers.got.isEmpty()) << "the alert answered itself";
+}
+
+TEST(MessageBoxAlertPresenter, AlertsAreAnsweredIndependently)
+{
+    MessageBoxAlertPresenter presenter;
+    Answers first;
+    Answers second;
+    presenter.show(Plain, first.callback());
+    AlertContent other = Plain;
+    other.title = QStringLiteral("Mail client changed");
+    presenter.show(other, second.callback());
+    const QList<QMessageBox *> open = presenter.openAlerts();
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_EQ(open[1]->windowTitle(), other.title);
+
+    buttonWithText(open[1], Plain.secondaryButton)->click();
+    EXPECT_TRUE(first.got.isEmpty());
+    EXPECT_EQ(second.got, QList<AlertChoice>{AlertChoice::Secondary});
+    ASSERT_EQ(presenter.openAlerts().size(), 1);
+
+    QTest::keyClick(presenter.openAlerts().front(), Qt::Key_Escape);
+    EXPECT_EQ(first.got, QList<AlertChoice>{AlertChoice::Dismissed});
+    EXPECT_EQ(second.got.size(), 1);
+}
+
+TEST(MessageBoxAlertPresenter, DestroyedPresenterClosesItsAlertsWithoutAnswering)
+{
+    auto presenter = std::make_unique<MessageBoxAlertPresenter>();
+    Answers answers;
+    presenter->show(Plain, answers.callback());
+    QPointer<QMessageBox> box = onlyBox(*presenter);
+    ASSERT_FALSE(box.isNull());
+
+    presenter.reset();
+    EXPECT_TRUE(box.isNull());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(answers.got.isEmpty());
+}
+
+TEST(MessageBoxAlertPresenter, CallbackMayShowTheNextAlert)
+{
+    MessageBoxAlertPresenter presenter;
+    Answers next;
+    int calls = 0;
+    presenter.show(Plain, [&](AlertChoice) {
+        ++calls;
+        presenter.show(Plain, next.callback());
+    });
+    QPointer<QMessageBox> first = onlyBox(presenter);
+    buttonWithText(first, Plain.primaryButton)->click();
+
+    EXPECT_EQ(calls, 1);
+    QMessageBox *second = onlyBox(presenter);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(next.got.isEmpty());
+}
+
+TEST(MessageBoxAlertPresenter, CallbackMayDestroyThePresenter)
+{
+    auto presenter = std::make_unique<MessageBoxAlertPresenter>();
+    Answers other;
+    bool answered = false;
+    presenter->show(Plain, [&](AlertChoice) {
+        answered = true;
+        presenter.reset();
+    });
+    presenter->show(Plain, other.callback());
+    const QList<QMessageBox *> open = presenter->openAlerts();
+    ASSERT_EQ(open.size(), 2);
+    QPointer<QMessageBox> first = open[0];
+    QPointer<QMessageBox> second = open[1];
+
+    buttonWithText(first, Plain.secondaryButton)->click();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(presenter, nullptr);
+    EXPECT_TRUE(second.isNull()) << "the other alert outlived its presenter";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(other.got.isEmpty());
+}
+
+TEST(MessageBoxAlertPresenter, ShieldIsOrange)
+{
+    const QImage image = MessageBoxAlertPresenter::shieldPixmap(64, 2.0).toImage();
+    EXPECT_EQ(image.size(), QSize(128, 128));
+    const QColor body = image.pixelColor(40, 60); // left of the exclamation mark
+    EXPECT_GT(body.red(), 230);
+    EXPECT_GT(body.green(), 120);
+    EXPECT_LT(body.green(), 170);
+    EXPECT_LT(body.blue(), 40);
+    EXPECT_EQ(image.pixelColor(64, 60), QColor(Qt::white)); // the mark itself
+    EXPECT_EQ(image.pixelColor(2, 126).alpha(), 0);         // outside the shield
+}
+
+} // namespace
+} // namespace kestrune::test
