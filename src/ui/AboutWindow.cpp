@@ -3,7 +3,6 @@
 #include "core/BundleVersion.h"
 #include "core/LanguageManager.h"
 #include "core/Localization.h"
-#include "ui/LocalizedText.h"
 #include "ui/PlainLabel.h"
 #include "ui/SymbolView.h"
 #include "ui/Theme.h"
@@ -48,7 +47,8 @@ void AboutWindow::buildContent()
     symbol->setFixedSize(64, 64);
     column->addWidget(symbol, 0, Qt::AlignHCenter);
 
-    auto *name = new LocalizedText(LK("app_name"), m_content, m_languageManager);
+    // The name is a fixed string in every language.
+    auto *name = new PlainLabel(QStringLiteral("Kestrune"), m_content);
     name->setFont(theme::font(TextStyle::Title, QFont::Bold));
     name->setAlignment(Qt::AlignHCenter);
     column->addWidget(name, 0, Qt::AlignHCenter);

@@ -1,0 +1,126 @@
+#include "app/SingleInstance.h"
+
+#include "FakeConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace kestrune;
+
+namespace {
+
+const char kChildDirVariable[] = "KESTRUNE_TEST_LOCK_DIR";
+const QString kNotice = QStringLiteral("⚠️ Another instance is already running. Exiting...");
+
+TEST(SingleInstanceTest, TheLockLivesInTheRuntimeDirectoryUnderTheApplicationId)
+{
+    SingleInstance instance;
+    EXPECT_EQ(instance.lockFilePath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/kestrune.lock"));
+    ASSERT_EQ(instance.acquire(), SingleInstance::Result::Acquired);
+    EXPECT_TRUE(QFile::exists(instance.lockFilePath()));
+}
+
+TEST(SingleInstanceTest, ASecondLockInTheSameDirectoryFailsUntilTheFirstIsReleased)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto first = std::make_unique<SingleInstance>(dir.path());
+    ASSERT_EQ(first->acquire(), SingleInstance::Result::Acquired);
+
+    SingleInstance second(dir.path());
+    test::FakeConsole console;
+    EXPECT_FALSE(second.ensure(console));
+    EXPECT_EQ(console.lines, QStringList{kNotice});
+
+    first.reset();
+    console.clear();
+    EXPECT_TRUE(second.ensure(console));
+    EXPECT_TRUE(console.lines.isEmpty());
+}
+
+TEST(SingleInstanceTest, AnOldLockOfALiveInstanceIsNotTakenAsStale)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_EQ(first.acquire(), SingleInstance::Result::Acquired);
+    // Older than the usual 30 s staleness: a session-long lock must hold.
+    QFile lock(first.lockFilePath());
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+
+    SingleInstance second(dir.path());
+    EXPECT_EQ(second.acquire(), SingleInstance::Result::AlreadyRunning);
+}
+
+TEST(SingleInstanceTest, AnUnwritableDirectoryDoesNotStopTheProgram)
+{
+    SingleInstance instance(QStringLiteral("/proc/kestrune-no-such-dir"));
+    test::FakeConsole console;
+    EXPECT_TRUE(instance.ensure(console));
+    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_TRUE(console.lines.first().startsWith(QStringLiteral("⚠️ Single-instance lock unavailable")));
+}
+
+// Run by the test below in a process of its own: takes the lock, says so and
+// waits to be killed.
+TEST(SingleInstanceChild, HoldLockUntilKilled)
+{
+    const QString dir = qEnvironmentVariable(kChildDirVariable);
+    if (dir.isEmpty())
+        GTEST_SKIP() << "only run as the child of another test";
+    static SingleInstance instance(dir);
+    ASSERT_EQ(instance.acquire(), SingleInstance::Result::Acquired);
+    std::fputs("LOCKED\n", stdout);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::seconds(60));
+}
+
+TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildDirVariable), dir.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SingleInstanceChild.HoldLockUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains("LOCKED\n") && waited.elapsed() < 20000) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("LOCKED\n")) << out.toStdString();
+
+    SingleInstance mine(dir.path());
+    test::FakeConsole console;
+    EXPECT_FALSE(mine.ensure(console));
+    EXPECT_EQ(console.lines, QStringList{kNotice});
+
+    // A crash: no unlock, the file stays behind.
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(mine.lockFilePath()));
+
+    console.clear();
+    EXPECT_TRUE(mine.ensure(console));
+    EXPECT_TRUE(console.lines.isEmpty());
+}
+
+} // namespace
