@@ -28,6 +28,10 @@
         <translation>Standard-E-Mail-Programm geändert</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Täglich</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Sollte sein: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>Über Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

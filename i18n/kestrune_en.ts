@@ -28,6 +28,10 @@
         <translation>Default Email Client Changed</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Daily</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Should be: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>About Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

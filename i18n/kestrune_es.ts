@@ -28,6 +28,10 @@
         <translation>Cliente de correo predeterminado cambiado</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Diariamente</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Debería ser: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>Acerca de Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

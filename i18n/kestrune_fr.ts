@@ -28,6 +28,10 @@
         <translation>Client de messagerie par défaut modifié</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Tous les jours</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Devrait être : %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>À propos de Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

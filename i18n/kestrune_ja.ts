@@ -28,6 +28,10 @@
         <translation>デフォルトのメールクライアントが変更されました</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>毎日</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>本来の設定: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>ブラウザ</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>Kestrune について</translation>
     </message>
     <message>
         <source>window_settings_title</source>

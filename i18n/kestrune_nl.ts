@@ -28,6 +28,10 @@
         <translation>Standaard e-mailprogramma gewijzigd</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Dagelijks</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Zou moeten zijn: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>Over Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

@@ -28,6 +28,10 @@
         <translation>Zmieniono domyślny program pocztowy</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Codziennie</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Powinno być: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>Poczta</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>O programie Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

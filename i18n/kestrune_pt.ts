@@ -28,6 +28,10 @@
         <translation>Cliente de e-mail padrão alterado</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>Diariamente</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>Deveria ser: %@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>Sobre o Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>

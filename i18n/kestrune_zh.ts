@@ -28,6 +28,10 @@
         <translation>默认邮件客户端已更改</translation>
     </message>
     <message>
+        <source>feedback_title</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
         <source>interval_daily</source>
         <translation>每天</translation>
     </message>
@@ -110,6 +114,30 @@
     <message>
         <source>status_should_be %@</source>
         <translation>应为：%@</translation>
+    </message>
+    <message>
+        <source>tab_browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>tab_email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>tab_feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>tab_general</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>tab_log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>window_about_title</source>
+        <translation>关于 Kestrune</translation>
     </message>
     <message>
         <source>window_settings_title</source>
