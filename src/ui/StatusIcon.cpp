@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace kestrune::statusicon {
@@ -74,14 +76,15 @@ QImage render(const StatusIconSpec &spec, int sizePx)
     }
 
     // The outline is the shape stamped around itself; the fill goes on top.
-    const int width = std::max(1, sizePx / 16);
+    const int width = std::max(1, qRound(sizePx / 12.0));
     const int glyph = sizePx - 2 * width;
     if (glyph <= 0)
         return image;
     const QPixmap outline = icons::pixmap(spec.symbol, QSize(glyph, glyph), plainOutline());
-    for (int dx = -width; dx <= width; dx += width) {
-        for (int dy = -width; dy <= width; dy += width) {
-            if (dx != 0 || dy != 0)
+    const int reach = width * width + width;
+    for (int dx = -width; dx <= width; ++dx) {
+        for (int dy = -width; dy <= width; ++dy) {
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= reach)
                 painter.drawPixmap(width + dx, width + dy, outline);
         }
     }
