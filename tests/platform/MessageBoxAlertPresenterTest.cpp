@@ -16,7 +16,14 @@
 #include <algorithm>
 #include <optional>
 
-namespace kestrune::test {
+namespace kestrune {
+
+void PrintTo(AlertChoice c, std::ostream *os)
+{
+    *os << (c == AlertChoice::Primary ? "Primary" : c == AlertChoice::Secondary ? "Secondary" : "Dismissed");
+}
+
+namespace test {
 namespace {
 
 const AlertContent Plain{QStringLiteral("Browser changed"),
@@ -279,4 +286,5 @@ TEST(MessageBoxAlertPresenter, ShieldIsOrange)
 }
 
 } // namespace
-} // namespace kestrune::test
+} // namespace test
+} // namespace kestrune

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QDBusConnection>
-#include <QDBusObjectPath>
 #include <QString>
 
 #include <chrono>

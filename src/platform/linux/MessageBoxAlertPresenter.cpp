@@ -15,9 +15,10 @@ namespace kestrune {
 
 namespace {
 
-// QMessageBox maps Escape and the window's close button onto its escape
-// button (here the second one), which would make "closed" look like "keep
-// the new default" was clicked. This box reports both as a plain rejection.
+// QMessageBox maps Escape onto its escape button (here the second one), and
+// files a closed window under that button too, which would make "dismissed"
+// look like "keep the new default" was clicked. This box turns both into a
+// plain rejection with no button clicked.
 class ShieldAlertBox final : public QMessageBox
 {
     Q_OBJECT
