@@ -145,10 +145,11 @@ TEST(AnalyticsManager, SystemProperties)
     const QLocale locale = QLocale::system();
     EXPECT_EQ(p.value("locale").toString(), locale.name());
     const QString language = p.value("language").toString();
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) {
         EXPECT_EQ(language, QStringLiteral("unknown"));
-    else
+    } else {
         EXPECT_EQ(language, QLocale::languageToCode(locale.language()));
+    }
 }
 
 TEST(AnalyticsManager, VersionTextIsAlwaysThreeNumbers)
@@ -210,13 +211,15 @@ TEST(AnalyticsManager, BuiltInClientWithoutConfigurationIsOffAndSaysSo)
     const bool configured = !key.trimmed().isEmpty() && endpoint.scheme() == QLatin1String("https")
                             && !endpoint.host().isEmpty();
     ASSERT_EQ(console.lines.size(), 1) << console.lines.join('\n').toStdString();
-    if (configured)
+    if (configured) {
         EXPECT_EQ(console.lines[0], QStringLiteral("✅ Kestrune Analytics initialized"));
-    else
+    } else {
         EXPECT_TRUE(console.lines[0].startsWith(QStringLiteral("ℹ️ Analytics is off")))
             << console.lines[0].toStdString();
-    if (!key.isEmpty())
+    }
+    if (!key.isEmpty()) {
         EXPECT_FALSE(console.lines.join('\n').contains(key));
+    }
 }
 
 TEST(SessionTracker, DurationIsWholeSecondsSinceStart)

@@ -134,8 +134,9 @@ TEST(ChangeLog, CapKeepsTheNewestThousand)
         EXPECT_EQ(entries.first().message, QStringLiteral("Browser changed from Chromium to Firefox"));
         const bool oldestKept = entries.last().message == QStringLiteral("entry 0");
         EXPECT_EQ(oldestKept, c.stored < LogManager::maxLogs) << c.stored;
-        if (c.stored == LogManager::maxLogs)
+        if (c.stored == LogManager::maxLogs) {
             EXPECT_EQ(entries.last().message, QStringLiteral("entry 1"));
+        }
         EXPECT_EQ(f.storedArray().size(), c.expected);
     }
 }
@@ -317,8 +318,9 @@ TEST(ChangeLog, MediumDateTimeText)
         const QString text = mediumDateTimeText(when, locale);
         EXPECT_FALSE(text.contains(locale.dayName(6, QLocale::LongFormat))) << name << text.toStdString();
         const QString fullMonth = locale.monthName(3, QLocale::LongFormat);
-        if (fullMonth != locale.monthName(3, QLocale::ShortFormat))
+        if (fullMonth != locale.monthName(3, QLocale::ShortFormat)) {
             EXPECT_FALSE(text.contains(fullMonth)) << name << text.toStdString();
+        }
         EXPECT_TRUE(text.contains(QStringLiteral("2026"))) << name;
         EXPECT_TRUE(text.contains(QStringLiteral("05:09"))) << name;
     }

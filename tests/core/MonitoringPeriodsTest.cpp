@@ -54,8 +54,9 @@ TEST(MonitoringPeriods, SnoozeDurationTable)
     for (const Row &r : rows) {
         EXPECT_EQ(toRawValue(r.duration), QString::fromLatin1(r.raw));
         EXPECT_EQ(snoozeDurationFromRaw(QString::fromLatin1(r.raw)), r.duration) << r.raw;
-        if (r.seconds >= 0)
+        if (r.seconds >= 0) {
             EXPECT_EQ(timeInterval(r.duration, now), r.seconds) << r.raw;
+        }
         order.append(r.duration);
     }
     EXPECT_EQ(allSnoozeDurations(), order);
