@@ -137,6 +137,10 @@ PanelButton::PanelButton(QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Labels take their colour role from the background role they inherit;
+    // a button's would draw them all in the button-text colour.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

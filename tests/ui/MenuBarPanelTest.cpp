@@ -121,6 +121,20 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
             texts << QStringLiteral(" \u30FB ");
     }
     EXPECT_EQ(segmentTexts(row), texts);
+
+    // The colour each text is really drawn in.
+    auto drawnIn = [](QLabel *l) { return l->palette().color(l->foregroundRole()); };
+    EXPECT_EQ(drawnIn(label(row, "title")), theme::color(ThemeColor::Secondary, row->palette()));
+    EXPECT_EQ(drawnIn(label(row, "name")), theme::color(ThemeColor::Primary, row->palette()));
+    const QList<QLabel *> segments = row->findChildren<QLabel *>(QStringLiteral("segment"));
+    for (QLabel *segment : segments) {
+        const QString key = segment->property("segmentKey").toString();
+        const ThemeColor expected = key == kMismatch      ? ThemeColor::Orange
+                                    : key == kProtected   ? ThemeColor::Green
+                                    : key == kNotProtected ? ThemeColor::Red
+                                                           : ThemeColor::Secondary;
+        EXPECT_EQ(drawnIn(segment), theme::color(expected, row->palette())) << key.toStdString();
+    }
 }
 
 TEST(MenuBarPanelTest, BrowserRowShowsEachStatusCase)
