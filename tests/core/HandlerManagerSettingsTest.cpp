@@ -1,0 +1,386 @@
+// Settings of both handler managers: stored on every access, fallbacks,
+// first-launch defaults, and the setters' write-report-notify steps.
+
+#include "HandlerManagerTestSupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace kestrune;
+using namespace kestrune::test;
+
+namespace {
+
+class SettingsTest : public ::testing::TestWithParam<Twin>
+{
+protected:
+    ManagerEnv env{GetParam()};
+    const HandlerManagerConfig::Keys &keys = env.cfg.keys;
+    QString prefix() const { return env.cfg.settingPrefix; }
+};
+
+TEST_P(SettingsTest, EmptyStoreReadsFallbacks)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+
+    EXPECT_FALSE(m.monitoringEnabled());
+    EXPECT_EQ(m.checkInterval(), CheckInterval::TenMinutes);
+    EXPECT_EQ(m.snoozeDuration(), SnoozeDuration::OneHour);
+    EXPECT_FALSE(m.checkOnWake());
+    EXPECT_FALSE(m.checkOnUnlock());
+    EXPECT_FALSE(m.checkOnLogin());
+    EXPECT_EQ(m.changeCount(), 0);
+    EXPECT_FALSE(m.lastChange().has_value());
+    EXPECT_FALSE(m.target().has_value());
+    EXPECT_FALSE(m.isProtected());
+    EXPECT_TRUE(env.analytics.events.isEmpty());
+    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
+}
+
+TEST_P(SettingsTest, UnreadableStoredValuesFallBackAndStayStored)
+{
+    struct Case
+    {
+        QString key;
+        QVariant stored;
+        std::function<bool(const HandlerManager &)> readsFallback;
+    };
+    const QList<Case> cases = {
+        {keys.checkInterval, QStringLiteral("2min"),
+         [](const HandlerManager &m) { return m.checkInterval() == CheckInterval::TenMinutes; }},
+        {keys.checkInterval, QStringLiteral("10MIN"),
+         [](const HandlerManager &m) { return m.checkInterval() == CheckInterval::TenMinutes; }},
+        {keys.snoozeDuration, QStringLiteral("2hours"),
+         [](const HandlerManager &m) { return m.snoozeDuration() == SnoozeDuration::OneHour; }},
+        {keys.target, QByteArray("{\"name\": \"broken\""),
+         [](const HandlerManager &m) { return !m.target().has_value(); }},
+        {keys.target, QStringLiteral("text, not data"), [](const HandlerManager &m) { return !m.target().has_value(); }},
+        {keys.lastChange, QStringLiteral("yesterday"), [](const HandlerManager &m) { return !m.lastChange().has_value(); }},
+    };
+    for (const Case &c : cases) {
+        ManagerEnv e(GetParam());
+        e.settings.preset(keys.hasLaunchedBefore, true);
+        e.settings.preset(c.key, c.stored);
+        HandlerManager &m = e.build();
+        EXPECT_TRUE(c.readsFallback(m)) << c.key.toStdString() << " = " << c.stored.toString().toStdString();
+        EXPECT_EQ(e.settings.value(c.key), c.stored) << "reading must not rewrite " << c.key.toStdString();
+    }
+}
+
+TEST_P(SettingsTest, ValuesStoredByAnotherWayAreSeenAtTheNextRead)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+    env.settings.preset(keys.checkInterval, QStringLiteral("daily"));
+    env.settings.preset(keys.changeCount, QStringLiteral("7")); // an INI file gives text back
+    env.settings.preset(keys.checkOnWake, QStringLiteral("true"));
+    EXPECT_EQ(m.checkInterval(), CheckInterval::Daily);
+    EXPECT_EQ(m.changeCount(), 7);
+    EXPECT_TRUE(m.checkOnWake());
+}
+
+TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
+{
+    HandlerManager &m = env.build();
+
+    const QList<QPair<QString, QVariantMap>> expected = {
+        {QStringLiteral("monitoring_toggled"),
+         {{QStringLiteral("monitoring_type"), env.cfg.analyticsType}, {QStringLiteral("enabled"), true}}},
+        {QStringLiteral("settings_changed"),
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_interval")}, {QStringLiteral("value"), QStringLiteral("10min")}}},
+        {QStringLiteral("settings_changed"),
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("snooze_duration")}, {QStringLiteral("value"), QStringLiteral("1hour")}}},
+        {QStringLiteral("settings_changed"),
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_wake")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+        {QStringLiteral("settings_changed"),
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_unlock")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+        {QStringLiteral("settings_changed"),
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_login")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+    };
+    ASSERT_EQ(env.analytics.events.size(), expected.size()) << env.analytics.names().join(u',').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(env.analytics.events[i].name, expected[i].first) << i;
+        EXPECT_EQ(env.analytics.events[i].properties, expected[i].second) << i;
+    }
+    EXPECT_TRUE(m.monitoringEnabled());
+    EXPECT_EQ(m.checkInterval(), CheckInterval::TenMinutes);
+    EXPECT_EQ(m.snoozeDuration(), SnoozeDuration::OneHour);
+    EXPECT_TRUE(m.checkOnWake() && m.checkOnUnlock() && m.checkOnLogin());
+    EXPECT_TRUE(m.isProtected());
+    EXPECT_TRUE(env.settings.boolValue(keys.hasLaunchedBefore));
+    EXPECT_EQ(env.console.lines.count(env.cfg.lines.firstLaunch), 1);
+    // The target and the counters are left alone.
+    EXPECT_FALSE(env.settings.contains(keys.target));
+    EXPECT_FALSE(env.settings.contains(keys.changeCount));
+
+    // A second launch finds the flag and writes nothing.
+    env.manager.reset();
+    env.analytics.clear();
+    env.console.clear();
+    env.build();
+    EXPECT_TRUE(env.analytics.named(QStringLiteral("settings_changed")).isEmpty());
+    EXPECT_TRUE(env.analytics.named(QStringLiteral("monitoring_toggled")).isEmpty());
+    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
+}
+
+TEST_P(SettingsTest, FirstLaunchOverwritesSettingsWhenTheFlagIsGone)
+{
+    env.settings.preset(keys.checkInterval, QStringLiteral("daily"));
+    env.settings.preset(keys.checkOnWake, false);
+    HandlerManager &m = env.build();
+    EXPECT_EQ(m.checkInterval(), CheckInterval::TenMinutes);
+    EXPECT_TRUE(m.checkOnWake());
+}
+
+TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void(HandlerManager &)> assign;
+        QString key;
+        QString setting; // empty: no report
+        QString value;
+    };
+    // Each is run twice: the second assignment stores the value already there.
+    const QList<Case> cases = {
+        {"interval", [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); }, keys.checkInterval,
+         QStringLiteral("check_interval"), QStringLiteral("daily")},
+        {"snooze", [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::FourHours); }, keys.snoozeDuration,
+         QStringLiteral("snooze_duration"), QStringLiteral("4hours")},
+        {"wake", [](HandlerManager &m) { m.setCheckOnWake(true); }, keys.checkOnWake, QStringLiteral("check_on_wake"),
+         QStringLiteral("true")},
+        {"unlock", [](HandlerManager &m) { m.setCheckOnUnlock(false); }, keys.checkOnUnlock,
+         QStringLiteral("check_on_unlock"), QStringLiteral("false")},
+        {"login", [](HandlerManager &m) { m.setCheckOnLogin(true); }, keys.checkOnLogin,
+         QStringLiteral("check_on_login"), QStringLiteral("true")},
+        {"count", [](HandlerManager &m) { m.setChangeCount(3); }, keys.changeCount, QString(), QString()},
+        {"last change", [](HandlerManager &m) { m.setLastChange(QDateTime(QDate(2026, 1, 2), QTime(3, 4))); },
+         keys.lastChange, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            QSignalSpy changed(&m, &HandlerManager::changed);
+            QSignalSpy stored(&env.settings, &SettingsStore::changed);
+            env.analytics.clear();
+            c.assign(m);
+            EXPECT_EQ(stored.count(), 1) << c.what << " round " << round;
+            EXPECT_EQ(stored.count() ? stored.at(0).at(0).toString() : QString(), c.key) << c.what;
+            EXPECT_EQ(changed.count(), 1) << c.what << " round " << round;
+            if (c.setting.isEmpty()) {
+                EXPECT_TRUE(env.analytics.events.isEmpty()) << c.what;
+            } else {
+                ASSERT_EQ(env.analytics.events.size(), 1) << c.what;
+                EXPECT_EQ(env.analytics.events[0].name, QStringLiteral("settings_changed"));
+                EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("setting")).toString(),
+                          prefix() + c.setting);
+                EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("value")).toString(), c.value);
+            }
+        }
+    }
+}
+
+TEST_P(SettingsTest, MonitoringSwitchReportsItsOwnEvent)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+    for (bool on : {false, true, true}) {
+        env.analytics.clear();
+        QSignalSpy changed(&m, &HandlerManager::changed);
+        m.setMonitoringEnabled(on);
+        EXPECT_EQ(m.monitoringEnabled(), on);
+        ASSERT_EQ(env.analytics.events.size(), 1);
+        EXPECT_EQ(env.analytics.events[0].name, QStringLiteral("monitoring_toggled"));
+        EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("monitoring_type")).toString(),
+                  env.cfg.analyticsType);
+        EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("enabled")).toBool(), on);
+        EXPECT_GE(changed.count(), 1);
+    }
+}
+
+TEST_P(SettingsTest, TargetIsStoredAsItsRecordAndClearingReportsNothing)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+
+    HandlerEntry target = env.entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"));
+    target.version = QStringLiteral("2.1");
+    QSignalSpy changed(&m, &HandlerManager::changed);
+    m.setTarget(target);
+    ASSERT_EQ(env.analytics.events.size(), 1);
+    EXPECT_EQ(env.analytics.events[0].name, GetParam().setEvent());
+    EXPECT_TRUE(env.analytics.events[0].properties.values().contains(QStringLiteral("Alpha")));
+    ASSERT_TRUE(env.settings.dataValue(keys.target).has_value());
+    const std::optional<HandlerEntry> back = m.target();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->id, target.id);
+    EXPECT_EQ(back->name, target.name);
+    EXPECT_EQ(back->bundleIdentifier, target.bundleIdentifier);
+    EXPECT_EQ(back->path, target.path);
+    EXPECT_EQ(back->version, target.version);
+    EXPECT_EQ(changed.count(), 1);
+
+    env.analytics.clear();
+    m.setTarget(std::nullopt);
+    EXPECT_FALSE(env.settings.contains(keys.target));
+    EXPECT_TRUE(env.analytics.events.isEmpty());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_P(SettingsTest, IsProtectedNeedsMonitoringAndOneWayToCheck)
+{
+    struct Case
+    {
+        bool monitoring;
+        CheckInterval interval;
+        bool wake, unlock, login;
+        bool protectedExpected;
+    };
+    const QList<Case> cases = {
+        {false, CheckInterval::OneMinute, true, true, true, false},
+        {true, CheckInterval::None, false, false, false, false},
+        {true, CheckInterval::None, false, false, true, true},
+        {true, CheckInterval::None, true, false, false, true},
+        {true, CheckInterval::None, false, true, false, true},
+        {true, CheckInterval::Daily, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        ManagerEnv e(GetParam());
+        e.settings.preset(keys.hasLaunchedBefore, true);
+        e.settings.preset(keys.monitoringEnabled, c.monitoring);
+        e.settings.preset(keys.checkInterval, toRawValue(c.interval));
+        e.settings.preset(keys.checkOnWake, c.wake);
+        e.settings.preset(keys.checkOnUnlock, c.unlock);
+        e.settings.preset(keys.checkOnLogin, c.login);
+        EXPECT_EQ(e.build().isProtected(), c.protectedExpected)
+            << c.monitoring << ' ' << toRawValue(c.interval).toStdString() << ' ' << c.wake << c.unlock << c.login;
+    }
+}
+
+TEST_P(SettingsTest, ResetCountersAndResetToDefaults)
+{
+    env.settings.preset(keys.hasLaunchedBefore, true);
+    HandlerManager &m = env.build();
+    m.setChangeCount(5);
+    m.setLastChange(env.clock.now());
+    m.setCheckInterval(CheckInterval::Daily);
+    m.setCheckOnWake(false);
+    const HandlerEntry target = env.entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"));
+    m.setTarget(target);
+
+    env.console.clear();
+    QSignalSpy changed(&m, &HandlerManager::changed);
+    m.resetCounters();
+    EXPECT_EQ(m.changeCount(), 0);
+    EXPECT_FALSE(env.settings.contains(keys.lastChange));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(env.console.lines, QStringList{env.cfg.lines.countersReset});
+
+    m.setChangeCount(2);
+    m.snoozeMonitoring();
+    env.analytics.clear();
+    m.resetToDefaults();
+    EXPECT_TRUE(m.monitoringEnabled());
+    EXPECT_EQ(m.checkInterval(), CheckInterval::TenMinutes);
+    EXPECT_EQ(m.snoozeDuration(), SnoozeDuration::OneHour);
+    EXPECT_TRUE(m.checkOnWake() && m.checkOnUnlock() && m.checkOnLogin());
+    EXPECT_FALSE(m.isSnoozed());
+    EXPECT_EQ(m.changeCount(), 0);
+    EXPECT_EQ(m.target()->bundleIdentifier, target.bundleIdentifier);
+    EXPECT_EQ(env.analytics.named(QStringLiteral("settings_changed")).size(), 5);
+    EXPECT_EQ(env.analytics.named(QStringLiteral("monitoring_toggled")).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothManagers, SettingsTest, ::testing::Values(browserTwin(), emailTwin()),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
+{
+    ManagerEnv env(browserTwin());
+    const HandlerManagerConfig emailCfg = EmailClientManager::configuration();
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    BrowserManager browser(env.deps());
+    EmailClientManager email(env.deps());
+    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
+    EXPECT_TRUE(env.console.contains(emailCfg.lines.firstLaunch));
+    EXPECT_FALSE(browser.monitoringEnabled());
+    EXPECT_TRUE(email.monitoringEnabled());
+
+    // Every setting of one leaves every key of the other untouched.
+    const QStringList before = env.settings.keys();
+    QMap<QString, QVariant> emailValues;
+    for (const QString &k : before)
+        emailValues.insert(k, env.settings.value(k));
+    browser.setCheckInterval(CheckInterval::Daily);
+    browser.setSnoozeDuration(SnoozeDuration::Today);
+    browser.setCheckOnWake(false);
+    browser.setCheckOnUnlock(false);
+    browser.setCheckOnLogin(false);
+    browser.setMonitoringEnabled(true);
+    browser.setChangeCount(9);
+    browser.setLastChange(env.clock.now());
+    browser.setTargetDefaultBrowser(Browser(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt,
+                                            std::nullopt));
+    const auto &ek = emailCfg.keys;
+    for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
+                             ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
+        EXPECT_EQ(env.settings.value(k), emailValues.value(k)) << k.toStdString();
+    // And the keys of the two never overlap.
+    const auto &bk = env.cfg.keys;
+    const QStringList browserKeys = {bk.target,        bk.monitoringEnabled, bk.checkInterval, bk.snoozeDuration,
+                                     bk.checkOnWake,   bk.checkOnUnlock,     bk.checkOnLogin,  bk.changeCount,
+                                     bk.lastChange,    bk.hasLaunchedBefore};
+    for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
+                             ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
+        EXPECT_FALSE(browserKeys.contains(k)) << k.toStdString();
+}
+
+TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
+{
+    ManagerEnv env(browserTwin());
+    env.install(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha Browser"));
+    env.makeDefault(QStringLiteral("alpha.desktop"));
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    BrowserManager browser(env.deps());
+
+    // Published values are stored before their signals go out.
+    QList<qsizetype> seenSizes;
+    QObject::connect(&browser, &BrowserManager::installedBrowsersChanged, &browser,
+                     [&] { seenSizes.append(browser.installedBrowsers().size()); });
+    env.install(QStringLiteral("beta.desktop"), QStringLiteral("Beta Browser"));
+    browser.detectInstalledBrowsers();
+    EXPECT_EQ(seenSizes, QList<qsizetype>{2});
+
+    const QList<Browser> list = browser.installedBrowsers();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].name(), QStringLiteral("Alpha Browser"));
+    EXPECT_EQ(list[0].id(), browser.installedHandlers()[0].id);
+    browser.updateCurrentDefaultBrowser();
+    ASSERT_TRUE(browser.currentDefaultBrowser().has_value());
+    EXPECT_EQ(browser.currentDefaultBrowser()->id(), list[0].id());
+
+    browser.setTargetDefaultBrowser(list[1]);
+    ASSERT_TRUE(browser.targetDefaultBrowser().has_value());
+    EXPECT_EQ(*browser.targetDefaultBrowser(), list[1]);
+    EXPECT_EQ(browser.targetDefaultBrowser()->id(), list[1].id());
+
+    ManagerEnv mail(emailTwin());
+    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
+    mail.settings.preset(mail.cfg.keys.hasLaunchedBefore, true);
+    EmailClientManager email(mail.deps());
+    bool sawCurrent = false;
+    QObject::connect(&email, &EmailClientManager::currentDefaultEmailClientChanged, &email,
+                     [&] { sawCurrent = email.currentDefaultEmailClient().has_value(); });
+    email.updateCurrentDefaultEmailClient();
+    EXPECT_TRUE(sawCurrent);
+    EXPECT_EQ(email.currentDefaultEmailClient()->name(), QStringLiteral("Post Mail"));
+    email.setEmailChangeCount(4);
+    EXPECT_EQ(email.emailChangeCount(), 4);
+}
+
+} // namespace
