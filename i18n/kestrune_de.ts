@@ -136,6 +136,78 @@
         <translation>Protokoll</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Eine neue Version von Kestrune, **%@**, ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Führen Sie diesen Befehl im Terminal aus, um zu aktualisieren:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Mit Homebrew installiert</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Befehl kopieren</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ ist die neueste verfügbare Version.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>Der Update-Feed hat keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>Der Update-Feed konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Download-Seite</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>Sie sind auf dem neuesten Stand!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Eine neue Version von Kestrune ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>Version %@ ist verfügbar. Sie haben Version %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Über Kestrune</translation>
     </message>

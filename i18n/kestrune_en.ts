@@ -136,6 +136,78 @@
         <translation>Log</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>A new version of Kestrune, **%@**, is available.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Update Available</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Run this command in a terminal to upgrade:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Installed with Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Copy command</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>The update check failed.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ is the newest version available.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>The update feed sent no data.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>The update feed could not be read.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Download Page</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>You’re up to date!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>A new version of Kestrune is available!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>Version %@ is available. You have version %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>About Kestrune</translation>
     </message>

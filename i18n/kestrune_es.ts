@@ -136,6 +136,78 @@
         <translation>Registro</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Hay una nueva versión de Kestrune disponible: **%@**.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Ejecuta este comando en un terminal para actualizar:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Instalado con Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Copiar comando</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>No se pudo comprobar si hay actualizaciones.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ es la versión más reciente disponible.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>El canal de actualizaciones no envió datos.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>No se pudo leer el canal de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Página de descarga</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>¡Hay una nueva versión de Kestrune disponible!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>La versión %@ está disponible. Tienes la versión %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Acerca de Kestrune</translation>
     </message>

@@ -136,6 +136,78 @@
         <translation>Journal</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Une nouvelle version de Kestrune, **%@**, est disponible.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Exécutez cette commande dans un terminal pour mettre à jour :</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Installé avec Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Copier la commande</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>La recherche de mises à jour a échoué.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ est la version la plus récente disponible.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>Le flux de mises à jour n’a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>Le flux de mises à jour n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Page de téléchargement</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>Vous êtes à jour !</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Une nouvelle version de Kestrune est disponible !</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>La version %@ est disponible. Vous avez la version %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>À propos de Kestrune</translation>
     </message>

@@ -136,6 +136,78 @@
         <translation>Registro</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>È disponibile una nuova versione di Kestrune: **%@**.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Esegui questo comando in un terminale per aggiornare:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Installato con Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Copia comando</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>Il controllo degli aggiornamenti non è riuscito.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Ricerca di aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ è la versione più recente disponibile.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>Il feed degli aggiornamenti non ha inviato dati.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>Impossibile leggere il feed degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Pagina di download</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>Sei aggiornato!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>È disponibile una nuova versione di Kestrune!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>La versione %@ è disponibile. Hai la versione %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Informazioni su Kestrune</translation>
     </message>

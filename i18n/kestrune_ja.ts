@@ -136,6 +136,78 @@
         <translation>ログ</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Kestrune の新しいバージョン **%@** が利用可能です。</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>アップグレードするには、ターミナルでこのコマンドを実行してください：</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Homebrew でインストール済み</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>コマンドをコピー</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>アップデートの確認に失敗しました。</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ は利用可能な最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>アップデートフィードからデータが届きませんでした。</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>アップデートフィードを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>ダウンロードページ</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>ソフトウェア・アップデート</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Kestrune の新しいバージョンが利用可能です！</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>バージョン %@ が利用可能です。現在のバージョンは %@ です。</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Kestrune について</translation>
     </message>

@@ -136,6 +136,78 @@
         <translation>Logboek</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Er is een nieuwe versie van Kestrune beschikbaar: **%@**.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Voer deze opdracht uit in een terminal om bij te werken:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Geïnstalleerd met Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Opdracht kopiëren</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>Het zoeken naar updates is mislukt.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Zoeken naar updates…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ is de nieuwste beschikbare versie.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>De updatefeed heeft geen gegevens verstuurd.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>De updatefeed kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Downloadpagina</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Release-opmerkingen</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>U bent helemaal bij!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Er is een nieuwe versie van Kestrune beschikbaar!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>Versie %@ is beschikbaar. U hebt versie %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Over Kestrune</translation>
     </message>

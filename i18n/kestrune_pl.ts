@@ -136,6 +136,78 @@
         <translation>Dziennik</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Dostępna jest nowa wersja Kestrune: **%@**.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Aby zaktualizować, uruchom to polecenie w terminalu:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Zainstalowano przez Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Kopiuj polecenie</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>Nie udało się sprawdzić aktualizacji.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ to najnowsza dostępna wersja.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>Kanał aktualizacji nie przesłał żadnych danych.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>Nie można odczytać kanału aktualizacji.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Strona pobierania</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Informacje o wydaniu</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Dostępna jest nowa wersja Kestrune!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>Dostępna jest wersja %@. Masz wersję %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>O programie Kestrune</translation>
     </message>

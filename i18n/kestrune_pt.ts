@@ -136,6 +136,78 @@
         <translation>Registro</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Uma nova versão do Kestrune, **%@**, está disponível.</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>Execute este comando num terminal para atualizar:</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>Instalado com o Homebrew</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>Copiar comando</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>A verificação de atualizações falhou.</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>A procurar atualizações…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>O Kestrune %@ é a versão mais recente disponível.</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>O feed de atualizações não enviou dados.</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>Não foi possível ler o feed de atualizações.</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>Página de transferência</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>Notas de lançamento</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>Está atualizado!</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Está disponível uma nova versão do Kestrune!</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>A versão %@ está disponível. Tem a versão %@.</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>Sobre o Kestrune</translation>
     </message>

@@ -136,6 +136,78 @@
         <translation>日志</translation>
     </message>
     <message>
+        <source>update_available_message</source>
+        <translation>Kestrune 有新版本可用：**%@**。</translation>
+    </message>
+    <message>
+        <source>update_available_title</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>update_brew_command_hint</source>
+        <translation>在终端中运行此命令进行升级：</translation>
+    </message>
+    <message>
+        <source>update_brew_hint</source>
+        <translation>通过 Homebrew 安装</translation>
+    </message>
+    <message>
+        <source>update_copy_command</source>
+        <translation>复制命令</translation>
+    </message>
+    <message>
+        <source>update_later_button</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>updater_check_failed</source>
+        <translation>检查更新失败。</translation>
+    </message>
+    <message>
+        <source>updater_checking</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>updater_close_button</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>updater_current_version %@</source>
+        <translation>Kestrune %@ 是目前可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>updater_failure_no_data</source>
+        <translation>更新源没有返回任何数据。</translation>
+    </message>
+    <message>
+        <source>updater_failure_unreadable</source>
+        <translation>无法读取更新源。</translation>
+    </message>
+    <message>
+        <source>updater_open_download</source>
+        <translation>下载页面</translation>
+    </message>
+    <message>
+        <source>updater_open_release_notes</source>
+        <translation>版本说明</translation>
+    </message>
+    <message>
+        <source>updater_title</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>updater_up_to_date</source>
+        <translation>已是最新版本！</translation>
+    </message>
+    <message>
+        <source>updater_update_available</source>
+        <translation>Kestrune 有新版本可用！</translation>
+    </message>
+    <message>
+        <source>updater_version_info %@ %@</source>
+        <translation>版本 %@ 已可用。您当前的版本为 %@。</translation>
+    </message>
+    <message>
         <source>window_about_title</source>
         <translation>关于 Kestrune</translation>
     </message>
