@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -23,7 +24,11 @@ void centreOnScreen(QWidget *window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize size = window->size().expandedTo(window->sizeHint());
+    // Before the first show the layout has not set the size yet.
+    window->ensurePolished();
+    if (window->layout())
+        window->layout()->activate();
+    const QSize size = window->size();
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }

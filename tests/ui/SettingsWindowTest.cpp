@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +115,8 @@ TEST_F(SettingsWindowTest, OpensFixedSizeOnGeneralWithTheFiveEntriesInOrder)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->size(), QSize(700, 550));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((w->frameGeometry().center() - centre).manhattanLength(), 2) << "placed at the centre of the screen";
     EXPECT_EQ(w->windowTitle(), tableText(QStringLiteral("en"), QStringLiteral("window_settings_title")));
     EXPECT_EQ(w->selectedTab(), QStringLiteral("general"));
     expectShowing(*w, SettingsTab::General, {QStringLiteral("general")});
@@ -342,6 +345,9 @@ TEST_F(SettingsWindowTest, TheAboutWindowShowsTheNameAndVersion)
 {
     QWidget *about = controller.openWindow(WindowController::kAboutIdentifier);
     ASSERT_NE(about, nullptr);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((about->frameGeometry().center() - centre).manhattanLength(), 4);
+    EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "sized by its content";
     clock.advance(100ms);
     EXPECT_EQ(about->windowTitle(), tableText(QStringLiteral("en"), QStringLiteral("window_about_title")));
     QStringList texts;
