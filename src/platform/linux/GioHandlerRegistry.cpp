@@ -1,0 +1,393 @@
+#include "platform/linux/GioHandlerRegistry.h"
+
+#include "platform/linux/GioHandles.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <mutex>
+
+namespace kestrune {
+
+namespace {
+
+QByteArray schemeType(const QString &scheme)
+{
+    return QByteArrayLiteral("x-scheme-handler/") + scheme.toLatin1();
+}
+
+bool isValidDesktopName(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        if (c != '-' && c != '_' && !g_ascii_isalnum(c))
+            return false;
+    }
+    return true;
+}
+
+// The desktops named in XDG_CURRENT_DESKTOP, lower-cased, as GIO uses them to
+// find "<desktop>-mimeapps.list".
+QList<QByteArray> currentDesktops()
+{
+    QList<QByteArray> out;
+    const QList<QByteArray> names = qgetenv("XDG_CURRENT_DESKTOP").split(':');
+    for (const QByteArray &name : names) {
+        if (isValidDesktopName(name))
+            out.append(name.toLower());
+    }
+    return out;
+}
+
+struct Stamp
+{
+    bool exists = false;
+    bool regular = false;
+    QByteArray signature;
+    qint64 newestChangeNs = 0;
+};
+
+Stamp stampOf(const QByteArray &path)
+{
+    Stamp stamp;
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.regular = S_ISREG(st.st_mode);
+    const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.newestChangeNs = std::max(mtime, ctime);
+    stamp.signature = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino))
+                      + ':' + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(mtime)
+                      + ':' + QByteArray::number(ctime);
+    return stamp;
+}
+
+qint64 wallClockNs()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QString())
+{
+    InstalledApplication app;
+    const char *id = g_app_info_get_id(info);
+    app.id = id ? QString::fromUtf8(id) : fallbackId;
+    // GIO answers a translated "Unnamed" for an entry without a Name; leave
+    // the name empty so that the caller's own fallback applies.
+    bool hasName = true;
+    if (G_IS_DESKTOP_APP_INFO(info))
+        hasName = g_desktop_app_info_has_key(G_DESKTOP_APP_INFO(info), "Name");
+    if (hasName) {
+        const char *name = g_app_info_get_name(info);
+        app.name = name ? QString::fromUtf8(name) : QString();
+    }
+    if (G_IS_DESKTOP_APP_INFO(info)) {
+        const char *path = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info));
+        if (path)
+            app.path = QString::fromUtf8(path);
+    }
+    return app;
+}
+
+// GIO's cache is process-wide, so is what we know of it: every registry
+// instance shares one watch, and a read by one counts for all.
+//
+// After each read GIO watches every folder it read. The first change in a
+// folder makes GIO's worker thread drop that folder's cache and post one
+// notice; later changes there go unseen until the next read. So when k
+// folders differ from what the previous read saw, GIO is up to date once k
+// notices have come. Notices that arrive together may be merged into one;
+// the wait then ends at its time limit instead.
+class CacheWatch
+{
+public:
+    static CacheWatch &shared()
+    {
+        static CacheWatch watch;
+        return watch;
+    }
+
+    std::mutex mutex;
+
+    // Called with the mutex held before every read of GIO's state.
+    void catchUp(std::chrono::milliseconds settleTimeout)
+    {
+        drainNotices();
+        const QList<QByteArray> now = fingerprint();
+        if (m_primed) {
+            int changed = 0;
+            for (qsizetype i = 0; i < now.size(); ++i)
+                changed += (i >= m_lastFingerprint.size() || now[i] != m_lastFingerprint[i]) ? 1 : 0;
+            if (changed > m_notices)
+                waitForNotices(changed, settleTimeout);
+        }
+        m_notices = 0;
+        m_lastFingerprint = now;
+        m_primed = true;
+    }
+
+    // Called with the mutex held after GIO wrote mimeapps.list itself: it
+    // then drops its cache of that folder without a notice, so one read sets
+    // its watch up again, and the fingerprint taken now keeps the next read
+    // from waiting for a notice that will not come.
+    void acceptOwnWrite(const QByteArray &mimeType)
+    {
+        gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
+        drainNotices();
+        m_notices = 0;
+        m_lastFingerprint = fingerprint();
+        m_primed = true;
+    }
+
+private:
+    CacheWatch()
+    {
+        // A private context receives GIO's notices, so waiting for one never
+        // runs anybody else's main-loop work.
+        m_context.reset(g_main_context_new());
+        g_main_context_push_thread_default(m_context.get());
+        m_monitor.reset(g_app_info_monitor_get());
+        g_main_context_pop_thread_default(m_context.get());
+        m_changedHandler = g_signal_connect(m_monitor.get(), "changed", G_CALLBACK(&CacheWatch::onChanged), this);
+    }
+
+    ~CacheWatch()
+    {
+        g_signal_handler_disconnect(m_monitor.get(), m_changedHandler);
+        m_monitor.reset();
+        drainNotices();
+    }
+
+    static void onChanged(GAppInfoMonitor *, gpointer self)
+    {
+        ++static_cast<CacheWatch *>(self)->m_notices;
+    }
+
+    void drainNotices()
+    {
+        while (g_main_context_iteration(m_context.get(), FALSE)) {
+        }
+    }
+
+    void waitForNotices(int wanted, std::chrono::milliseconds settleTimeout)
+    {
+        const gint64 deadline = g_get_monotonic_time()
+                                + std::chrono::duration_cast<std::chrono::microseconds>(settleTimeout).count();
+        while (m_notices < wanted) {
+            const gint64 left = deadline - g_get_monotonic_time();
+            if (left <= 0)
+                return;
+            gio::SourcePtr timeout(g_timeout_source_new(guint(left / 1000 + 1)));
+            g_source_set_callback(
+                timeout.get(), [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            g_source_attach(timeout.get(), m_context.get());
+            g_main_context_iteration(m_context.get(), TRUE);
+        }
+    }
+
+    QByteArray digestOf(const QByteArray &path, const Stamp &stamp)
+    {
+        CachedDigest &cached = m_digests[path];
+        if (cached.settled && cached.signature == stamp.signature)
+            return cached.digest;
+        QFile file(QString::fromLocal8Bit(path));
+        QByteArray digest;
+        if (file.open(QIODevice::ReadOnly))
+            digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+        cached.signature = stamp.signature;
+        cached.digest = digest;
+        constexpr qint64 tickMarginNs = qint64(2) * 1000000000;
+        cached.settled = wallClockNs() - stamp.newestChangeNs > tickMarginNs;
+        return digest;
+    }
+
+    void addFile(QCryptographicHash &hash, const QByteArray &path)
+    {
+        const Stamp stamp = stampOf(path);
+        hash.addData(path);
+        if (!stamp.exists)
+            hash.addData(QByteArrayLiteral("-"));
+        else
+            hash.addData(stamp.regular ? digestOf(path, stamp) : stamp.signature);
+    }
+
+    // One part per folder that GIO reads and watches, in GIO's order: the
+    // config folders (their mimeapps.list files), then the applications
+    // folders (the folder itself for entries added or removed, its
+    // association files and mimeinfo.cache).
+    QList<QByteArray> fingerprint()
+    {
+        const QList<QByteArray> desktops = currentDesktops();
+        QList<QByteArray> parts;
+
+        auto configFolder = [&](const char *dir) {
+            const QByteArray base(dir);
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            for (const QByteArray &desktop : desktops)
+                addFile(hash, base + '/' + desktop + "-mimeapps.list");
+            addFile(hash, base + "/mimeapps.list");
+            parts.append(hash.result());
+        };
+        auto dataFolder = [&](const char *dir) {
+            const QByteArray base = QByteArray(dir) + "/applications";
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            const Stamp folder = stampOf(base);
+            hash.addData(folder.exists ? folder.signature : QByteArrayLiteral("-"));
+            for (const QByteArray &desktop : desktops)
+                addFile(hash, base + '/' + desktop + "-mimeapps.list");
+            addFile(hash, base + "/mimeapps.list");
+            addFile(hash, base + "/defaults.list");
+            addFile(hash, base + "/mimeinfo.cache");
+            parts.append(hash.result());
+        };
+
+        configFolder(g_get_user_config_dir());
+        for (const gchar *const *dir = g_get_system_config_dirs(); *dir; ++dir)
+            configFolder(*dir);
+        dataFolder(g_get_user_data_dir());
+        for (const gchar *const *dir = g_get_system_data_dirs(); *dir; ++dir)
+            dataFolder(*dir);
+        return parts;
+    }
+
+    struct CachedDigest
+    {
+        QByteArray signature;
+        QByteArray digest;
+        // A file whose timestamps lie well in the past cannot be rewritten
+        // without them moving; a recent one may be, within the same
+        // timestamp tick, so its contents are hashed again.
+        bool settled = false;
+    };
+
+    gio::MainContextPtr m_context;
+    gio::ObjectPtr<GAppInfoMonitor> m_monitor;
+    gulong m_changedHandler = 0;
+    int m_notices = 0;
+    bool m_primed = false;
+    QList<QByteArray> m_lastFingerprint;
+    QHash<QByteArray, CachedDigest> m_digests;
+};
+
+} // namespace
+
+GioHandlerRegistry::GioHandlerRegistry(std::chrono::milliseconds settleTimeout)
+    : m_settleTimeout(settleTimeout)
+{
+    // Set the watch up now, so that it is armed before the first read.
+    CacheWatch::shared();
+}
+
+GioHandlerRegistry::~GioHandlerRegistry() = default;
+
+bool GioHandlerRegistry::isValidScheme(const QString &scheme)
+{
+    if (scheme.isEmpty())
+        return false;
+    const char16_t first = scheme.front().unicode();
+    if (first < u'a' || first > u'z')
+        return false;
+    for (const QChar c : scheme) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'+' || u == u'.'
+                        || u == u'-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool GioHandlerRegistry::isPlausibleDesktopId(const QString &id)
+{
+    static const QString suffix = QStringLiteral(".desktop");
+    if (id.size() <= suffix.size() || !id.endsWith(suffix))
+        return false;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || u == u'/')
+            return false;
+    }
+    return true;
+}
+
+std::optional<InstalledApplication> GioHandlerRegistry::application(const QString &id) const
+{
+    if (!isPlausibleDesktopId(id))
+        return std::nullopt;
+    CacheWatch &watch = CacheWatch::shared();
+    std::lock_guard lock(watch.mutex);
+    watch.catchUp(m_settleTimeout);
+    gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
+    if (!info)
+        return std::nullopt;
+    return toInstalled(G_APP_INFO(info.get()), id);
+}
+
+QList<InstalledApplication> GioHandlerRegistry::applicationsForScheme(const QString &scheme) const
+{
+    QList<InstalledApplication> out;
+    if (!isValidScheme(scheme))
+        return out;
+    CacheWatch &watch = CacheWatch::shared();
+    std::lock_guard lock(watch.mutex);
+    watch.catchUp(m_settleTimeout);
+    gio::ObjectListPtr list(g_app_info_get_all_for_type(schemeType(scheme).constData()));
+    for (GList *it = list.get(); it; it = it->next)
+        out.append(toInstalled(G_APP_INFO(it->data)));
+    return out;
+}
+
+std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const QString &scheme) const
+{
+    if (!isValidScheme(scheme))
+        return std::nullopt;
+    CacheWatch &watch = CacheWatch::shared();
+    std::lock_guard lock(watch.mutex);
+    watch.catchUp(m_settleTimeout);
+    gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
+    if (!info)
+        return std::nullopt;
+    return toInstalled(info.get());
+}
+
+RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicationId, const QString &scheme)
+{
+    if (!isValidScheme(scheme))
+        return {InvalidArgument, QStringLiteral("not a valid URL scheme")};
+    if (!isPlausibleDesktopId(applicationId))
+        return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
+
+    CacheWatch &watch = CacheWatch::shared();
+    std::lock_guard lock(watch.mutex);
+    watch.catchUp(m_settleTimeout);
+    gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(applicationId.toUtf8().constData()));
+    if (!info)
+        return {NotFound, QStringLiteral("no installed application has this ID")};
+
+    GError *rawError = nullptr;
+    const gboolean ok
+        = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), schemeType(scheme).constData(), &rawError);
+    gio::ErrorPtr error(rawError);
+
+    watch.acceptOwnWrite(schemeType(scheme));
+
+    if (ok)
+        return {0, QString()};
+    if (!error)
+        return {GenericFailure, QStringLiteral("GIO did not set the handler")};
+    return {error->code != 0 ? error->code : GenericFailure, QString::fromUtf8(error->message)};
+}
+
+} // namespace kestrune

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/HandlerRegistry.h"
+
+#include <chrono>
+
+namespace kestrune {
+
+// URL-scheme handlers as GIO sees them: the desktop entries of the XDG data
+// folders, and the mimeapps.list files that pick the default among them.
+//
+// GIO caches those files and learns of changes through file monitors on its
+// own worker thread, so a change another program has just made can be missed
+// by a read that comes a moment later. Each read therefore first compares the
+// association files with what the previous read saw and, when they differ,
+// waits (briefly) for GIO's monitor to have dropped its cache.
+//
+// All members may be called from any thread. Calls are serialised process-
+// wide, as GIO's cache is shared by the whole process.
+class GioHandlerRegistry final : public HandlerRegistry
+{
+public:
+    // Status codes for requests refused before GIO is asked; they are GIO's
+    // own codes for the same faults.
+    static constexpr int InvalidArgument = 13; // G_IO_ERROR_INVALID_ARGUMENT
+    static constexpr int NotFound = 1;         // G_IO_ERROR_NOT_FOUND
+    // GIO's generic failure code is 0, which would read as success.
+    static constexpr int GenericFailure = -1;
+
+    // settleTimeout bounds the wait for GIO's monitor after a change.
+    explicit GioHandlerRegistry(std::chrono::milliseconds settleTimeout = std::chrono::milliseconds(250));
+    ~GioHandlerRegistry() override;
+    GioHandlerRegistry(const GioHandlerRegistry &) = delete;
+    GioHandlerRegistry &operator=(const GioHandlerRegistry &) = delete;
+
+    std::optional<InstalledApplication> application(const QString &id) const override;
+    QList<InstalledApplication> applicationsForScheme(const QString &scheme) const override;
+    std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
+    // status.code is 0 on success, else GIO's error code (GenericFailure in
+    // place of 0) or one of the codes above, with a message.
+    RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+
+    // A URL scheme in its canonical lower-case form: [a-z][a-z0-9+.-]*.
+    static bool isValidScheme(const QString &scheme);
+    // A desktop-file ID as GIO names entries: "<name>.desktop", with no path
+    // separator and no control character.
+    static bool isPlausibleDesktopId(const QString &id);
+
+private:
+    std::chrono::milliseconds m_settleTimeout;
+};
+
+} // namespace kestrune

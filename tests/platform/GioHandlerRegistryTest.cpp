@@ -1,0 +1,287 @@
+#include "platform/linux/GioHandlerRegistry.h"
+
+#include "FixtureHome.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <thread>
+
+using namespace kestrune;
+using kestrune::test::FixtureApp;
+using kestrune::test::FixtureHome;
+using Where = FixtureHome::Where;
+
+namespace {
+
+const QString kAlpha = QStringLiteral("alpha-browser.desktop");
+const QString kBeta = QStringLiteral("beta-browser.desktop");
+const QString kGamma = QStringLiteral("gamma-browser.desktop");
+const QString kPost = QStringLiteral("post-office.desktop");
+const QString kNotes = QStringLiteral("notes.desktop");
+
+std::set<std::string> idsOf(const QList<InstalledApplication> &apps)
+{
+    std::set<std::string> ids;
+    for (const InstalledApplication &app : apps)
+        ids.insert(app.id.toStdString());
+    return ids;
+}
+
+QString defaultsBlock(const QString &scheme, const QString &id)
+{
+    return QStringLiteral("[Default Applications]\nx-scheme-handler/") + scheme + QLatin1Char('=') + id
+           + QStringLiteral(";\n");
+}
+
+class GioHandlerRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.ok()) << home.error().toStdString();
+        const FixtureApp apps[] = {
+            {kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"http", "https"})},
+            {kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"http", "https"})},
+            {kPost, QStringLiteral("Post Office"), FixtureHome::schemeTypes({"mailto"})},
+            {kNotes, QStringLiteral("Notes"), {QStringLiteral("text/plain")}},
+        };
+        for (const FixtureApp &app : apps)
+            ASSERT_TRUE(home.install(app)) << app.id.toStdString();
+        ASSERT_TRUE(home.install({kGamma, QStringLiteral("Gamma Browser"), FixtureHome::schemeTypes({"https"})},
+                                 Where::System));
+    }
+
+    // std::string, so that a failure prints the IDs readably.
+    std::string defaultId(const QString &scheme) const
+    {
+        const auto app = registry.defaultForScheme(scheme);
+        return app ? app->id.toStdString() : std::string("<none>");
+    }
+
+    // Constructed first: GLib must see the fixture's folders.
+    FixtureHome home;
+    GioHandlerRegistry registry;
+};
+
+TEST_F(GioHandlerRegistryTest, ListsTheHandlersOfEachScheme)
+{
+    const struct
+    {
+        const char *scheme;
+        QStringList ids;
+    } cases[] = {
+        {"http", {kAlpha, kBeta}},
+        {"https", {kAlpha, kBeta, kGamma}},
+        {"mailto", {kPost}},
+        {"gopher", {}},
+    };
+    for (const auto &c : cases) {
+        const QList<InstalledApplication> apps = registry.applicationsForScheme(QString::fromLatin1(c.scheme));
+        std::set<std::string> expected;
+        for (const QString &id : c.ids)
+            expected.insert(id.toStdString());
+        EXPECT_EQ(idsOf(apps), expected) << c.scheme;
+        EXPECT_EQ(apps.size(), c.ids.size()) << c.scheme << ": listed twice";
+        for (const InstalledApplication &app : apps)
+            EXPECT_NE(app.id, kNotes);
+    }
+}
+
+TEST_F(GioHandlerRegistryTest, RecordsCarryNameAndPathButNoVersion)
+{
+    const auto apps = registry.applicationsForScheme(QStringLiteral("https"));
+    bool sawGamma = false;
+    for (const InstalledApplication &app : apps) {
+        if (app.id != kGamma)
+            continue;
+        sawGamma = true;
+        EXPECT_EQ(app.name.toStdString(), "Gamma Browser");
+        EXPECT_EQ(app.path.toStdString(), (home.applicationsDir(Where::System) + QStringLiteral("/") + kGamma).toStdString());
+        EXPECT_FALSE(app.version.has_value());
+    }
+    EXPECT_TRUE(sawGamma);
+}
+
+TEST_F(GioHandlerRegistryTest, LooksUpApplicationsById)
+{
+    ASSERT_TRUE(home.install({QStringLiteral("nameless.desktop"), QString(), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(home.install({QStringLiteral("hidden.desktop"), QStringLiteral("Hidden"),
+                              FixtureHome::schemeTypes({"https"}), QStringLiteral("/bin/true %u"),
+                              {QStringLiteral("Hidden=true")}}));
+    ASSERT_TRUE(home.install({QStringLiteral("no-program.desktop"), QStringLiteral("No Program"),
+                              FixtureHome::schemeTypes({"https"}), QStringLiteral("/nonexistent/kestrune-x %u")}));
+
+    const struct
+    {
+        QString id;
+        bool found;
+        QString name;
+    } cases[] = {
+        {kAlpha, true, QStringLiteral("Alpha Browser")},
+        {kGamma, true, QStringLiteral("Gamma Browser")},
+        {kNotes, true, QStringLiteral("Notes")},
+        // No Name key: the caller picks its own fallback, not GIO's "Unnamed".
+        {QStringLiteral("nameless.desktop"), true, QString()},
+        {QStringLiteral("missing.desktop"), false, {}},
+        {QStringLiteral("hidden.desktop"), false, {}},
+        {QStringLiteral("no-program.desktop"), false, {}},
+        {QString(), false, {}},
+        {QStringLiteral("alpha-browser"), false, {}},
+        {QStringLiteral("../applications/alpha-browser.desktop"), false, {}},
+        {kAlpha + QChar(u'\0') + QStringLiteral(".desktop"), false, {}},
+        {kAlpha + QStringLiteral("\n"), false, {}},
+    };
+    for (const auto &c : cases) {
+        const auto app = registry.application(c.id);
+        ASSERT_EQ(app.has_value(), c.found) << c.id.toStdString();
+        if (!app)
+            continue;
+        EXPECT_EQ(app->id.toStdString(), c.id.toStdString());
+        EXPECT_EQ(app->name.toStdString(), c.name.toStdString()) << c.id.toStdString();
+        EXPECT_TRUE(app->path.endsWith(QStringLiteral("/") + c.id)) << app->path.toStdString();
+        EXPECT_FALSE(app->version.has_value());
+    }
+}
+
+TEST_F(GioHandlerRegistryTest, DefaultFollowsMimeAppsList)
+{
+    EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
+    EXPECT_EQ(defaultId(QStringLiteral("gopher")), std::string("<none>"));
+
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kGamma)));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kGamma.toStdString());
+
+    // A default naming an entry that is not installed is passed over.
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("mailto"), QStringLiteral("gone.desktop"))));
+    EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
+}
+
+TEST_F(GioHandlerRegistryTest, SetDefaultWritesMimeAppsListAndIsReadBack)
+{
+    const struct
+    {
+        const char *scheme;
+        QString id;
+    } cases[] = {
+        {"https", kBeta}, {"http", kBeta}, {"https", kAlpha}, {"mailto", kPost}, {"https", kGamma},
+    };
+    for (const auto &c : cases) {
+        const QString scheme = QString::fromLatin1(c.scheme);
+        const RegistryStatus status = registry.setDefaultForScheme(c.id, scheme);
+        ASSERT_EQ(status.code, 0) << status.message.toStdString();
+        EXPECT_TRUE(status.message.isEmpty());
+        const QStringList written = home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + scheme);
+        ASSERT_FALSE(written.isEmpty()) << home.readMimeAppsList().toStdString();
+        EXPECT_EQ(written.first().toStdString(), c.id.toStdString());
+        EXPECT_EQ(defaultId(scheme), c.id.toStdString()) << c.scheme;
+    }
+}
+
+TEST_F(GioHandlerRegistryTest, SeesAChangeMadeByXdgMimeOnTheNextRead)
+{
+    ASSERT_EQ(registry.setDefaultForScheme(kAlpha, QStringLiteral("https")).code, 0);
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    for (const QString &id : {kBeta, kGamma, kAlpha, kBeta}) {
+        ASSERT_EQ(home.xdgMimeDefault(id, QStringLiteral("https")), 0);
+        EXPECT_EQ(defaultId(QStringLiteral("https")), id.toStdString());
+    }
+}
+
+// GIO learns of edits through a monitor on its worker thread; a read right
+// after an edit in place raced it without the registry's catch-up.
+TEST_F(GioHandlerRegistryTest, SeesEditsInPlaceImmediately)
+{
+    ASSERT_NE(defaultId(QStringLiteral("https")), std::string("<none>"));
+    for (int round = 0; round < 60; ++round) {
+        const QString id = round % 2 ? kAlpha : kBeta;
+        ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), id)));
+        ASSERT_EQ(defaultId(QStringLiteral("https")), id.toStdString()) << "round " << round;
+    }
+}
+
+TEST_F(GioHandlerRegistryTest, SeesApplicationsInstalledAndRemovedMeanwhile)
+{
+    ASSERT_FALSE(registry.application(QStringLiteral("delta.desktop")).has_value());
+    ASSERT_TRUE(home.install({QStringLiteral("delta.desktop"), QStringLiteral("Delta"),
+                              FixtureHome::schemeTypes({"https"})}));
+    EXPECT_TRUE(registry.application(QStringLiteral("delta.desktop")).has_value());
+    EXPECT_EQ(idsOf(registry.applicationsForScheme(QStringLiteral("https"))).count("delta.desktop"), 1u);
+    ASSERT_TRUE(home.uninstall(QStringLiteral("delta.desktop")));
+    EXPECT_FALSE(registry.application(QStringLiteral("delta.desktop")).has_value());
+}
+
+TEST_F(GioHandlerRegistryTest, RefusesAnIdThatIsNotInstalled)
+{
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    ASSERT_TRUE(home.uninstall(kAlpha));
+    const QString before = home.readMimeAppsList();
+
+    for (const QString &id : {kAlpha, QStringLiteral("never-installed.desktop"), QStringLiteral("/bin/sh"),
+                              QStringLiteral("../../../usr/share/applications/x.desktop"), QString()}) {
+        const RegistryStatus status = registry.setDefaultForScheme(id, QStringLiteral("https"));
+        EXPECT_NE(status.code, 0) << id.toStdString();
+        EXPECT_FALSE(status.message.isEmpty()) << id.toStdString();
+        EXPECT_EQ(home.readMimeAppsList().toStdString(), before.toStdString()) << id.toStdString();
+    }
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+}
+
+TEST_F(GioHandlerRegistryTest, RefusesHostileSchemes)
+{
+    const QString before = home.readMimeAppsList();
+    const QString schemes[] = {
+        QString(),
+        QStringLiteral("HTTPS"),
+        QStringLiteral("1http"),
+        QStringLiteral("+http"),
+        QStringLiteral("ht tp"),
+        QStringLiteral("https:"),
+        QStringLiteral("https/../../x"),
+        QStringLiteral("https;x-scheme-handler/http"),
+        QStringLiteral("https\nx-scheme-handler/http=evil.desktop"),
+        QStringLiteral("http\u00e9"),
+        QStringLiteral("https") + QChar(u'\0'),
+    };
+    for (const QString &scheme : schemes) {
+        const RegistryStatus status = registry.setDefaultForScheme(kAlpha, scheme);
+        EXPECT_EQ(status.code, GioHandlerRegistry::InvalidArgument) << scheme.toStdString();
+        EXPECT_FALSE(status.message.isEmpty());
+        EXPECT_EQ(home.readMimeAppsList().toStdString(), before.toStdString()) << scheme.toStdString();
+        EXPECT_TRUE(registry.applicationsForScheme(scheme).isEmpty()) << scheme.toStdString();
+        EXPECT_FALSE(registry.defaultForScheme(scheme).has_value()) << scheme.toStdString();
+    }
+    for (const char *scheme : {"https", "x-kestrune+test.v2", "a"})
+        EXPECT_TRUE(GioHandlerRegistry::isValidScheme(QString::fromLatin1(scheme))) << scheme;
+}
+
+TEST_F(GioHandlerRegistryTest, SetsTheDefaultFromAWorkerThread)
+{
+    ASSERT_EQ(registry.setDefaultForScheme(kAlpha, QStringLiteral("http")).code, 0);
+    ASSERT_EQ(registry.setDefaultForScheme(kAlpha, QStringLiteral("https")).code, 0);
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    RegistryStatus httpStatus{-2, {}};
+    RegistryStatus httpsStatus{-2, {}};
+    std::thread worker([&] {
+        httpStatus = registry.setDefaultForScheme(kBeta, QStringLiteral("http"));
+        httpsStatus = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+    });
+    // Reads on this thread meanwhile must neither block for good nor fail.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(defaultId(QStringLiteral("https")), std::string("<none>"));
+    worker.join();
+    EXPECT_EQ(httpStatus.code, 0) << httpStatus.message.toStdString();
+    EXPECT_EQ(httpsStatus.code, 0) << httpsStatus.message.toStdString();
+    EXPECT_EQ(defaultId(QStringLiteral("http")), kBeta.toStdString());
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/https")).value(0).toStdString(),
+              kBeta.toStdString());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace kestrune::test {
+
+// One desktop entry of the fixture.
+struct FixtureApp
+{
+    // Desktop-file ID, which is also the file name: "alpha-browser.desktop".
+    QString id;
+    // Name=, written as is (desktop-entry escapes such as \n stand for
+    // control characters); an empty name writes no Name line at all.
+    QString name;
+    // MimeType= entries, e.g. FixtureHome::schemeTypes({"http", "https"}).
+    QStringList mimeTypes = {};
+    // A program that exists: GIO drops entries whose Exec program is missing.
+    QString exec = QStringLiteral("/bin/true %u");
+    // Further raw lines for the [Desktop Entry] group ("NoDisplay=true").
+    QStringList extraLines = {};
+};
+
+// A desktop of its own inside the test's temporary HOME (which the shared
+// test main sets up): user and system applications folders with chosen
+// entries, no system applications, and the user's mimeapps.list.
+//
+// GLib reads the XDG folders once per process, so a FixtureHome must exist
+// before the process's first GIO call; ctest runs each test in a process of
+// its own. ok() is false (and nothing was touched) when HOME is not a test
+// home or when GLib had already fixed other folders.
+class FixtureHome
+{
+public:
+    enum class Where { User, System };
+
+    FixtureHome();
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    QString applicationsDir(Where where = Where::User) const;
+    QString configHome() const { return m_configHome; }
+    QString mimeAppsListPath() const;
+
+    // Writes the entry and refreshes the folder's mimeinfo.cache.
+    bool install(const FixtureApp &app, Where where = Where::User);
+    bool uninstall(const QString &id, Where where = Where::User);
+
+    // Replaces $XDG_CONFIG_HOME/mimeapps.list in place, as a hand edit does.
+    bool writeMimeAppsList(const QString &contents);
+    // Its contents; empty when there is none.
+    QString readMimeAppsList() const;
+    // The [Default Applications] entries for one MIME type, in order.
+    QStringList defaultsInMimeAppsList(const QString &mimeType) const;
+
+    // Runs `xdg-mime default <id> x-scheme-handler/<scheme>` in the fixture's
+    // environment; its exit code, or -1 when it could not run to its end.
+    int xdgMimeDefault(const QString &id, const QString &scheme) const;
+
+    // The environment for child processes that should see this desktop.
+    QProcessEnvironment environment() const;
+
+    // {"http", "https"} -> {"x-scheme-handler/http", "x-scheme-handler/https"}
+    static QStringList schemeTypes(std::initializer_list<const char *> schemes);
+
+private:
+    bool refreshDatabase(const QString &dir) const;
+    // Exit code of the tool, or -1 when it could not run to its end.
+    int runTool(const QString &program, const QStringList &arguments) const;
+
+    QString m_error;
+    QString m_home;
+    QString m_dataHome;
+    QString m_configHome;
+    QString m_systemData;
+    QString m_systemConfig;
+};
+
+} // namespace kestrune::test
