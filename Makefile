@@ -3,8 +3,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 20
 
-.PHONY: deps configure build run test install clean
+.PHONY: deps configure build run test fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +22,14 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@$(MAKE) --no-print-directory fuzz
+
+# The fuzz targets, built with clang in a build of their own and run for a
+# bounded time each.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_BUILD_FUZZERS=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) -- --quiet
+	@bash tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 install: build
 	@cmake --install $(BUILD_DIR)
