@@ -18,6 +18,7 @@
 #include "ui/SettingsTabSwitcher.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TrayController.h"
+#include "ui/UpdaterDialog.h"
 #include "ui/WindowController.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,9 @@ bool KestruneApp::start()
         return false;
 
     AnalyticsManager::shared();
+    // The updater the update manager hands user-initiated checks to; it is
+    // made on first use only.
+    installUpdaterDialog();
     UpdateManager::shared();
     LanguageManager &language = LanguageManager::shared();
 

@@ -1,0 +1,129 @@
+#include "app/KestruneApp.h"
+
+#include "FakeAnalyticsClient.h"
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeSettingsStore.h"
+#include "FixtureHome.h"
+#include "core/LanguageManager.h"
+#include "platform/Services.h"
+#include "ui/MenuBarPanel.h"
+#include "ui/TrayController.h"
+#include "ui/WindowController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestrune {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The process-wide services the singletons take. Never released, as in the
+// program: the singletons keep them for the life of the process.
+struct AppEnv
+{
+    test::FixtureHome desktop;
+    test::FakeSettingsStore settings;
+    test::FakeConsole console;
+    test::FakeClock clock;
+    test::FakeAnalyticsClient analytics;
+    test::ScopedAnalyticsClient scopedAnalytics{analytics};
+
+    AppEnv() { installServices(Services{&settings, &console, &clock}); }
+};
+
+AppEnv &env()
+{
+    static AppEnv *instance = new AppEnv;
+    return *instance;
+}
+
+int indexOf(const QStringList &lines, const std::function<bool(const QString &)> &match)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (match(lines.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+QString firstMenuText(TrayController &tray)
+{
+    for (QAction *a : tray.menu().actions()) {
+        if (!a->isSeparator())
+            return a->text();
+    }
+    return {};
+}
+
+TEST(KestruneAppTest, StartsInOrderAndASecondInstanceStopsBeforeAnyManager)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+
+    KestruneApp first(LaunchOptions{});
+    ASSERT_TRUE(first.start());
+    const QStringList lines = e.console.lines;
+    const int analytics = indexOf(lines, [](const QString &l) { return l.contains(QLatin1String("FakeAnalytics")); });
+    const int language = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🌍 Language")); });
+    const int browser = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📊 Total: ")); });
+    const int email = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📧 Email: Total: ")); });
+    const int delegate = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🚀 App launched")); });
+    EXPECT_EQ(e.analytics.startCount, 1);
+    EXPECT_GE(analytics, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(analytics, language);
+    EXPECT_LT(language, browser);
+    EXPECT_LT(browser, email);
+    EXPECT_LT(email, delegate);
+    // The tray is not waited for here: offscreen has none.
+    EXPECT_EQ(e.console.startingWith(QStringLiteral("⚠️ No system tray")).size(), 1);
+
+    e.console.clear();
+    {
+        KestruneApp second(LaunchOptions{});
+        EXPECT_FALSE(second.start());
+    }
+    EXPECT_EQ(e.console.lines, QStringList{QStringLiteral("⚠️ Another instance is already running. Exiting...")});
+    EXPECT_EQ(e.analytics.startCount, 1);
+    // The first one is untouched.
+    EXPECT_EQ(firstMenuText(first.trayController()), QStringLiteral("Default Browser: None"));
+}
+
+TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLater)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    QWidget *settings = app.windowController().openWindow(WindowController::kSettingsIdentifier);
+    ASSERT_NE(settings, nullptr);
+    TrayController &tray = app.trayController();
+    ASSERT_EQ(firstMenuText(tray), QStringLiteral("Default Browser: None"));
+
+    LanguageManager::shared().setCurrentLanguage(AppLanguage::German);
+    e.clock.advance(60ms);
+    QApplication::processEvents();
+    EXPECT_EQ(firstMenuText(tray), QStringLiteral("Default Browser: None"));
+
+    e.clock.advance(40ms);
+    QApplication::processEvents();
+    EXPECT_EQ(firstMenuText(tray), QStringLiteral("Standardbrowser: Keiner"));
+    QLabel *title = tray.panel().findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(
+        QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Standardbrowser"));
+    EXPECT_EQ(settings->windowTitle(), LanguageManager::shared().localizedString(QStringLiteral("window_settings_title")));
+
+    LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
+    e.clock.advance(100ms);
+}
+
+} // namespace
+} // namespace kestrune
