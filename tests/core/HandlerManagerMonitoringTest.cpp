@@ -381,9 +381,11 @@ TEST_P(MonitoringTest, SwitchingOnOrChangingTheIntervalChecksAtOnceEvenWhenSnooz
     settle();
     EXPECT_EQ(env.alerts.shown.size(), 3);
     ASSERT_EQ(env.clock.activeTimers(), 1);
-    for (FakeTimer *t : env.clock.timers())
-        if (t->isActive())
+    for (FakeTimer *t : env.clock.timers()) {
+        if (t->isActive()) {
             EXPECT_EQ(t->interval(), 300s);
+        }
+    }
     env.alerts.answer(AlertChoice::Secondary);
 
     // With monitoring off a new interval restarts nothing.
