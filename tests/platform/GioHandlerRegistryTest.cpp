@@ -2,7 +2,9 @@
 
 #include "FixtureHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,17 @@ TEST_F(GioHandlerRegistryTest, RefusesHostileSchemes)
     }
     for (const char *scheme : {"https", "x-kestrune+test.v2", "a"})
         EXPECT_TRUE(GioHandlerRegistry::isValidScheme(QString::fromLatin1(scheme))) << scheme;
+}
+
+TEST_F(GioHandlerRegistryTest, ReportsAFailedWriteAsAFailure)
+{
+    // A folder where mimeapps.list belongs: GIO can neither read nor replace it.
+    ASSERT_TRUE(QDir().mkpath(home.mimeAppsListPath()));
+    const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+    EXPECT_NE(status.code, 0);
+    EXPECT_FALSE(status.message.isEmpty());
+    EXPECT_TRUE(QFileInfo(home.mimeAppsListPath()).isDir());
+    EXPECT_NE(defaultId(QStringLiteral("https")), kBeta.toStdString());
 }
 
 TEST_F(GioHandlerRegistryTest, SetsTheDefaultFromAWorkerThread)

@@ -16,6 +16,9 @@
 
 namespace kestrune {
 
+static_assert(GioHandlerRegistry::InvalidArgument == G_IO_ERROR_INVALID_ARGUMENT);
+static_assert(GioHandlerRegistry::NotFound == G_IO_ERROR_NOT_FOUND);
+
 namespace {
 
 QByteArray schemeType(const QString &scheme)
