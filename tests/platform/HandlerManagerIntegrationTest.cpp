@@ -6,6 +6,7 @@
 #include "core/ChangeLog.h"
 #include "core/EmailClientManager.h"
 #include "core/LanguageManager.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 
@@ -13,6 +14,7 @@
 #include "FakeAnalyticsClient.h"
 #include "FakeClock.h"
 #include "FakeConsole.h"
+#include "FakeHandlerRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeSystemEvents.h"
 #include "FixtureHome.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,47 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     for (const QString &s : k.schemes)
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first) << s.toStdString();
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
+}
+
+TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("kestrune.conf"));
+    const HandlerManagerConfig cfg = config();
+    FakeHandlerRegistry fakeRegistry;
+    FakeAlertPresenter alerts;
+    HandlerEntry target;
+    target.name = QStringLiteral("Target");
+    target.bundleIdentifier = QStringLiteral("target.desktop");
+    target.version = QStringLiteral("3");
+    const QDateTime when(QDate(2026, 2, 3), QTime(4, 5, 6));
+    {
+        IniSettingsStore store(file);
+        HandlerManagerDependencies deps{store, console, clock, fakeRegistry, events, alerts, log, language, false};
+        std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                                               : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+        m->setTarget(target);
+        m->setCheckInterval(CheckInterval::Daily);
+        m->setCheckOnUnlock(false);
+        m->setChangeCount(12);
+        m->setLastChange(when);
+    }
+    console.clear();
+    IniSettingsStore reopened(file);
+    HandlerManagerDependencies deps{reopened, console, clock, fakeRegistry, events, alerts, log, language, false};
+    std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                                           : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+    EXPECT_FALSE(console.lines.contains(cfg.lines.firstLaunch));
+    ASSERT_TRUE(m->target().has_value());
+    EXPECT_EQ(m->target()->id, target.id);
+    EXPECT_EQ(m->target()->version, target.version);
+    EXPECT_EQ(m->checkInterval(), CheckInterval::Daily);
+    EXPECT_TRUE(m->monitoringEnabled());
+    EXPECT_FALSE(m->checkOnUnlock());
+    EXPECT_TRUE(m->checkOnWake());
+    EXPECT_EQ(m->changeCount(), 12);
+    EXPECT_EQ(m->lastChange(), when);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothManagers, HandlerManagerOnGio, ::testing::Values(kBrowsers, kMail),
