@@ -53,6 +53,10 @@ KestruneApp::~KestruneApp()
 
 bool KestruneApp::start()
 {
+    m_singleInstance = std::make_unique<SingleInstance>();
+    if (!m_singleInstance->ensure(m_console))
+        return false;
+
     // Logout sends SIGTERM: end through quit(), so that the termination work
     // runs and the lock is released.
     m_termination = std::make_unique<TerminationSignals>();
@@ -60,10 +64,6 @@ bool KestruneApp::start()
         m_console.printLine(QStringLiteral("🛑 Received signal ") + QString::number(signalNumber)
                             + QStringLiteral(", quitting"));
     });
-
-    m_singleInstance = std::make_unique<SingleInstance>();
-    if (!m_singleInstance->ensure(m_console))
-        return false;
 
     AnalyticsManager::shared();
     // The updater the update manager hands user-initiated checks to; it is

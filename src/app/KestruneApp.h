@@ -34,8 +34,8 @@ public:
     explicit KestruneApp(LaunchOptions options, QObject *parent = nullptr);
     ~KestruneApp() override;
 
-    // Start-up, in this order: the termination signals, the single-instance
-    // rule, analytics, the update manager, the language manager, the browser
+    // Start-up, in this order: the single-instance rule, the termination
+    // signals, analytics, the update manager, the language manager, the browser
     // manager and the mail-client manager, the delegate, the windows and the
     // tray icon, then the delegate's launch work.
     // False when another instance runs: the process should end with status 0,
