@@ -163,16 +163,14 @@ void HandlerManager::setMonitoringEnabled(bool enabled)
 
 CheckInterval HandlerManager::checkInterval() const
 {
-    const std::optional<QString> raw = m_settings.stringValue(m_config.keys.checkInterval);
-    if (!raw)
-        return CheckInterval::TenMinutes;
-    return checkIntervalFromRaw(*raw).value_or(CheckInterval::TenMinutes);
+    const QString raw = m_settings.stringValue(m_config.keys.checkInterval).value_or(QString());
+    return checkIntervalFromRaw(raw).value_or(CheckInterval::TenMinutes);
 }
 
 void HandlerManager::setCheckInterval(CheckInterval interval)
 {
-    m_settings.setString(m_config.keys.checkInterval, toRawValue(interval));
-    reportSetting(QStringLiteral("check_interval"), toRawValue(interval));
+    storeReported(m_config.keys.checkInterval, toRawValue(interval), QStringLiteral("check_interval"),
+                  toRawValue(interval));
     if (monitoringEnabled())
         restartMonitoring();
     Q_EMIT changed();
@@ -180,19 +178,19 @@ void HandlerManager::setCheckInterval(CheckInterval interval)
 
 SnoozeDuration HandlerManager::snoozeDuration() const
 {
-    const std::optional<QString> raw = m_settings.stringValue(m_config.keys.snoozeDuration);
-    if (!raw)
-        return SnoozeDuration::OneHour;
-    return snoozeDurationFromRaw(*raw).value_or(SnoozeDuration::OneHour);
+    const QString raw = m_settings.stringValue(m_config.keys.snoozeDuration).value_or(QString());
+    return snoozeDurationFromRaw(raw).value_or(SnoozeDuration::OneHour);
 }
 
 void HandlerManager::setSnoozeDuration(SnoozeDuration duration)
 {
-    m_settings.setString(m_config.keys.snoozeDuration, toRawValue(duration));
-    reportSetting(QStringLiteral("snooze_duration"), toRawValue(duration));
+    storeReported(m_config.keys.snoozeDuration, toRawValue(duration), QStringLiteral("snooze_duration"),
+                  toRawValue(duration));
     Q_EMIT changed();
 }
 
+// The three event checks are read when their event arrives, so storing one
+// needs no monitoring reaction.
 bool HandlerManager::checkOnWake() const
 {
     return m_settings.boolValue(m_config.keys.checkOnWake, false);
@@ -200,8 +198,7 @@ bool HandlerManager::checkOnWake() const
 
 void HandlerManager::setCheckOnWake(bool on)
 {
-    m_settings.setBool(m_config.keys.checkOnWake, on);
-    reportSetting(QStringLiteral("check_on_wake"), flagText(on));
+    storeReported(m_config.keys.checkOnWake, on, QStringLiteral("check_on_wake"), flagText(on));
     Q_EMIT changed();
 }
 
@@ -212,8 +209,7 @@ bool HandlerManager::checkOnUnlock() const
 
 void HandlerManager::setCheckOnUnlock(bool on)
 {
-    m_settings.setBool(m_config.keys.checkOnUnlock, on);
-    reportSetting(QStringLiteral("check_on_unlock"), flagText(on));
+    storeReported(m_config.keys.checkOnUnlock, on, QStringLiteral("check_on_unlock"), flagText(on));
     Q_EMIT changed();
 }
 
@@ -224,8 +220,7 @@ bool HandlerManager::checkOnLogin() const
 
 void HandlerManager::setCheckOnLogin(bool on)
 {
-    m_settings.setBool(m_config.keys.checkOnLogin, on);
-    reportSetting(QStringLiteral("check_on_login"), flagText(on));
+    storeReported(m_config.keys.checkOnLogin, on, QStringLiteral("check_on_login"), flagText(on));
     Q_EMIT changed();
 }
 
@@ -261,9 +256,12 @@ bool HandlerManager::isProtected() const
     return checkInterval() != CheckInterval::None || checkOnWake() || checkOnLogin() || checkOnUnlock();
 }
 
-void HandlerManager::reportSetting(const QString &name, const QString &value)
+// The first two steps of every setter that reports: store, then report.
+void HandlerManager::storeReported(const QString &key, const QVariant &stored, const QString &setting,
+                                   const QString &reported)
 {
-    AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + name, value);
+    m_settings.setValue(key, stored);
+    AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
 }
 
 void HandlerManager::setDefaultsIfNeeded()

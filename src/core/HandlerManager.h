@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QUuid>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -291,7 +292,8 @@ private:
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut);
-    void reportSetting(const QString &name, const QString &value);
+    void storeReported(const QString &key, const QVariant &stored, const QString &setting,
+                       const QString &reported);
     void retireTimer(std::unique_ptr<Timer> &timer);
 
     HandlerManagerConfig m_config;
