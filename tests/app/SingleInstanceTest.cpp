@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace kestrune;
@@ -73,19 +74,30 @@ TEST(SingleInstanceTest, AnUnwritableDirectoryDoesNotStopTheProgram)
     EXPECT_TRUE(console.lines.first().startsWith(QStringLiteral("⚠️ Single-instance lock unavailable")));
 }
 
-// Run by the test below in a process of its own: takes the lock, says so and
-// waits to be killed.
-TEST(SingleInstanceChild, HoldLockUntilKilled)
+// The other process of the test below is this binary started again with
+// the lock folder in its environment: before any test runs, it takes the
+// lock, says so and waits to be killed. Not a test of its own, so that no
+// test run lists it.
+[[noreturn]] void holdLockUntilKilled(const QString &dir)
 {
-    const QString dir = qEnvironmentVariable(kChildDirVariable);
-    if (dir.isEmpty())
-        GTEST_SKIP() << "only run as the child of another test";
-    static SingleInstance instance(dir);
-    ASSERT_EQ(instance.acquire(), SingleInstance::Result::Acquired);
+    SingleInstance instance(dir);
+    if (instance.acquire() != SingleInstance::Result::Acquired) {
+        std::fputs("LOCK FAILED\n", stdout);
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
     std::fputs("LOCKED\n", stdout);
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::seconds(60));
+    std::_Exit(0);
 }
+
+[[maybe_unused]] const bool kIsLockHolder = [] {
+    const QByteArray dir = qgetenv(kChildDirVariable);
+    if (!dir.isEmpty())
+        holdLockUntilKilled(QString::fromLocal8Bit(dir));
+    return false;
+}();
 
 TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
 {
@@ -96,16 +108,16 @@ TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
     env.insert(QString::fromLatin1(kChildDirVariable), dir.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SingleInstanceChild.HoldLockUntilKilled")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
     QElapsedTimer waited;
     waited.start();
-    while (!out.contains("LOCKED\n") && waited.elapsed() < 20000) {
+    while (!out.contains("LOCKED\n") && child.state() == QProcess::Running && waited.elapsed() < 20000) {
         child.waitForReadyRead(200);
         out += child.readAllStandardOutput();
     }
+    out += child.readAllStandardOutput();
     ASSERT_TRUE(out.contains("LOCKED\n")) << out.toStdString();
 
     SingleInstance mine(dir.path());
