@@ -1,5 +1,6 @@
 #include "core/LanguageManager.h"
 
+#include "core/CaseTable.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Services.h"
@@ -22,58 +23,49 @@ constexpr std::chrono::milliseconds kReloadDelay{50};
 
 struct LanguageInfo
 {
-    AppLanguage language;
-    const char *code;
-    const char *displayName; // UTF-8
+    AppLanguage value;
+    const char16_t *raw; // the code
+    const char16_t *displayName;
 };
 
 constexpr std::array<LanguageInfo, 10> kLanguages{{
-    {AppLanguage::English, "en", "English"},
-    {AppLanguage::German, "de", "Deutsch"},
-    {AppLanguage::Spanish, "es", "Español"},
-    {AppLanguage::French, "fr", "Français"},
-    {AppLanguage::Dutch, "nl", "Nederlands"},
-    {AppLanguage::Chinese, "zh", "中文"},
-    {AppLanguage::Japanese, "ja", "日本語"},
-    {AppLanguage::Italian, "it", "Italiano"},
-    {AppLanguage::Polish, "pl", "Polski"},
-    {AppLanguage::Portuguese, "pt", "Português"},
+    {AppLanguage::English, u"en", u"English"},
+    {AppLanguage::German, u"de", u"Deutsch"},
+    {AppLanguage::Spanish, u"es", u"Español"},
+    {AppLanguage::French, u"fr", u"Français"},
+    {AppLanguage::Dutch, u"nl", u"Nederlands"},
+    {AppLanguage::Chinese, u"zh", u"中文"},
+    {AppLanguage::Japanese, u"ja", u"日本語"},
+    {AppLanguage::Italian, u"it", u"Italiano"},
+    {AppLanguage::Polish, u"pl", u"Polski"},
+    {AppLanguage::Portuguese, u"pt", u"Português"},
 }};
 
 const LanguageInfo &infoFor(AppLanguage language)
 {
-    for (const LanguageInfo &info : kLanguages)
-        if (info.language == language)
-            return info;
-    return kLanguages.front();
+    return rowOf(kLanguages, language, kLanguages.front());
 }
 
 } // namespace
 
 QString languageCode(AppLanguage language)
 {
-    return QString::fromLatin1(infoFor(language).code);
+    return QString::fromUtf16(infoFor(language).raw);
 }
 
 QString languageDisplayName(AppLanguage language)
 {
-    return QString::fromUtf8(infoFor(language).displayName);
+    return QString::fromUtf16(infoFor(language).displayName);
 }
 
 std::optional<AppLanguage> appLanguageFromCode(const QString &code)
 {
-    for (const LanguageInfo &info : kLanguages)
-        if (code == QLatin1String(info.code))
-            return info.language;
-    return std::nullopt;
+    return caseFromRaw(kLanguages, code);
 }
 
 QList<AppLanguage> allAppLanguages()
 {
-    QList<AppLanguage> out;
-    for (const LanguageInfo &info : kLanguages)
-        out.append(info.language);
-    return out;
+    return allCases(kLanguages);
 }
 
 // ---------------------------------------------------------------------------

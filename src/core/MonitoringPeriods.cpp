@@ -1,5 +1,6 @@
 #include "core/MonitoringPeriods.h"
 
+#include "core/CaseTable.h"
 #include "core/LanguageManager.h"
 #include "core/Localization.h"
 
@@ -13,33 +14,35 @@ namespace {
 
 struct IntervalRow
 {
-    CheckInterval interval;
+    CheckInterval value;
     const char16_t *raw;
     double seconds;
+    QString nameKey;
 };
 
-constexpr std::array<IntervalRow, 6> kIntervals{{
-    {CheckInterval::None, u"none", 0},
-    {CheckInterval::OneMinute, u"1min", 60},
-    {CheckInterval::FiveMinutes, u"5min", 300},
-    {CheckInterval::TenMinutes, u"10min", 600},
-    {CheckInterval::SixtyMinutes, u"60min", 3600},
-    {CheckInterval::Daily, u"daily", 86400},
+const std::array<IntervalRow, 6> kIntervals{{
+    {CheckInterval::None, u"none", 0, LK("interval_none")},
+    {CheckInterval::OneMinute, u"1min", 60, LK("interval_every_minute")},
+    {CheckInterval::FiveMinutes, u"5min", 300, LK("interval_every_5_minutes")},
+    {CheckInterval::TenMinutes, u"10min", 600, LK("interval_every_10_minutes")},
+    {CheckInterval::SixtyMinutes, u"60min", 3600, LK("interval_every_hour")},
+    {CheckInterval::Daily, u"daily", 86400, LK("interval_daily")},
 }};
 
 struct SnoozeRow
 {
-    SnoozeDuration duration;
+    SnoozeDuration value;
     const char16_t *raw;
     double seconds; // unused for Today
+    QString nameKey;
 };
 
-constexpr std::array<SnoozeRow, 5> kSnoozes{{
-    {SnoozeDuration::FifteenMinutes, u"15min", 900},
-    {SnoozeDuration::ThirtyMinutes, u"30min", 1800},
-    {SnoozeDuration::OneHour, u"1hour", 3600},
-    {SnoozeDuration::FourHours, u"4hours", 14400},
-    {SnoozeDuration::Today, u"today", 0},
+const std::array<SnoozeRow, 5> kSnoozes{{
+    {SnoozeDuration::FifteenMinutes, u"15min", 900, LK("snooze_15_minutes")},
+    {SnoozeDuration::ThirtyMinutes, u"30min", 1800, LK("snooze_30_minutes")},
+    {SnoozeDuration::OneHour, u"1hour", 3600, LK("snooze_1_hour")},
+    {SnoozeDuration::FourHours, u"4hours", 14400, LK("snooze_4_hours")},
+    {SnoozeDuration::Today, u"today", 0, LK("snooze_rest_of_today")},
 }};
 
 // When the end of today cannot be worked out.
@@ -47,18 +50,12 @@ constexpr double kTodayFallbackSeconds = 8 * 3600;
 
 const IntervalRow &row(CheckInterval interval)
 {
-    for (const IntervalRow &r : kIntervals)
-        if (r.interval == interval)
-            return r;
-    return kIntervals[3];
+    return rowOf(kIntervals, interval, kIntervals[3]);
 }
 
 const SnoozeRow &row(SnoozeDuration duration)
 {
-    for (const SnoozeRow &r : kSnoozes)
-        if (r.duration == duration)
-            return r;
-    return kSnoozes[2];
+    return rowOf(kSnoozes, duration, kSnoozes[2]);
 }
 
 // 23:59:59 on now's calendar day, in now's own time representation.
@@ -88,10 +85,7 @@ QString toRawValue(CheckInterval interval)
 
 std::optional<CheckInterval> checkIntervalFromRaw(const QString &raw)
 {
-    for (const IntervalRow &r : kIntervals)
-        if (raw == QStringView(r.raw))
-            return r.interval;
-    return std::nullopt;
+    return caseFromRaw(kIntervals, raw);
 }
 
 double timeInterval(CheckInterval interval)
@@ -101,36 +95,12 @@ double timeInterval(CheckInterval interval)
 
 QList<CheckInterval> allCheckIntervals()
 {
-    QList<CheckInterval> out;
-    for (const IntervalRow &r : kIntervals)
-        out.append(r.interval);
-    return out;
+    return allCases(kIntervals);
 }
 
 QString displayName(CheckInterval interval)
 {
-    QString key;
-    switch (interval) {
-    case CheckInterval::None:
-        key = LK("interval_none");
-        break;
-    case CheckInterval::OneMinute:
-        key = LK("interval_every_minute");
-        break;
-    case CheckInterval::FiveMinutes:
-        key = LK("interval_every_5_minutes");
-        break;
-    case CheckInterval::TenMinutes:
-        key = LK("interval_every_10_minutes");
-        break;
-    case CheckInterval::SixtyMinutes:
-        key = LK("interval_every_hour");
-        break;
-    case CheckInterval::Daily:
-        key = LK("interval_daily");
-        break;
-    }
-    return LanguageManager::shared().localizedString(key);
+    return LanguageManager::shared().localizedString(row(interval).nameKey);
 }
 
 QString toRawValue(SnoozeDuration duration)
@@ -140,10 +110,7 @@ QString toRawValue(SnoozeDuration duration)
 
 std::optional<SnoozeDuration> snoozeDurationFromRaw(const QString &raw)
 {
-    for (const SnoozeRow &r : kSnoozes)
-        if (raw == QStringView(r.raw))
-            return r.duration;
-    return std::nullopt;
+    return caseFromRaw(kSnoozes, raw);
 }
 
 double timeInterval(SnoozeDuration duration, const QDateTime &now)
@@ -160,33 +127,12 @@ double timeInterval(SnoozeDuration duration, const QDateTime &now)
 
 QList<SnoozeDuration> allSnoozeDurations()
 {
-    QList<SnoozeDuration> out;
-    for (const SnoozeRow &r : kSnoozes)
-        out.append(r.duration);
-    return out;
+    return allCases(kSnoozes);
 }
 
 QString displayName(SnoozeDuration duration)
 {
-    QString key;
-    switch (duration) {
-    case SnoozeDuration::FifteenMinutes:
-        key = LK("snooze_15_minutes");
-        break;
-    case SnoozeDuration::ThirtyMinutes:
-        key = LK("snooze_30_minutes");
-        break;
-    case SnoozeDuration::OneHour:
-        key = LK("snooze_1_hour");
-        break;
-    case SnoozeDuration::FourHours:
-        key = LK("snooze_4_hours");
-        break;
-    case SnoozeDuration::Today:
-        key = LK("snooze_rest_of_today");
-        break;
-    }
-    return LanguageManager::shared().localizedString(key);
+    return LanguageManager::shared().localizedString(row(duration).nameKey);
 }
 
 } // namespace kestrune
