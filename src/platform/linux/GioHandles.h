@@ -9,76 +9,38 @@
 
 namespace kestrune::gio {
 
-struct ObjectUnref
+// Hands a handle that is set to the GLib function that releases it.
+template<auto Release>
+struct ReleaseWith
 {
-    void operator()(gpointer object) const
+    template<typename T>
+    void operator()(T *handle) const
     {
-        if (object)
-            g_object_unref(object);
+        if (handle)
+            Release(handle);
     }
 };
-template <typename T>
-using ObjectPtr = std::unique_ptr<T, ObjectUnref>;
-
-struct ErrorFree
-{
-    void operator()(GError *error) const
-    {
-        if (error)
-            g_error_free(error);
-    }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-
-struct StringFree
-{
-    void operator()(gchar *text) const { g_free(text); }
-};
-using StringPtr = std::unique_ptr<gchar, StringFree>;
 
 // A GList whose elements are GObjects, each holding one reference.
-struct ObjectListFree
+inline void freeObjectList(GList *list)
 {
-    void operator()(GList *list) const { g_list_free_full(list, g_object_unref); }
-};
-using ObjectListPtr = std::unique_ptr<GList, ObjectListFree>;
+    g_list_free_full(list, g_object_unref);
+}
 
-struct MainContextUnref
+inline void destroySource(GSource *source)
 {
-    void operator()(GMainContext *context) const
-    {
-        if (context)
-            g_main_context_unref(context);
-    }
-};
-using MainContextPtr = std::unique_ptr<GMainContext, MainContextUnref>;
+    g_source_destroy(source);
+    g_source_unref(source);
+}
 
-struct SourceDestroy
-{
-    void operator()(GSource *source) const
-    {
-        if (source) {
-            g_source_destroy(source);
-            g_source_unref(source);
-        }
-    }
-};
-using SourcePtr = std::unique_ptr<GSource, SourceDestroy>;
-
-struct KeyFileFree
-{
-    void operator()(GKeyFile *file) const
-    {
-        if (file)
-            g_key_file_free(file);
-    }
-};
-using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileFree>;
-
-struct StrvFree
-{
-    void operator()(gchar **strv) const { g_strfreev(strv); }
-};
-using StrvPtr = std::unique_ptr<gchar *, StrvFree>;
+template<typename T>
+using ObjectPtr = std::unique_ptr<T, ReleaseWith<g_object_unref>>;
+using ErrorPtr = std::unique_ptr<GError, ReleaseWith<g_error_free>>;
+using StringPtr = std::unique_ptr<gchar, ReleaseWith<g_free>>;
+using ObjectListPtr = std::unique_ptr<GList, ReleaseWith<freeObjectList>>;
+using MainContextPtr = std::unique_ptr<GMainContext, ReleaseWith<g_main_context_unref>>;
+using SourcePtr = std::unique_ptr<GSource, ReleaseWith<destroySource>>;
+using KeyFilePtr = std::unique_ptr<GKeyFile, ReleaseWith<g_key_file_free>>;
+using StrvPtr = std::unique_ptr<gchar *, ReleaseWith<g_strfreev>>;
 
 } // namespace kestrune::gio
