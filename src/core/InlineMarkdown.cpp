@@ -1,6 +1,6 @@
 #include "core/InlineMarkdown.h"
 
-#include <QUrl>
+#include "core/HttpsUrl.h"
 
 #include <optional>
 
@@ -30,11 +30,6 @@ QString htmlEscaped(QStringView text)
         }
     }
     return out;
-}
-
-bool isHttpsLink(const QUrl &url)
-{
-    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
 }
 
 class Renderer
@@ -188,9 +183,8 @@ private:
         if (end >= to)
             return std::nullopt;
         const QString text = render(i + 1, close, depth + 1);
-        const QUrl url(m_text.sliced(start, end - start).toString(), QUrl::StrictMode);
-        if (isHttpsLink(url))
-            out += QStringLiteral("<a href=\"") + htmlEscaped(url.toString(QUrl::FullyEncoded)) + QStringLiteral("\">")
+        if (const auto url = httpsUrl(m_text.sliced(start, end - start).toString()))
+            out += QStringLiteral("<a href=\"") + htmlEscaped(url->toString(QUrl::FullyEncoded)) + QStringLiteral("\">")
                    + text + QStringLiteral("</a>");
         else
             out += text;

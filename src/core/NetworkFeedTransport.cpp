@@ -1,5 +1,7 @@
 #include "core/NetworkFeedTransport.h"
 
+#include "core/HttpsUrl.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -172,7 +174,7 @@ QString NetworkFeedTransport::refusedAddressDescription()
 
 bool NetworkFeedTransport::isAllowed(const QUrl &url) const
 {
-    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+    return isHttpsUrl(url);
 }
 
 std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url,

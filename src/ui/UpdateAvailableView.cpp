@@ -1,5 +1,6 @@
 #include "ui/UpdateAvailableView.h"
 
+#include "core/HttpsUrl.h"
 #include "core/InlineMarkdown.h"
 #include "core/LanguageManager.h"
 #include "core/Localization.h"
@@ -67,9 +68,8 @@ UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock
     m_message->setOpenExternalLinks(false);
     m_message->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_message, &QLabel::linkActivated, this, [](const QString &link) {
-        const QUrl url(link, QUrl::StrictMode);
-        if (url.isValid() && url.scheme() == u"https" && !url.host().isEmpty())
-            QDesktopServices::openUrl(url);
+        if (const auto url = httpsUrl(link))
+            QDesktopServices::openUrl(*url);
     });
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
 

@@ -1,6 +1,7 @@
 #include "ui/UpdaterDialog.h"
 
 #include "core/BundleVersion.h"
+#include "core/HttpsUrl.h"
 #include "core/LanguageManager.h"
 #include "core/Localization.h"
 #include "core/NetworkFeedTransport.h"
@@ -16,18 +17,6 @@
 #include <QVBoxLayout>
 
 namespace kestrune {
-
-namespace {
-
-std::optional<QUrl> httpsLink(const QString &text)
-{
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == u"https" && !url.host().isEmpty())
-        return url;
-    return std::nullopt;
-}
-
-} // namespace
 
 UrlOpener desktopUrlOpener()
 {
@@ -81,7 +70,7 @@ UpdaterDialog::UpdaterDialog(LanguageManager &languageManager, UrlOpener openUrl
     m_linkButton->setAutoDefault(false);
     connect(m_linkButton, &QPushButton::clicked, this, [this] {
         // Checked again at the moment of use: only https leaves the app.
-        if (const auto url = httpsLink(m_link.toString()); url && m_openUrl)
+        if (const auto url = httpsUrl(m_link.toString()); url && m_openUrl)
             m_openUrl(*url);
     });
     m_closeButton = new QPushButton(this);
@@ -112,10 +101,10 @@ void UpdaterDialog::showResult(const FeedCheckResult &result)
     switch (result.status) {
     case FeedCheckResult::Status::UpdateAvailable:
         m_state = State::UpdateAvailable;
-        if (const auto notes = httpsLink(result.feed.releaseNotesLink)) {
+        if (const auto notes = httpsUrl(result.feed.releaseNotesLink)) {
             m_link = *notes;
             m_linkIsReleaseNotes = true;
-        } else if (const auto download = httpsLink(result.feed.downloadLink)) {
+        } else if (const auto download = httpsUrl(result.feed.downloadLink)) {
             m_link = *download;
         }
         break;

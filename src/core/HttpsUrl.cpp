@@ -1,0 +1,18 @@
+#include "core/HttpsUrl.h"
+
+namespace kestrune {
+
+bool isHttpsUrl(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+}
+
+std::optional<QUrl> httpsUrl(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!isHttpsUrl(url))
+        return std::nullopt;
+    return url;
+}
+
+} // namespace kestrune
