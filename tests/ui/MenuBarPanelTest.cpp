@@ -241,8 +241,9 @@ TEST(MenuBarPanelTest, EachButtonAsksForItsTargetAndClosesThePanel)
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(tabs.count(), click.tab ? 1 : 0);
-        if (click.tab)
+        if (click.tab) {
             EXPECT_EQ(tabs.at(0).at(0).value<SettingsTab>(), *click.tab);
+        }
         EXPECT_EQ(about.count(), click.about ? 1 : 0);
         EXPECT_EQ(quit.count(), click.quit ? 1 : 0);
         EXPECT_FALSE(panel.isVisible());
