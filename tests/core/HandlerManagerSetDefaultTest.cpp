@@ -2,7 +2,9 @@
 
 #include "HandlerManagerTestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "core/EmailClientManager.h"
 #include "core/LanguageManager.h"
 
+#include "EventLoopWait.h"
 #include "FakeAlertPresenter.h"
 #include "FakeAnalyticsClient.h"
 #include "FakeClock.h"
@@ -14,10 +15,6 @@
 #include "FakeHandlerRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeSystemEvents.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -137,20 +134,6 @@ inline const Twin &emailTwin()
 {
     static const Twin t{"Email", false};
     return t;
-}
-
-// Runs the event loop until done() holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 class ManagerEnv

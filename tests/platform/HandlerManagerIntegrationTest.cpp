@@ -10,6 +10,7 @@
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 
+#include "EventLoopWait.h"
 #include "FakeAlertPresenter.h"
 #include "FakeAnalyticsClient.h"
 #include "FakeClock.h"
@@ -20,11 +21,8 @@
 #include "FixtureHome.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -61,19 +59,6 @@ const Kind kMail{"Email",
 void PrintTo(const Kind &kind, std::ostream *os)
 {
     *os << kind.name;
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 class HandlerManagerOnGio : public ::testing::TestWithParam<Kind>
