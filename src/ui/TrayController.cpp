@@ -106,7 +106,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
             m_actions.quit();
     });
     connect(m_panel.get(), &MenuBarPanel::opened, this, &TrayController::panelOpened);
-    connect(m_panel.get(), &MenuBarPanel::closed, this, [this] { m_panelClosed.start(); });
+    connect(m_panel.get(), &MenuBarPanel::closed, this, [this] { m_panelClosedAt = m_clock.now(); });
 
     auto follow = [this] {
         refreshIcon();
@@ -217,8 +217,11 @@ void TrayController::togglePanel()
         return;
     }
     // The press that closed the popup reaches the icon as well.
-    if (m_panelClosed.isValid() && m_panelClosed.elapsed() < kReopenGuardMs)
-        return;
+    if (m_panelClosedAt.isValid()) {
+        const qint64 since = m_panelClosedAt.msecsTo(m_clock.now());
+        if (since >= 0 && since < kReopenGuard.count())
+            return;
+    }
     m_panel->popup(m_trayIcon->geometry());
 }
 

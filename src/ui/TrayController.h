@@ -3,7 +3,7 @@
 #include "ui/SettingsTab.h"
 #include "ui/StatusIcon.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -43,7 +43,7 @@ public:
     // How often a missing tray is looked for again.
     static constexpr std::chrono::milliseconds kTrayPollInterval{2000};
     // A click this soon after the panel closed is the click that closed it.
-    static constexpr qint64 kReopenGuardMs = 300;
+    static constexpr std::chrono::milliseconds kReopenGuard{300};
 
     TrayController(BrowserManager &browserManager, EmailClientManager &emailClientManager,
                    LanguageManager &languageManager, SettingsStore &settings, Console &console, Clock &clock,
@@ -92,7 +92,7 @@ private:
     StatusIconSpec m_spec;
     bool m_iconShown = false;
     bool m_trayWasAvailable = false;
-    QElapsedTimer m_panelClosed;
+    QDateTime m_panelClosedAt;
 
     struct RowActions
     {

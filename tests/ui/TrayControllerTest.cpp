@@ -209,7 +209,7 @@ TEST(TrayControllerTest, ClickOpensThePanelAndASecondClickClosesIt)
     f.tray->togglePanel();
     EXPECT_FALSE(f.tray->panel().isVisible());
 
-    QTest::qWait(TrayController::kReopenGuardMs + 50);
+    f.env.clock.advance(TrayController::kReopenGuard);
     f.tray->togglePanel();
     EXPECT_TRUE(f.tray->panel().isVisible());
 }
@@ -235,14 +235,18 @@ struct WindowFixture : Fixture
                                                 env.clock, std::move(actions));
     }
 
+    // Opens the panel and clicks one of its buttons. The test moves the
+    // clock past the reopen guard between two clicks.
     void click(const char *object)
     {
         tray->togglePanel();
+        ASSERT_TRUE(tray->panel().isVisible()) << object;
         QTest::qWait(0);
         auto *button = tray->panel().findChild<QAbstractButton *>(QString::fromLatin1(object));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWait(TrayController::kReopenGuardMs + 20);
+        EXPECT_FALSE(tray->panel().isVisible());
+        QTest::qWait(0);
     }
 
     SettingsWindow *settingsWindow() const
