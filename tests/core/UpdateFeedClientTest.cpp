@@ -188,10 +188,14 @@ TEST_F(FeedClientOverHttp, CancellingAStalledRequestIsNotATimeOut)
     int first = 0;
     client.check([&](const FeedCheckResult &) { ++first; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestedPaths().size() == 1; }, 5000));
-    client.check([](const FeedCheckResult &) {});
-    QTest::qWait(1000); // beyond the time-out of both requests
+    std::optional<FeedCheckResult> second;
+    client.check([&](const FeedCheckResult &r) { second = r; });
+    // The second request stalls too and ends by its own time-out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }, 15000));
+    EXPECT_EQ(second->failure, Failure::Transport);
+    QTest::qWait(100);
     EXPECT_EQ(first, 0);
-    // The second request stalls too and times out on its own: one line only.
+    // One line only: the second request's.
     EXPECT_EQ(console.lines, QStringList{QStringLiteral("❌ Update check failed: ")
                                          + NetworkFeedTransport::timedOutDescription()});
 }
