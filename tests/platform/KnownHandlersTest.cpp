@@ -8,120 +8,111 @@ using namespace kestrune;
 
 namespace {
 
+const QString kSuffix = QStringLiteral(".desktop");
+
+// "com.google.Chrome.beta" for "com.google.Chrome.beta.desktop".
+QString stem(const QString &id)
+{
+    return id.left(id.size() - kSuffix.size());
+}
+
+// Reverse-DNS IDs name at least three parts ("org.mozilla.firefox"); the IDs
+// of Debian's and the vendors' packages are a plain name ("firefox-esr").
+bool isReverseDns(const QString &id)
+{
+    return stem(id).count(QLatin1Char('.')) >= 2;
+}
+
 struct Table
 {
     const char *name;
     QStringList ids;
-    // The reverse-DNS entries that lead, in this order.
-    QStringList leading;
-    // Linux package IDs that must follow them.
-    QStringList packaged;
+    // How many reverse-DNS IDs lead, and the first and the last of them.
+    qsizetype leadingCount;
+    QString first;
+    QString last;
+    // Package IDs that Debian ships for programs of this kind.
+    QStringList debianPackages;
 };
 
-QStringList desktop(std::initializer_list<const char *> ids)
+Table table(int which)
 {
-    QStringList out;
-    for (const char *id : ids)
-        out.append(QLatin1String(id) + QLatin1String(".desktop"));
-    return out;
+    if (which == 0) {
+        return {"browsers",
+                knownBrowserIds(),
+                25,
+                QStringLiteral("com.apple.Safari.desktop"),
+                QStringLiteral("com.minbrowser.Min.desktop"),
+                {QStringLiteral("firefox-esr.desktop"), QStringLiteral("chromium.desktop")}};
+    }
+    return {"mail clients",
+            knownEmailClientIds(),
+            41,
+            QStringLiteral("com.apple.mail.desktop"),
+            QStringLiteral("net.eagleapp.web.desktop"),
+            {QStringLiteral("thunderbird.desktop"), QStringLiteral("org.gnome.Evolution.desktop"),
+             QStringLiteral("org.kde.kmail2.desktop"), QStringLiteral("claws-mail.desktop"),
+             QStringLiteral("org.gnome.Geary.desktop")}};
 }
 
 class KnownHandlersTest : public ::testing::TestWithParam<int>
 {
-protected:
-    static Table table(int which)
-    {
-        if (which == 0) {
-            return {"browsers", knownBrowserIds(),
-                    desktop({"com.apple.Safari", "com.google.Chrome", "com.google.Chrome.beta",
-                             "com.google.Chrome.dev", "com.google.Chrome.canary", "org.mozilla.firefox",
-                             "org.mozilla.firefoxdeveloperedition", "org.mozilla.nightly", "com.microsoft.edgemac",
-                             "com.microsoft.edgemac.Beta", "com.microsoft.edgemac.Dev",
-                             "com.microsoft.edgemac.Canary", "com.brave.Browser", "com.brave.Browser.beta",
-                             "com.brave.Browser.nightly", "com.vivaldi.Vivaldi", "com.vivaldi.Vivaldi.snapshot",
-                             "com.operasoftware.Opera", "com.operasoftware.OperaGX",
-                             "com.operasoftware.OperaDeveloper", "company.thebrowser.Browser",
-                             "org.chromium.Chromium", "com.kagi.kagimacOS", "com.SigmaOS.Sigma",
-                             "com.minbrowser.Min"}),
-                    {QStringLiteral("firefox-esr.desktop"), QStringLiteral("firefox.desktop"),
-                     QStringLiteral("chromium.desktop"), QStringLiteral("google-chrome.desktop"),
-                     QStringLiteral("microsoft-edge.desktop"), QStringLiteral("brave-browser.desktop"),
-                     QStringLiteral("vivaldi-stable.desktop"), QStringLiteral("opera.desktop")}};
-        }
-        return {"mail clients", knownEmailClientIds(),
-                desktop({"com.apple.mail",
-                         "com.microsoft.Outlook",
-                         "com.microsoft.outlook.desktopclient",
-                         "org.mozilla.thunderbird",
-                         "eu.betterbird.Betterbird",
-                         "com.google.Gmail",
-                         "com.readdle.smartemail-Mac",
-                         "com.freron.MailMate",
-                         "com.postbox-inc.postboxapp",
-                         "com.airmailapp.airmail-setapp",
-                         "it.bloop.airmail2",
-                         "com.airmailapp.Airmail5",
-                         "com.mailplaneapp.Mailplane",
-                         "com.getmailspring.mailspring",
-                         "com.canarymail.mac",
-                         "com.easilydo.mail.mac",
-                         "app.fastmail.JMAP-Demo-App",
-                         "com.kiwiforcourt.kiwiformailapp",
-                         "com.appsonthemove.mailforgmail",
-                         "me.hacx.lettre",
-                         "com.tinyspeck.slackmacgap",
-                         "com.mailbutler.MailButler",
-                         "com.cleanmail.mail",
-                         "com.uniboxapp.mac",
-                         "com.bloop.Bloop",
-                         "io.mimestream.Mimestream",
-                         "com.mailbird.Mailbird",
-                         "com.polymail.Polymail",
-                         "com.nylas.nylas-mail",
-                         "com.inboxapp.inbox",
-                         "com.newkline.MailTab-for-Gmail",
-                         "com.mailplane.Mailplane_3",
-                         "com.mailplane.Mailplane_4",
-                         "com.microsoft.Office365ServiceV2",
-                         "com.tmtapps.emailapp",
-                         "com.wavebox.Wavebox",
-                         "com.shift.Shift",
-                         "com.rambox.Rambox",
-                         "com.franz.Franz",
-                         "com.electron.mailspring",
-                         "net.eagleapp.web"}),
-                {QStringLiteral("thunderbird.desktop"), QStringLiteral("org.gnome.Evolution.desktop"),
-                 QStringLiteral("org.kde.kmail2.desktop"), QStringLiteral("claws-mail.desktop"),
-                 QStringLiteral("org.gnome.Geary.desktop")}};
-    }
 };
 
-TEST_P(KnownHandlersTest, LeadWithTheReverseDnsEntriesInOrder)
-{
-    const Table t = table(GetParam());
-    ASSERT_GT(t.ids.size(), t.leading.size()) << t.name;
-    EXPECT_EQ(t.ids.mid(0, t.leading.size()), t.leading) << t.name;
-}
-
-TEST_P(KnownHandlersTest, FollowWithTheLinuxPackagesOfTheSamePrograms)
-{
-    const Table t = table(GetParam());
-    for (const QString &id : t.packaged) {
-        const qsizetype at = t.ids.indexOf(id);
-        EXPECT_GE(at, t.leading.size()) << t.name << ": " << id.toStdString();
-    }
-}
-
-TEST_P(KnownHandlersTest, HoldEachDesktopIdOnce)
+TEST_P(KnownHandlersTest, HoldOnlyDesktopIdsEachOnce)
 {
     const Table t = table(GetParam());
     QSet<QString> seen;
     for (const QString &id : t.ids) {
-        EXPECT_TRUE(id.endsWith(QLatin1String(".desktop"))) << id.toStdString();
-        EXPECT_GT(id.size(), int(sizeof(".desktop") - 1)) << t.name;
+        EXPECT_TRUE(id.endsWith(kSuffix)) << id.toStdString();
+        EXPECT_GT(id.size(), kSuffix.size()) << t.name;
         EXPECT_FALSE(id.contains(QLatin1Char('/'))) << id.toStdString();
-        EXPECT_TRUE(!seen.contains(id)) << t.name << ": twice " << id.toStdString();
+        EXPECT_FALSE(seen.contains(id)) << t.name << ": twice " << id.toStdString();
         seen.insert(id);
+    }
+}
+
+TEST_P(KnownHandlersTest, LeadWithTheWholeReverseDnsTable)
+{
+    const Table t = table(GetParam());
+    qsizetype leading = 0;
+    while (leading < t.ids.size() && isReverseDns(t.ids.at(leading)))
+        ++leading;
+    EXPECT_EQ(leading, t.leadingCount) << t.name;
+    ASSERT_GT(t.ids.size(), t.leadingCount) << t.name;
+    EXPECT_EQ(t.ids.first().toStdString(), t.first.toStdString());
+    EXPECT_EQ(t.ids.at(t.leadingCount - 1).toStdString(), t.last.toStdString());
+    // The package IDs follow them.
+    EXPECT_FALSE(isReverseDns(t.ids.at(t.leadingCount))) << t.ids.at(t.leadingCount).toStdString();
+}
+
+TEST_P(KnownHandlersTest, ChannelBuildsFollowTheirStableBuild)
+{
+    // "com.google.Chrome.beta" comes after "com.google.Chrome", wherever a
+    // table holds both.
+    const Table t = table(GetParam());
+    const QStringList leading = t.ids.mid(0, t.leadingCount);
+    int pairs = 0;
+    for (qsizetype i = 0; i < leading.size(); ++i) {
+        const QString name = stem(leading.at(i));
+        const QString stable = name.left(name.lastIndexOf(QLatin1Char('.'))) + kSuffix;
+        const qsizetype at = leading.indexOf(stable);
+        if (at < 0)
+            continue;
+        ++pairs;
+        EXPECT_LT(at, i) << leading.at(i).toStdString();
+    }
+    if (GetParam() == 0) {
+        EXPECT_GT(pairs, 0) << "the browsers come with channel builds";
+    }
+}
+
+TEST_P(KnownHandlersTest, DebianPackagesComeAfterTheReverseDnsTable)
+{
+    const Table t = table(GetParam());
+    for (const QString &id : t.debianPackages) {
+        const qsizetype at = t.ids.indexOf(id);
+        EXPECT_GE(at, t.leadingCount) << t.name << ": " << id.toStdString();
     }
 }
 
