@@ -81,9 +81,9 @@ TEST_P(DetectionTest, KnownApplicationsAreListedUnfilteredOnceAndAnnounced)
     m.detectInstalled();
 
     EXPECT_EQ(names(m.installedHandlers()), (QStringList{passing, QStringLiteral("Terminal Notes Preview")}));
-    EXPECT_EQ(env.console.lines.count(env.cfg.lines.found + QStringLiteral("Terminal Notes Preview")), 2);
-    EXPECT_EQ(env.console.startingWith(env.cfg.lines.found).size(), 4);
-    EXPECT_EQ(env.console.lines.count(env.cfg.lines.total + QStringLiteral("2")), 2);
+    EXPECT_EQ(env.console.lines.count(GetParam().foundLine(QStringLiteral("Terminal Notes Preview"))), 2);
+    EXPECT_EQ(env.console.startingWith(GetParam().foundPrefix()).size(), 4);
+    EXPECT_EQ(env.console.lines.count(GetParam().totalLine(2)), 2);
 }
 
 TEST_P(DetectionTest, SecondPassPrintsNothingAndTotalCountsTheDetection)
@@ -95,8 +95,8 @@ TEST_P(DetectionTest, SecondPassPrintsNothingAndTotalCountsTheDetection)
     env.makeDefault(QStringLiteral("viewer.desktop"));
     HandlerManager &m = env.build();
 
-    EXPECT_TRUE(env.console.startingWith(env.cfg.lines.found).isEmpty());
-    EXPECT_TRUE(env.console.contains(env.cfg.lines.total + QStringLiteral("1")));
+    EXPECT_TRUE(env.console.startingWith(GetParam().foundPrefix()).isEmpty());
+    EXPECT_TRUE(env.console.contains(GetParam().totalLine(1)));
     // The update added the default afterwards.
     EXPECT_EQ(names(m.installedHandlers()), (QStringList{passing, QStringLiteral("Viewer")}));
 }
@@ -104,7 +104,7 @@ TEST_P(DetectionTest, SecondPassPrintsNothingAndTotalCountsTheDetection)
 TEST_P(DetectionTest, NothingFoundEndsInZero)
 {
     env.build();
-    EXPECT_EQ(env.console.startingWith(env.cfg.lines.total), QStringList{env.cfg.lines.total + QStringLiteral("0")});
+    EXPECT_EQ(env.console.startingWith(GetParam().totalPrefix()), QStringList{GetParam().totalLine(0)});
 }
 
 TEST_P(DetectionTest, NamesSortByCodePointsAfterCompositionAndStably)
@@ -176,7 +176,7 @@ TEST_P(DetectionTest, NamesAreSanitizedInTheConsole)
     const QString known = env.cfg.knownIds.first();
     env.install(known, QStringLiteral("Evil\nForged line"), false);
     env.build();
-    EXPECT_TRUE(env.console.contains(env.cfg.lines.found + QStringLiteral("EvilForged line")));
+    EXPECT_TRUE(env.console.contains(GetParam().foundLine(QStringLiteral("EvilForged line"))));
     for (const QString &line : env.console.lines)
         EXPECT_FALSE(line.contains(u'\n'));
 }
@@ -244,7 +244,7 @@ TEST_P(DetectionTest, CurrentDefaultCases)
             break;
         case Kind::NoEntry:
             ASSERT_TRUE(cur.has_value());
-            EXPECT_EQ(cur->name, e.cfg.fallbackName);
+            EXPECT_EQ(cur->name, GetParam().fallbackName());
             EXPECT_EQ(cur->bundleIdentifier, QStringLiteral("gone.desktop"));
             EXPECT_FALSE(cur->path.has_value());
             EXPECT_FALSE(cur->version.has_value());

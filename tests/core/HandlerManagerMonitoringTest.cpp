@@ -435,8 +435,8 @@ TEST_P(MonitoringTest, ConstructionOrderOfTheLines)
     env.launchedAtLogin = true;
     env.build();
     const QStringList &l = env.console.lines;
-    const qsizetype first = l.indexOf(env.cfg.lines.firstLaunch);
-    const qsizetype total = l.indexOf(QRegularExpression(QRegularExpression::escape(env.cfg.lines.total) + "\\d+"));
+    const qsizetype first = l.indexOf(twin().firstLaunchLine());
+    const qsizetype total = l.indexOf(QRegularExpression(QRegularExpression::escape(twin().totalPrefix()) + "\\d+"));
     const qsizetype login = l.indexOf(twin().loginLine());
     ASSERT_GE(first, 0);
     ASSERT_GE(total, 0);

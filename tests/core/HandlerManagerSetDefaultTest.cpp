@@ -138,7 +138,10 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
     EXPECT_TRUE(env.console.contains(twin().tickLine(59, oldId, targetId)));
     env.clock.advance(1s);
     EXPECT_EQ(ticks(), 60);
-    EXPECT_TRUE(env.console.contains(twin().timeoutLine()));
+    // The timeout says which change did not take hold.
+    const qsizetype timeout = env.console.lines.indexOf(twin().timeoutLine());
+    ASSERT_GE(timeout, 0);
+    EXPECT_EQ(env.console.lines.value(timeout + 1), twin().timeoutDetailLine(QStringLiteral("Target")));
     EXPECT_FALSE(m.isChanging());
     EXPECT_TRUE(m.changeTimedOut());
     EXPECT_EQ(timedOut.count(), 1);

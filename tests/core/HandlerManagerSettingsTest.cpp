@@ -36,7 +36,7 @@ TEST_P(SettingsTest, EmptyStoreReadsFallbacks)
     EXPECT_FALSE(m.target().has_value());
     EXPECT_FALSE(m.isProtected());
     EXPECT_TRUE(env.analytics.events.isEmpty());
-    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
+    EXPECT_FALSE(env.console.contains(GetParam().firstLaunchLine()));
 }
 
 TEST_P(SettingsTest, UnreadableStoredValuesFallBackAndStayStored)
@@ -110,7 +110,7 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
     EXPECT_TRUE(m.checkOnWake() && m.checkOnUnlock() && m.checkOnLogin());
     EXPECT_TRUE(m.isProtected());
     EXPECT_TRUE(env.settings.boolValue(keys.hasLaunchedBefore));
-    EXPECT_EQ(env.console.lines.count(env.cfg.lines.firstLaunch), 1);
+    EXPECT_EQ(env.console.lines.count(GetParam().firstLaunchLine()), 1);
     // The target and the counters are left alone.
     EXPECT_FALSE(env.settings.contains(keys.target));
     EXPECT_FALSE(env.settings.contains(keys.changeCount));
@@ -122,7 +122,7 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
     env.build();
     EXPECT_TRUE(env.analytics.named(QStringLiteral("settings_changed")).isEmpty());
     EXPECT_TRUE(env.analytics.named(QStringLiteral("monitoring_toggled")).isEmpty());
-    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
+    EXPECT_FALSE(env.console.contains(GetParam().firstLaunchLine()));
 }
 
 TEST_P(SettingsTest, FirstLaunchOverwritesSettingsWhenTheFlagIsGone)
@@ -232,6 +232,48 @@ TEST_P(SettingsTest, TargetIsStoredAsItsRecordAndClearingReportsNothing)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST_P(SettingsTest, EachSettingLivesUnderItsOwnKey)
+{
+    // The keys are the stored form of the user's choices: a renamed key
+    // silently loses them.
+    const bool browser = GetParam().browser;
+    const auto key = [browser](const char *browserKey, const char *emailKey) {
+        return QString::fromLatin1(browser ? browserKey : emailKey);
+    };
+    env.settings.preset(key("hasLaunchedBefore", "hasLaunchedBeforeEmail"), true);
+    HandlerManager &m = env.build();
+    EXPECT_FALSE(env.console.contains(GetParam().firstLaunchLine()));
+
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4));
+    struct Case
+    {
+        QString key;
+        std::function<void(HandlerManager &)> assign;
+        QVariant stored;
+    };
+    const QList<Case> cases = {
+        {key("monitoringEnabled", "emailMonitoringEnabled"), [](HandlerManager &m) { m.setMonitoringEnabled(false); }, false},
+        {key("checkInterval", "emailCheckInterval"), [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); },
+         QStringLiteral("daily")},
+        {key("snoozeDuration", "emailSnoozeDuration"),
+         [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::Today); }, QStringLiteral("today")},
+        {key("checkOnWake", "emailCheckOnWake"), [](HandlerManager &m) { m.setCheckOnWake(true); }, true},
+        {key("checkOnUnlock", "emailCheckOnUnlock"), [](HandlerManager &m) { m.setCheckOnUnlock(true); }, true},
+        {key("checkOnLogin", "emailCheckOnLogin"), [](HandlerManager &m) { m.setCheckOnLogin(true); }, true},
+        {key("browserChangeCount", "emailChangeCount"), [](HandlerManager &m) { m.setChangeCount(8); }, qint64(8)},
+        {key("lastBrowserChange", "lastEmailChange"), [when](HandlerManager &m) { m.setLastChange(when); }, when},
+    };
+    for (const Case &c : cases) {
+        c.assign(m);
+        EXPECT_EQ(env.settings.value(c.key), c.stored) << c.key.toStdString();
+    }
+
+    m.setTarget(env.entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha")));
+    const QString targetKey = key("targetDefaultBrowser", "targetDefaultEmailClient");
+    ASSERT_TRUE(env.settings.dataValue(targetKey).has_value());
+    EXPECT_TRUE(env.settings.dataValue(targetKey)->contains("\"bundleIdentifier\":\"alpha.desktop\""));
+}
+
 TEST_P(SettingsTest, IsProtectedNeedsMonitoringAndOneWayToCheck)
 {
     struct Case
@@ -279,7 +321,7 @@ TEST_P(SettingsTest, ResetCountersAndResetToDefaults)
     EXPECT_EQ(m.changeCount(), 0);
     EXPECT_FALSE(env.settings.contains(keys.lastChange));
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(env.console.lines, QStringList{env.cfg.lines.countersReset});
+    EXPECT_EQ(env.console.lines, QStringList{GetParam().countersResetLine()});
 
     m.setChangeCount(2);
     m.snoozeMonitoring();
@@ -306,8 +348,8 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
     env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
     BrowserManager browser(env.deps());
     EmailClientManager email(env.deps());
-    EXPECT_FALSE(env.console.contains(env.cfg.lines.firstLaunch));
-    EXPECT_TRUE(env.console.contains(emailCfg.lines.firstLaunch));
+    EXPECT_FALSE(env.console.contains(browserTwin().firstLaunchLine()));
+    EXPECT_TRUE(env.console.contains(emailTwin().firstLaunchLine()));
     EXPECT_FALSE(browser.monitoringEnabled());
     EXPECT_TRUE(email.monitoringEnabled());
 

@@ -112,6 +112,31 @@ struct Twin
                         : QStringLiteral("Your default email client was changed to "))
                + current + QStringLiteral(". Do you want to change it back to ") + target + QStringLiteral("?");
     }
+    QString firstLaunchLine() const
+    {
+        return browser ? QStringLiteral("✨ First launch - defaults set") : QStringLiteral("✨ Email: First launch - defaults set");
+    }
+    QString foundLine(const QString &name) const { return QStringLiteral("✅ Found: ") + name; }
+    QString foundPrefix() const { return foundLine(QString()); }
+    QString totalLine(qsizetype count) const
+    {
+        return (browser ? QStringLiteral("📊 Total: ") : QStringLiteral("📧 Email: Total: ")) + QString::number(count);
+    }
+    QString totalPrefix() const { return browser ? QStringLiteral("📊 Total: ") : QStringLiteral("📧 Email: Total: "); }
+    QString countersResetLine() const
+    {
+        return browser ? QStringLiteral("🔄 Browser counters reset") : QStringLiteral("🔄 Email counters reset");
+    }
+    QString timeoutDetailLine(const QString &name) const
+    {
+        return (browser ? QStringLiteral("   Default browser is still not ")
+                        : QStringLiteral("   Default email client is still not "))
+               + name;
+    }
+    QString fallbackName() const
+    {
+        return browser ? QStringLiteral("Unknown Browser") : QStringLiteral("Unknown Email Client");
+    }
     QString logMessage(const QString &from, const QString &to) const
     {
         return (browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
@@ -220,7 +245,7 @@ public:
 
     bool waitForPollStart(int polls = 1)
     {
-        return waitUntil([&] { return console.lines.count(cfg.lines.pollStart) >= polls; });
+        return waitUntil([&] { return console.lines.count(twin.pollStartLine()) >= polls; });
     }
 };
 
