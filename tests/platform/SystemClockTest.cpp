@@ -1,0 +1,70 @@
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kestrune;
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(SystemClock, NowIsLocalWallTime)
+{
+    SystemClock clock;
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = clock.now();
+    EXPECT_EQ(now.timeSpec(), Qt::LocalTime);
+    EXPECT_LE(before.msecsTo(now), 1000);
+    EXPECT_GE(before.msecsTo(now), 0);
+}
+
+TEST(SystemClock, RepeatingTimerFiresUntilStoppedAndSingleShotOnce)
+{
+    SystemClock clock;
+    for (const bool repeating : {true, false}) {
+        std::unique_ptr<Timer> timer = clock.createTimer();
+        int fired = 0;
+        QObject::connect(timer.get(), &Timer::timeout, timer.get(), [&] { ++fired; });
+        EXPECT_FALSE(timer->isActive());
+        timer->start(20ms, repeating);
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 20ms);
+        if (repeating) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, 5000));
+            timer->stop();
+            EXPECT_FALSE(timer->isActive());
+            const int stoppedAt = fired;
+            QTest::qWait(100);
+            EXPECT_EQ(fired, stoppedAt);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fired >= 1; }, 5000));
+            QTest::qWait(100);
+            EXPECT_EQ(fired, 1);
+            EXPECT_FALSE(timer->isActive());
+        }
+    }
+}
+
+TEST(SystemClock, DelayedWorkRunsOnceAndDiesWithItsContext)
+{
+    SystemClock clock;
+    QObject keeper;
+    auto doomed = std::make_unique<QObject>();
+    int kept = 0;
+    int dropped = 0;
+    clock.callLater(10ms, &keeper, [&] { ++kept; });
+    clock.callLater(10ms, doomed.get(), [&] { ++dropped; });
+    doomed.reset();
+    EXPECT_EQ(kept, 0) << "never at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(dropped, 0);
+}
+
+} // namespace
