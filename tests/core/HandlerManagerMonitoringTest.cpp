@@ -397,6 +397,45 @@ TEST_P(MonitoringTest, SwitchingOnOrChangingTheIntervalChecksAtOnceEvenWhenSnooz
     EXPECT_EQ(env.checks(), before);
 }
 
+TEST_P(MonitoringTest, SettersStoreThenReportThenReactThenNotify)
+{
+    HandlerManager &m = launch(otherId);
+    settle();
+    ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
+
+    struct Case
+    {
+        QString key;
+        QString event;
+        std::function<void()> assign;
+    };
+    const QList<Case> cases = {
+        {env.cfg.keys.monitoringEnabled, QStringLiteral("monitoring_toggled"), [&] { m.setMonitoringEnabled(true); }},
+        {env.cfg.keys.checkInterval, QStringLiteral("settings_changed"),
+         [&] { m.setCheckInterval(CheckInterval::FiveMinutes); }},
+    };
+    for (const Case &c : cases) {
+        env.analytics.clear();
+        QObject observer;
+        std::optional<QStringList> reportedAtStore;
+        QList<QStringList> reportedAtNotice;
+        QObject::connect(&env.settings, &SettingsStore::changed, &observer, [&](const QString &key) {
+            if (key == c.key)
+                reportedAtStore = env.analytics.names();
+        });
+        QObject::connect(&m, &HandlerManager::changed, &observer,
+                         [&] { reportedAtNotice.append(env.analytics.names()); });
+        c.assign();
+        ASSERT_TRUE(reportedAtStore.has_value()) << c.event.toStdString();
+        EXPECT_TRUE(reportedAtStore->isEmpty()) << c.event.toStdString() << ": stored after reporting";
+        // The reaction (a check that alerts at once) comes before the last notice.
+        ASSERT_FALSE(reportedAtNotice.isEmpty());
+        EXPECT_EQ(reportedAtNotice.last(), (QStringList{c.event, QStringLiteral("alert_shown")})) << c.event.toStdString();
+        settle();
+        ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
+    }
+}
+
 TEST_P(MonitoringTest, LoginCheckComesTwoSecondsAfterStartAndIgnoresASnooze)
 {
     struct Case
