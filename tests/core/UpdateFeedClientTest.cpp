@@ -6,8 +6,15 @@
 #include "LocalHttpServer.h"
 #include "platform/Clock.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +44,16 @@ protected:
 };
 
 constexpr qint64 kCap = 1024 * 1024;
+
+LocalHttpServer::Reply reply(int status, QByteArray body, Mode mode = Mode::Complete, bool sendContentLength = true)
+{
+    LocalHttpServer::Reply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.mode = mode;
+    r.sendContentLength = sendContentLength;
+    return r;
+}
 
 QByteArray paddedTo(QByteArray xml, qint64 size)
 {
@@ -78,6 +95,12 @@ struct ReplyCase
     QStringList lines; // exactly what the check prints
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const ReplyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 std::vector<ReplyCase> replyCases()
 {
     const QByteArray newer = appcastWithVersions({QStringLiteral("2.0")});
@@ -86,39 +109,39 @@ std::vector<ReplyCase> replyCases()
     const QStringList updateLines{QStringLiteral("📦 Current version: 1.0"), QStringLiteral("📦 Latest version: 2.0"),
                                   QStringLiteral("✅ Update available!")};
     return {
-        {"NewerVersion", {200, newer}, Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"), updateLines},
+        {"NewerVersion", reply(200, newer), Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"), updateLines},
         {"SameVersion",
-         {200, same},
+         reply(200, same),
          Status::NoUpdate,
          Failure::None,
          QStringLiteral("1.0"),
          {QStringLiteral("📦 Current version: 1.0"), QStringLiteral("📦 Latest version: 1.0"),
           QStringLiteral("✅ No update available")}},
         // The status is not looked at: an error page is read like the feed.
-        {"ErrorStatusWithFeedBody", {503, newer}, Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"),
+        {"ErrorStatusWithFeedBody", reply(503, newer), Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"),
          updateLines},
         {"ErrorStatusWithWellFormedPage",
-         {404, "<html><body>Not here</body></html>"},
+         reply(404, "<html><body>Not here</body></html>"),
          Status::NoUpdate,
          Failure::None,
          QString(),
          {QStringLiteral("📦 Current version: 1.0"), QStringLiteral("📦 Latest version: "),
           QStringLiteral("✅ No update available")}},
-        {"ErrorStatusWithBrokenPage", {500, "<html><body>oops<br></body></html>"}, Status::Failed, Failure::Unreadable,
+        {"ErrorStatusWithBrokenPage", reply(500, "<html><body>oops<br></body></html>"), Status::Failed, Failure::Unreadable,
          QString(), {QStringLiteral("❌ Failed to parse appcast")}},
-        {"EmptyBody", {200, ""}, Status::Failed, Failure::Unreadable, QString(),
+        {"EmptyBody", reply(200, ""), Status::Failed, Failure::Unreadable, QString(),
          {QStringLiteral("❌ Failed to parse appcast")}},
-        {"MalformedBody", {200, "<rss><channel><item></channel>"}, Status::Failed, Failure::Unreadable, QString(),
+        {"MalformedBody", reply(200, "<rss><channel><item></channel>"), Status::Failed, Failure::Unreadable, QString(),
          {QStringLiteral("❌ Failed to parse appcast")}},
-        {"BodyAtTheCap", {200, paddedTo(newer, kCap)}, Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"),
+        {"BodyAtTheCap", reply(200, paddedTo(newer, kCap)), Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"),
          updateLines},
-        {"OversizedDeclared", {200, paddedTo(newer, kCap + 1)}, Status::Failed, Failure::Transport, QString(),
+        {"OversizedDeclared", reply(200, paddedTo(newer, kCap + 1)), Status::Failed, Failure::Transport, QString(),
          {failed + NetworkFeedTransport::oversizedDescription()}},
-        {"OversizedStreamed", {200, paddedTo(newer, 3 * kCap), {}, Mode::Complete, false}, Status::Failed,
+        {"OversizedStreamed", reply(200, paddedTo(newer, 3 * kCap), Mode::Complete, false), Status::Failed,
          Failure::Transport, QString(), {failed + NetworkFeedTransport::oversizedDescription()}},
-        {"StalledBeforeHeaders", {200, newer, {}, Mode::StallBeforeHeaders}, Status::Failed, Failure::Transport,
+        {"StalledBeforeHeaders", reply(200, newer, Mode::StallBeforeHeaders), Status::Failed, Failure::Transport,
          QString(), {failed + NetworkFeedTransport::timedOutDescription()}},
-        {"StalledMidBody", {200, newer, {}, Mode::StallMidBody}, Status::Failed, Failure::Transport, QString(),
+        {"StalledMidBody", reply(200, newer, Mode::StallMidBody), Status::Failed, Failure::Transport, QString(),
          {failed + NetworkFeedTransport::timedOutDescription()}},
     };
 }
@@ -165,7 +188,7 @@ TEST_F(FeedClientOverHttp, NoServerIsATransportFailure)
 
 TEST_F(FeedClientOverHttp, ANewCheckCancelsTheOneInFlightSilently)
 {
-    server.route(QStringLiteral("/feed"), {200, appcastWithVersions({QStringLiteral("2.0")})});
+    server.route(QStringLiteral("/feed"), reply(200, appcastWithVersions({QStringLiteral("2.0")})));
     UpdateFeedClient client(transport, clock, &console, server.url(QStringLiteral("/feed")), QStringLiteral("1.0"));
     int first = 0, second = 0;
     client.check([&](const FeedCheckResult &) { ++first; });
@@ -182,8 +205,8 @@ TEST_F(FeedClientOverHttp, CancellingAStalledRequestIsNotATimeOut)
 {
     // A stalled request cancelled by us must end silently even though the
     // network layer reports a cancel and a time-out alike.
-    server.route(QStringLiteral("/stall"), {200, "", {}, Mode::StallBeforeHeaders});
-    server.route(QStringLiteral("/feed"), {200, appcastWithVersions({QStringLiteral("1.0")})});
+    server.route(QStringLiteral("/stall"), reply(200, "", Mode::StallBeforeHeaders));
+    server.route(QStringLiteral("/feed"), reply(200, appcastWithVersions({QStringLiteral("1.0")})));
     UpdateFeedClient client(transport, clock, &console, server.url(QStringLiteral("/stall")), QStringLiteral("1.0"));
     int first = 0;
     client.check([&](const FeedCheckResult &) { ++first; });
@@ -202,7 +225,7 @@ TEST_F(FeedClientOverHttp, CancellingAStalledRequestIsNotATimeOut)
 
 TEST_F(FeedClientOverHttp, DestroyedClientNeverCallsBack)
 {
-    server.route(QStringLiteral("/feed"), {200, appcastWithVersions({QStringLiteral("2.0")})});
+    server.route(QStringLiteral("/feed"), reply(200, appcastWithVersions({QStringLiteral("2.0")})));
     auto called = std::make_shared<bool>(false);
     {
         UpdateFeedClient client(transport, clock, &console, server.url(QStringLiteral("/feed")), QStringLiteral("1.0"));
@@ -215,7 +238,7 @@ TEST_F(FeedClientOverHttp, DestroyedClientNeverCallsBack)
 
 TEST_F(FeedClientOverHttp, ShippedTransportRefusesPlainHttp)
 {
-    server.route(QStringLiteral("/feed"), {200, appcastWithVersions({QStringLiteral("2.0")})});
+    server.route(QStringLiteral("/feed"), reply(200, appcastWithVersions({QStringLiteral("2.0")})));
     NetworkFeedTransport shipped;
     const FeedCheckResult result = check(shipped, QStringLiteral("/feed"));
     EXPECT_EQ(result.failure, Failure::Transport);
@@ -261,6 +284,136 @@ TEST(ShippedTransport, AcceptsOnlyHttpsWithAHost)
     for (const char *url : {"http://kestrune.example/appcast.xml", "file:///etc/passwd", "ftp://kestrune.example/a",
                             "https:///nohost", "HTTPS//broken", ""})
         EXPECT_FALSE(probe.isAllowed(QUrl(QString::fromLatin1(url)))) << url;
+}
+
+// --- Over TLS, with the transport as shipped -------------------------------
+
+namespace {
+
+// A TLS server on 127.0.0.1 with a certificate made for this test alone, and
+// a plain one beside it to redirect to.
+class FeedOverTls : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            GTEST_SKIP() << "openssl is missing; scripts/install-deps.sh installs it";
+        ASSERT_TRUE(m_dir.isValid());
+        const QString certPath = m_dir.filePath(QStringLiteral("cert.pem"));
+        const QString keyPath = m_dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath,
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        ASSERT_TRUE(openssl.waitForFinished(30000));
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+
+        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
+        ASSERT_EQ(certificates.size(), 1);
+        m_certificate = certificates.first();
+        QFile keyFile(keyPath);
+        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        const QSslKey key(&keyFile, QSsl::Ec);
+        ASSERT_FALSE(key.isNull());
+
+        QSslConfiguration serverSide = QSslConfiguration::defaultConfiguration();
+        serverSide.setLocalCertificate(m_certificate);
+        serverSide.setPrivateKey(key);
+        m_tls = std::make_unique<LocalHttpServer>(serverSide);
+        ASSERT_TRUE(m_tls->isListening());
+        ASSERT_TRUE(m_plain.isListening());
+        m_previousDefault = QSslConfiguration::defaultConfiguration();
+    }
+
+    void TearDown() override
+    {
+        if (m_previousDefault)
+            QSslConfiguration::setDefaultConfiguration(*m_previousDefault);
+    }
+
+    // Lets this process trust the test's certificate, as a system would
+    // trust a real site's.
+    void trustCertificate()
+    {
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(m_certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+
+    FeedCheckResult check(const QUrl &url)
+    {
+        UpdateFeedClient client(m_transport, m_clock, &m_console, url, QStringLiteral("1.0"));
+        std::optional<FeedCheckResult> result;
+        client.check([&](const FeedCheckResult &r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000)) << "no call-back";
+        return result.value_or(FeedCheckResult{});
+    }
+
+    static LocalHttpServer::Reply redirectTo(const QByteArray &location)
+    {
+        LocalHttpServer::Reply r = reply(302, QByteArray());
+        r.headers = {{QByteArrayLiteral("Location"), location}};
+        return r;
+    }
+
+    const QString m_feedPath = QStringLiteral("/app/Kestrune/appcast.xml");
+    QTemporaryDir m_dir;
+    QSslCertificate m_certificate;
+    std::optional<QSslConfiguration> m_previousDefault;
+    std::unique_ptr<LocalHttpServer> m_tls;
+    LocalHttpServer m_plain;
+    NetworkFeedTransport m_transport{NetworkFeedTransport::Limits{10s, kCap}};
+    SystemClock m_clock;
+    FakeConsole m_console;
+};
+
+} // namespace
+
+TEST_F(FeedOverTls, ATrustedSiteIsRead)
+{
+    trustCertificate();
+    m_tls->route(m_feedPath, reply(200, appcastWithVersions({QStringLiteral("2.0")})));
+    const FeedCheckResult result = check(m_tls->url(m_feedPath));
+    EXPECT_EQ(result.status, Status::UpdateAvailable) << result.transportError.toStdString();
+    EXPECT_EQ(result.feed.latestVersion, QStringLiteral("2.0"));
+    EXPECT_EQ(m_tls->requestedPaths(), QStringList{m_feedPath});
+}
+
+TEST_F(FeedOverTls, AnUntrustedCertificateEndsTheCheck)
+{
+    m_tls->route(m_feedPath, reply(200, appcastWithVersions({QStringLiteral("2.0")})));
+    const FeedCheckResult result = check(m_tls->url(m_feedPath));
+    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.failure, Failure::Transport);
+    EXPECT_NE(result.transportError, NetworkFeedTransport::timedOutDescription());
+    EXPECT_TRUE(m_tls->requestedPaths().isEmpty()) << "nothing is asked of a server that is not trusted";
+}
+
+TEST_F(FeedOverTls, ARedirectToPlainHttpIsNotFollowed)
+{
+    trustCertificate();
+    m_plain.route(m_feedPath, reply(200, appcastWithVersions({QStringLiteral("2.0")})));
+    m_tls->route(m_feedPath, redirectTo(m_plain.url(m_feedPath).toEncoded()));
+    const FeedCheckResult result = check(m_tls->url(m_feedPath));
+    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.failure, Failure::Transport);
+    EXPECT_EQ(m_tls->requestedPaths(), QStringList{m_feedPath});
+    EXPECT_TRUE(m_plain.requestedPaths().isEmpty());
+}
+
+TEST_F(FeedOverTls, ARedirectThatStaysOnHttpsIsFollowed)
+{
+    trustCertificate();
+    m_tls->route(QStringLiteral("/old/appcast.xml"), redirectTo(m_feedPath.toLatin1()));
+    m_tls->route(m_feedPath, reply(200, appcastWithVersions({QStringLiteral("2.0")})));
+    const FeedCheckResult result = check(m_tls->url(QStringLiteral("/old/appcast.xml")));
+    EXPECT_EQ(result.status, Status::UpdateAvailable) << result.transportError.toStdString();
+    EXPECT_EQ(m_tls->requestedPaths(), (QStringList{QStringLiteral("/old/appcast.xml"), m_feedPath}));
 }
 
 // The same steps without a network, for what a real server cannot produce.

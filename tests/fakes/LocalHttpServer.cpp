@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 
 namespace kestrune::test {
@@ -11,6 +12,7 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 301: return "Moved Permanently";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -20,22 +22,34 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer()
+LocalHttpServer::LocalHttpServer(std::optional<QSslConfiguration> tls)
+    : m_tls(tls.has_value())
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
-    m_server.listen(QHostAddress::LocalHost, 0);
+    if (tls) {
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(*tls);
+        m_server = std::move(server);
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    // A TLS connection becomes pending only once its handshake is done;
+    // accept() takes whatever is pending, so hearing of one twice is harmless.
+    connect(m_server.get(), &QTcpServer::newConnection, this, &LocalHttpServer::accept);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::accept);
+    m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 LocalHttpServer::~LocalHttpServer() = default;
 
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    const QString scheme = m_tls ? QStringLiteral("https") : QStringLiteral("http");
+    return QUrl(scheme + QStringLiteral("://127.0.0.1:") + QString::number(m_server->serverPort()) + path);
 }
 
 void LocalHttpServer::accept()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         auto request = std::make_shared<QByteArray>();
         auto answered = std::make_shared<bool>(false);

@@ -4,14 +4,19 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
+#include <optional>
+
 namespace kestrune::test {
 
-// A plain-HTTP server on 127.0.0.1 inside the test process that answers each
-// path with a canned reply. Never listens anywhere else.
+// An HTTP server on 127.0.0.1 inside the test process that answers each
+// path with a canned reply: plain, or over TLS with the given certificate
+// and key. Never listens anywhere else.
 class LocalHttpServer final : public QObject
 {
     Q_OBJECT
@@ -32,10 +37,10 @@ public:
         bool sendContentLength = true;
     };
 
-    LocalHttpServer();
+    explicit LocalHttpServer(std::optional<QSslConfiguration> tls = std::nullopt);
     ~LocalHttpServer() override;
 
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return m_server->isListening(); }
     QUrl url(const QString &path) const;
     void route(const QString &path, const Reply &reply) { m_routes.insert(path, reply); }
 
@@ -46,7 +51,8 @@ private:
     void accept();
     void answer(class QTcpSocket *socket, const QString &path);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QHash<QString, Reply> m_routes;
     QStringList m_requested;
 };
