@@ -25,6 +25,12 @@ struct ParseCase
     std::optional<QString> version; // none: reading fails
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 std::vector<ParseCase> parseCases()
 {
     const QByteArray ssv = "sparkle:shortVersionString";

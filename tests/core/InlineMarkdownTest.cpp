@@ -24,6 +24,11 @@ struct MarkdownCase
     const char *html;
 };
 
+void PrintTo(const MarkdownCase &c, std::ostream *os)
+{
+    *os << testing::PrintToString(c.markdown);
+}
+
 const MarkdownCase kCases[] = {
     {"plain text", "plain text"},
     {"**strong**", "<b>strong</b>"},

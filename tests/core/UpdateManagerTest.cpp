@@ -120,6 +120,12 @@ struct BrewCase
     QStringList probed;
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const BrewCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 std::vector<BrewCase> brewCases()
 {
     const QString a = QStringLiteral("/opt/homebrew/Caskroom/kestrune");
@@ -319,6 +325,12 @@ struct StoredSnoozeCase
     bool snoozed;
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const StoredSnoozeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class StoredSnooze : public UpdateManagerTest, public testing::WithParamInterface<StoredSnoozeCase>
 {
 };
@@ -406,6 +418,12 @@ struct QuietOutcome
     const char *name;
     std::function<void(FakeFeedTransport &)> answer;
 };
+
+// The case's name stands for it in test listings.
+void PrintTo(const QuietOutcome &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class QuietChecks : public UpdateManagerTest, public testing::WithParamInterface<QuietOutcome>
 {
