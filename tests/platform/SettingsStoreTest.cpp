@@ -130,3 +130,33 @@ TEST(SettingsStore, ChangedFollowsEveryWriteAndRemovalWithTheValueInPlace)
         EXPECT_EQ(seenValues, (QStringList{"true", "true", "5min", "3", "<gone>", "<gone>"}));
     }
 }
+
+TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    IniSettingsStore store(path);
+    // The bytes on disk, as another process would find them while ours
+    // stays open (QSettings objects of one process share a cache).
+    const auto onDisk = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    store.setString(QStringLiteral("checkInterval"), QStringLiteral("5min"));
+    EXPECT_TRUE(onDisk().contains("checkInterval=5min")) << onDisk().toStdString();
+    store.setBool(QStringLiteral("checkOnWake"), true);
+    EXPECT_TRUE(onDisk().contains("checkOnWake=true")) << onDisk().toStdString();
+    store.remove(QStringLiteral("checkInterval"));
+    EXPECT_FALSE(onDisk().contains("checkInterval")) << onDisk().toStdString();
+
+    {
+        // Another program rewrites the file.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nemailCheckInterval=daily\n");
+    }
+    EXPECT_EQ(store.stringValue(QStringLiteral("emailCheckInterval")), QStringLiteral("daily"));
+    EXPECT_FALSE(store.contains(QStringLiteral("checkOnWake")));
+}
