@@ -39,6 +39,15 @@ protected:
         return m;
     }
     HandlerEntry target() const { return env.entry(targetId, QStringLiteral("Target")); }
+    // A request for the target that the registry refuses, so that its poll
+    // runs on until the test ends it.
+    HandlerManager &requestRefused()
+    {
+        env.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
+        HandlerManager &m = build();
+        m.setDefault(target());
+        return m;
+    }
     int ticks() const { return int(env.console.startingWith(twin().tickPrefix()).size()); }
     const Twin &twin() const { return GetParam(); }
 
@@ -156,9 +165,7 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
 
 TEST_P(SetDefaultTest, AMatchOnTheSixtiethReadIsAMatch)
 {
-    env.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
-    HandlerManager &m = build();
-    m.setDefault(target());
+    HandlerManager &m = requestRefused();
     ASSERT_TRUE(env.waitForPollStart());
     env.clock.advance(59500ms);
     env.makeDefault(targetId);
@@ -191,9 +198,7 @@ TEST_P(SetDefaultTest, NoHandlerReadsAsNoneAndLetterCaseMatters)
 
 TEST_P(SetDefaultTest, CancelStopsThePollAndUndoesNothing)
 {
-    env.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
-    HandlerManager &m = build();
-    m.setDefault(target());
+    HandlerManager &m = requestRefused();
     ASSERT_TRUE(env.waitForPollStart());
     env.clock.advance(2s);
     m.cancelChange();
@@ -235,9 +240,7 @@ TEST_P(SetDefaultTest, CancelWhileTheRegistryIsBusyStillPollsQuietly)
 
 TEST_P(SetDefaultTest, ACancelledRequestThatRunsOutIsNoFailure)
 {
-    env.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
-    HandlerManager &m = build();
-    m.setDefault(target());
+    HandlerManager &m = requestRefused();
     m.cancelChange();
     ASSERT_TRUE(env.waitForPollStart());
     env.clock.advance(60s);
@@ -259,9 +262,7 @@ TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSet)
 
 TEST_P(SetDefaultTest, ANewRequestReplacesTheRunningPoll)
 {
-    env.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
-    HandlerManager &m = build();
-    m.setDefault(target());
+    HandlerManager &m = requestRefused();
     ASSERT_TRUE(env.waitForPollStart(1));
     env.clock.advance(3s);
     m.setDefault(target());
