@@ -78,14 +78,13 @@ bool KestruneApp::start()
     m_browserAlerts = std::make_unique<MessageBoxAlertPresenter>();
     m_emailAlerts = std::make_unique<MessageBoxAlertPresenter>();
 
-    const HandlerManagerDependencies browserDeps{m_settings,        m_console,       m_clock,
-                                                 *m_registry,       *m_systemEvents, *m_browserAlerts,
-                                                 LogManager::shared(), language,     m_options.launchedAtLogin};
-    m_browserManager = std::make_unique<BrowserManager>(browserDeps);
-    const HandlerManagerDependencies emailDeps{m_settings,        m_console,       m_clock,
-                                               *m_registry,       *m_systemEvents, *m_emailAlerts,
-                                               LogManager::shared(), language,     m_options.launchedAtLogin};
-    m_emailClientManager = std::make_unique<EmailClientManager>(emailDeps);
+    // The two managers share everything but their alerts.
+    auto dependencies = [&](MessageBoxAlertPresenter &alerts) {
+        return HandlerManagerDependencies{m_settings, m_console, m_clock, *m_registry, *m_systemEvents, alerts,
+                                          LogManager::shared(), language, m_options.launchedAtLogin};
+    };
+    m_browserManager = std::make_unique<BrowserManager>(dependencies(*m_browserAlerts));
+    m_emailClientManager = std::make_unique<EmailClientManager>(dependencies(*m_emailAlerts));
 
     m_delegate = std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(),
                                                *m_systemEvents);
