@@ -327,67 +327,78 @@ protected:
 class UnlockSourceTest : public DBusSystemEventsTest,
                          public ::testing::WithParamInterface<UnlockSource>
 {
+protected:
+    void ownTheName()
+    {
+        const UnlockSource &s = GetParam();
+        ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    }
+    // On the system bus, logind's Unlock is heard once our session is known.
+    void awaitTheSession()
+    {
+        if (GetParam().bus == Bus::System) {
+            ASSERT_TRUE(waitForSession());
+        }
+    }
+    // One unlock signal from a peer, delivered before this returns.
+    void unlockFrom(QDBusConnection &from)
+    {
+        const UnlockSource &s = GetParam();
+        ASSERT_TRUE(sendUnlock(from, s));
+        flush(from, s.bus);
+    }
+    // The impostor's signal, both broadcast and sent straight to us (which
+    // no match rule filters).
+    void unlockFromImpostor()
+    {
+        const UnlockSource &s = GetParam();
+        ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
+        ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s, rxUniqueName(s.bus)));
+        flush(impostorFor(s.bus), s.bus);
+    }
 };
 
 TEST_P(UnlockSourceTest, OwnersSignalIsOneUnlock)
 {
-    const UnlockSource &s = GetParam();
-    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    ASSERT_NO_FATAL_FAILURE(ownTheName());
     createEvents();
-    if (s.bus == Bus::System) {
-        ASSERT_TRUE(waitForSession());
-    }
+    ASSERT_NO_FATAL_FAILURE(awaitTheSession());
 
-    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
-    flush(ownerFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
     EXPECT_EQ(unlocks->count(), 1);
     EXPECT_EQ(wakes->count(), 0);
 }
 
 TEST_P(UnlockSourceTest, ImpostorIsNotHeard)
 {
-    const UnlockSource &s = GetParam();
-    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
+    ASSERT_NO_FATAL_FAILURE(ownTheName());
     createEvents();
-    if (s.bus == Bus::System) {
-        ASSERT_TRUE(waitForSession());
-    }
+    ASSERT_NO_FATAL_FAILURE(awaitTheSession());
 
-    // Broadcast, and sent straight to us (which no match rule filters).
-    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
-    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s, rxUniqueName(s.bus)));
-    flush(impostorFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(unlockFromImpostor());
     EXPECT_EQ(unlocks->count(), 0);
 
     // The subscription itself is alive.
     clock.advance(5s);
-    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
-    flush(ownerFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
     EXPECT_EQ(unlocks->count(), 1);
 }
 
 TEST_P(UnlockSourceTest, NameThatAppearsLaterIsHeardFromItsOwnerOnly)
 {
-    const UnlockSource &s = GetParam();
     createEvents();
 
     // Nobody owns the name yet: nobody is heard.
-    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
-    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s, rxUniqueName(s.bus)));
-    flush(impostorFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(unlockFromImpostor());
     EXPECT_EQ(unlocks->count(), 0);
 
-    ASSERT_TRUE(own(ownerFor(s.bus), QString::fromLatin1(s.service)));
-    if (s.bus == Bus::System) {
-        ASSERT_TRUE(waitForSession());
-    }
-    ASSERT_TRUE(sendUnlock(ownerFor(s.bus), s));
-    flush(ownerFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(ownTheName());
+    ASSERT_NO_FATAL_FAILURE(awaitTheSession());
+    ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
     EXPECT_EQ(unlocks->count(), 1);
 
     clock.advance(5s);
-    ASSERT_TRUE(sendUnlock(impostorFor(s.bus), s));
-    flush(impostorFor(s.bus), s.bus);
+    ASSERT_NO_FATAL_FAILURE(unlockFromImpostor());
     EXPECT_EQ(unlocks->count(), 1);
 }
 
