@@ -122,8 +122,30 @@ public:
         return watch;
     }
 
-    std::mutex mutex;
+    // Runs work on GIO's state once GIO has caught up with the files, with
+    // the watch held throughout.
+    template<typename Work>
+    auto withCurrentState(std::chrono::milliseconds settleTimeout, Work work)
+    {
+        std::lock_guard lock(m_mutex);
+        catchUp(settleTimeout);
+        return work();
+    }
 
+    // Called from within withCurrentState() after GIO wrote mimeapps.list
+    // itself: it then drops its cache of that folder without a notice, so
+    // one read sets its watch up again, and the fingerprint taken now keeps
+    // the next read from waiting for a notice that will not come.
+    void acceptOwnWrite(const QByteArray &mimeType)
+    {
+        gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
+        drainNotices();
+        m_notices = 0;
+        m_lastFingerprint = fingerprint();
+        m_primed = true;
+    }
+
+private:
     // Called with the mutex held before every read of GIO's state.
     void catchUp(std::chrono::milliseconds settleTimeout)
     {
@@ -141,20 +163,6 @@ public:
         m_primed = true;
     }
 
-    // Called with the mutex held after GIO wrote mimeapps.list itself: it
-    // then drops its cache of that folder without a notice, so one read sets
-    // its watch up again, and the fingerprint taken now keeps the next read
-    // from waiting for a notice that will not come.
-    void acceptOwnWrite(const QByteArray &mimeType)
-    {
-        gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
-        drainNotices();
-        m_notices = 0;
-        m_lastFingerprint = fingerprint();
-        m_primed = true;
-    }
-
-private:
     CacheWatch()
     {
         // A private context receives GIO's notices, so waiting for one never
@@ -275,6 +283,7 @@ private:
         bool settled = false;
     };
 
+    std::mutex m_mutex;
     gio::MainContextPtr m_context;
     gio::ObjectPtr<GAppInfoMonitor> m_monitor;
     gulong m_changedHandler = 0;
@@ -329,40 +338,37 @@ std::optional<InstalledApplication> GioHandlerRegistry::application(const QStrin
 {
     if (!isPlausibleDesktopId(id))
         return std::nullopt;
-    CacheWatch &watch = CacheWatch::shared();
-    std::lock_guard lock(watch.mutex);
-    watch.catchUp(m_settleTimeout);
-    gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
-    if (!info)
-        return std::nullopt;
-    return toInstalled(G_APP_INFO(info.get()), id);
+    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&]() -> std::optional<InstalledApplication> {
+        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
+        if (!info)
+            return std::nullopt;
+        return toInstalled(G_APP_INFO(info.get()), id);
+    });
 }
 
 QList<InstalledApplication> GioHandlerRegistry::applicationsForScheme(const QString &scheme) const
 {
-    QList<InstalledApplication> out;
     if (!isValidScheme(scheme))
+        return {};
+    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&] {
+        QList<InstalledApplication> out;
+        gio::ObjectListPtr list(g_app_info_get_all_for_type(schemeType(scheme).constData()));
+        for (GList *it = list.get(); it; it = it->next)
+            out.append(toInstalled(G_APP_INFO(it->data)));
         return out;
-    CacheWatch &watch = CacheWatch::shared();
-    std::lock_guard lock(watch.mutex);
-    watch.catchUp(m_settleTimeout);
-    gio::ObjectListPtr list(g_app_info_get_all_for_type(schemeType(scheme).constData()));
-    for (GList *it = list.get(); it; it = it->next)
-        out.append(toInstalled(G_APP_INFO(it->data)));
-    return out;
+    });
 }
 
 std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const QString &scheme) const
 {
     if (!isValidScheme(scheme))
         return std::nullopt;
-    CacheWatch &watch = CacheWatch::shared();
-    std::lock_guard lock(watch.mutex);
-    watch.catchUp(m_settleTimeout);
-    gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
-    if (!info)
-        return std::nullopt;
-    return toInstalled(info.get());
+    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&]() -> std::optional<InstalledApplication> {
+        gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
+        if (!info)
+            return std::nullopt;
+        return toInstalled(info.get());
+    });
 }
 
 RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicationId, const QString &scheme)
@@ -373,24 +379,24 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
         return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
 
     CacheWatch &watch = CacheWatch::shared();
-    std::lock_guard lock(watch.mutex);
-    watch.catchUp(m_settleTimeout);
-    gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(applicationId.toUtf8().constData()));
-    if (!info)
-        return {NotFound, QStringLiteral("no installed application has this ID")};
+    return watch.withCurrentState(m_settleTimeout, [&]() -> RegistryStatus {
+        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(applicationId.toUtf8().constData()));
+        if (!info)
+            return {NotFound, QStringLiteral("no installed application has this ID")};
 
-    GError *rawError = nullptr;
-    const gboolean ok
-        = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), schemeType(scheme).constData(), &rawError);
-    gio::ErrorPtr error(rawError);
+        GError *rawError = nullptr;
+        const gboolean ok = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()),
+                                                               schemeType(scheme).constData(), &rawError);
+        gio::ErrorPtr error(rawError);
 
-    watch.acceptOwnWrite(schemeType(scheme));
+        watch.acceptOwnWrite(schemeType(scheme));
 
-    if (ok)
-        return {0, QString()};
-    if (!error)
-        return {GenericFailure, QStringLiteral("GIO did not set the handler")};
-    return {error->code != 0 ? error->code : GenericFailure, QString::fromUtf8(error->message)};
+        if (ok)
+            return {0, QString()};
+        if (!error)
+            return {GenericFailure, QStringLiteral("GIO did not set the handler")};
+        return {error->code != 0 ? error->code : GenericFailure, QString::fromUtf8(error->message)};
+    });
 }
 
 } // namespace kestrune
