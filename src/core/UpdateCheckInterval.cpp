@@ -1,5 +1,7 @@
 #include "core/UpdateCheckInterval.h"
 
+#include "core/RawValue.h"
+
 namespace kestrune {
 
 QString toRawValue(UpdateCheckInterval interval)
@@ -21,11 +23,7 @@ QString toRawValue(UpdateCheckInterval interval)
 
 std::optional<UpdateCheckInterval> updateCheckIntervalFromRaw(const QString &raw)
 {
-    for (UpdateCheckInterval interval : allUpdateCheckIntervals()) {
-        if (toRawValue(interval) == raw)
-            return interval;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allUpdateCheckIntervals(), raw);
 }
 
 double timeInterval(UpdateCheckInterval interval)

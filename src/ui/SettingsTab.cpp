@@ -1,5 +1,7 @@
 #include "ui/SettingsTab.h"
 
+#include "core/RawValue.h"
+
 namespace kestrune {
 
 QString toRawValue(SettingsTab tab)
@@ -21,11 +23,7 @@ QString toRawValue(SettingsTab tab)
 
 std::optional<SettingsTab> settingsTabFromRaw(const QString &raw)
 {
-    for (SettingsTab tab : allSettingsTabs()) {
-        if (toRawValue(tab) == raw)
-            return tab;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allSettingsTabs(), raw);
 }
 
 QList<SettingsTab> allSettingsTabs()
