@@ -189,38 +189,41 @@ void HandlerManager::setSnoozeDuration(SnoozeDuration duration)
     Q_EMIT changed();
 }
 
-// The three event checks are read when their event arrives, so storing one
-// needs no monitoring reaction.
-bool HandlerManager::checkOnWake() const
+const QString &HandlerManager::eventCheckKey(EventCheck which) const
 {
-    return m_settings.boolValue(m_config.keys.checkOnWake, false);
+    switch (which) {
+    case EventCheck::Wake:
+        return m_config.keys.checkOnWake;
+    case EventCheck::Unlock:
+        return m_config.keys.checkOnUnlock;
+    case EventCheck::Login:
+        break;
+    }
+    return m_config.keys.checkOnLogin;
 }
 
-void HandlerManager::setCheckOnWake(bool on)
+bool HandlerManager::eventCheck(EventCheck which) const
 {
-    storeReported(m_config.keys.checkOnWake, on, QStringLiteral("check_on_wake"), flagText(on));
-    Q_EMIT changed();
+    return m_settings.boolValue(eventCheckKey(which), false);
 }
 
-bool HandlerManager::checkOnUnlock() const
+// The event checks are read when their event arrives, so storing one needs
+// no monitoring reaction.
+void HandlerManager::setEventCheck(EventCheck which, bool on)
 {
-    return m_settings.boolValue(m_config.keys.checkOnUnlock, false);
-}
-
-void HandlerManager::setCheckOnUnlock(bool on)
-{
-    storeReported(m_config.keys.checkOnUnlock, on, QStringLiteral("check_on_unlock"), flagText(on));
-    Q_EMIT changed();
-}
-
-bool HandlerManager::checkOnLogin() const
-{
-    return m_settings.boolValue(m_config.keys.checkOnLogin, false);
-}
-
-void HandlerManager::setCheckOnLogin(bool on)
-{
-    storeReported(m_config.keys.checkOnLogin, on, QStringLiteral("check_on_login"), flagText(on));
+    QString setting;
+    switch (which) {
+    case EventCheck::Wake:
+        setting = QStringLiteral("check_on_wake");
+        break;
+    case EventCheck::Unlock:
+        setting = QStringLiteral("check_on_unlock");
+        break;
+    case EventCheck::Login:
+        setting = QStringLiteral("check_on_login");
+        break;
+    }
+    storeReported(eventCheckKey(which), on, setting, flagText(on));
     Q_EMIT changed();
 }
 

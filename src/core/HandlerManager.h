@@ -222,12 +222,12 @@ public:
     void setCheckInterval(CheckInterval interval);
     SnoozeDuration snoozeDuration() const;
     void setSnoozeDuration(SnoozeDuration duration);
-    bool checkOnWake() const;
-    void setCheckOnWake(bool on);
-    bool checkOnUnlock() const;
-    void setCheckOnUnlock(bool on);
-    bool checkOnLogin() const;
-    void setCheckOnLogin(bool on);
+    bool checkOnWake() const { return eventCheck(EventCheck::Wake); }
+    void setCheckOnWake(bool on) { setEventCheck(EventCheck::Wake, on); }
+    bool checkOnUnlock() const { return eventCheck(EventCheck::Unlock); }
+    void setCheckOnUnlock(bool on) { setEventCheck(EventCheck::Unlock, on); }
+    bool checkOnLogin() const { return eventCheck(EventCheck::Login); }
+    void setCheckOnLogin(bool on) { setEventCheck(EventCheck::Login, on); }
     qint64 changeCount() const;
     void setChangeCount(qint64 count);
     std::optional<QDateTime> lastChange() const;
@@ -294,6 +294,10 @@ private:
     void setChangeTimedOut(bool timedOut);
     void storeReported(const QString &key, const QVariant &stored, const QString &setting,
                        const QString &reported);
+    enum class EventCheck { Wake, Unlock, Login };
+    const QString &eventCheckKey(EventCheck which) const;
+    bool eventCheck(EventCheck which) const;
+    void setEventCheck(EventCheck which, bool on);
     void retireTimer(std::unique_ptr<Timer> &timer);
 
     HandlerManagerConfig m_config;
