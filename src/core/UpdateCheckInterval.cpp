@@ -1,52 +1,53 @@
 #include "core/UpdateCheckInterval.h"
 
-#include "core/RawValue.h"
+#include "core/CaseTable.h"
+
+#include <array>
 
 namespace kestrune {
 
+namespace {
+
+struct IntervalRow
+{
+    UpdateCheckInterval value;
+    const char16_t *raw;
+    double seconds; // 0: no interval timer
+};
+
+constexpr std::array<IntervalRow, 5> kIntervals{{
+    {UpdateCheckInterval::SixHours, u"6h", 21600},
+    {UpdateCheckInterval::TwelveHours, u"12h", 43200},
+    {UpdateCheckInterval::Daily, u"daily", 86400},
+    {UpdateCheckInterval::Weekly, u"weekly", 604800},
+    {UpdateCheckInterval::Never, u"never", 0},
+}};
+
+const IntervalRow &row(UpdateCheckInterval interval)
+{
+    return rowOf(kIntervals, interval, kIntervals[2]);
+}
+
+} // namespace
+
 QString toRawValue(UpdateCheckInterval interval)
 {
-    switch (interval) {
-    case UpdateCheckInterval::SixHours:
-        return QStringLiteral("6h");
-    case UpdateCheckInterval::TwelveHours:
-        return QStringLiteral("12h");
-    case UpdateCheckInterval::Daily:
-        return QStringLiteral("daily");
-    case UpdateCheckInterval::Weekly:
-        return QStringLiteral("weekly");
-    case UpdateCheckInterval::Never:
-        return QStringLiteral("never");
-    }
-    return QStringLiteral("daily");
+    return QString::fromUtf16(row(interval).raw);
 }
 
 std::optional<UpdateCheckInterval> updateCheckIntervalFromRaw(const QString &raw)
 {
-    return caseWithRawValue(allUpdateCheckIntervals(), raw);
+    return caseFromRaw(kIntervals, raw);
 }
 
 double timeInterval(UpdateCheckInterval interval)
 {
-    switch (interval) {
-    case UpdateCheckInterval::SixHours:
-        return 21600;
-    case UpdateCheckInterval::TwelveHours:
-        return 43200;
-    case UpdateCheckInterval::Daily:
-        return 86400;
-    case UpdateCheckInterval::Weekly:
-        return 604800;
-    case UpdateCheckInterval::Never:
-        return 0;
-    }
-    return 86400;
+    return row(interval).seconds;
 }
 
 QList<UpdateCheckInterval> allUpdateCheckIntervals()
 {
-    return {UpdateCheckInterval::SixHours, UpdateCheckInterval::TwelveHours, UpdateCheckInterval::Daily,
-            UpdateCheckInterval::Weekly, UpdateCheckInterval::Never};
+    return allCases(kIntervals);
 }
 
 } // namespace kestrune

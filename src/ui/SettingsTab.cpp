@@ -1,34 +1,42 @@
 #include "ui/SettingsTab.h"
 
-#include "core/RawValue.h"
+#include "core/CaseTable.h"
+
+#include <array>
 
 namespace kestrune {
 
+namespace {
+
+struct TabRow
+{
+    SettingsTab value;
+    const char16_t *raw;
+};
+
+constexpr std::array<TabRow, 5> kTabs{{
+    {SettingsTab::General, u"general"},
+    {SettingsTab::Browser, u"browser"},
+    {SettingsTab::Email, u"email"},
+    {SettingsTab::Log, u"log"},
+    {SettingsTab::Feedback, u"feedback"},
+}};
+
+} // namespace
+
 QString toRawValue(SettingsTab tab)
 {
-    switch (tab) {
-    case SettingsTab::General:
-        return QStringLiteral("general");
-    case SettingsTab::Browser:
-        return QStringLiteral("browser");
-    case SettingsTab::Email:
-        return QStringLiteral("email");
-    case SettingsTab::Log:
-        return QStringLiteral("log");
-    case SettingsTab::Feedback:
-        return QStringLiteral("feedback");
-    }
-    return QStringLiteral("general");
+    return QString::fromUtf16(rowOf(kTabs, tab, kTabs.front()).raw);
 }
 
 std::optional<SettingsTab> settingsTabFromRaw(const QString &raw)
 {
-    return caseWithRawValue(allSettingsTabs(), raw);
+    return caseFromRaw(kTabs, raw);
 }
 
 QList<SettingsTab> allSettingsTabs()
 {
-    return {SettingsTab::General, SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback};
+    return allCases(kTabs);
 }
 
 } // namespace kestrune

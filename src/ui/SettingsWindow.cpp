@@ -1,5 +1,6 @@
 #include "ui/SettingsWindow.h"
 
+#include "core/CaseTable.h"
 #include "core/LanguageManager.h"
 #include "core/Localization.h"
 #include "ui/Divider.h"
@@ -17,9 +18,27 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace kestrune {
 
 namespace {
+
+// How each tab's sidebar entry looks.
+struct TabEntry
+{
+    SettingsTab value;
+    QString titleKey;
+    QString symbol;
+};
+
+const std::array<TabEntry, 5> kTabEntries{{
+    {SettingsTab::General, LK("tab_general"), QStringLiteral("gear")},
+    {SettingsTab::Browser, LK("tab_browser"), QStringLiteral("globe")},
+    {SettingsTab::Email, LK("tab_email"), QStringLiteral("envelope")},
+    {SettingsTab::Log, LK("tab_log"), QStringLiteral("list.bullet.rectangle")},
+    {SettingsTab::Feedback, LK("tab_feedback"), QStringLiteral("bubble.left.and.bubble.right")},
+}};
 
 // The sidebar's background follows the theme's control background.
 class Sidebar final : public QWidget
@@ -69,36 +88,12 @@ SettingsWindow::~SettingsWindow() = default;
 
 QString SettingsWindow::titleKey(SettingsTab tab)
 {
-    switch (tab) {
-    case SettingsTab::General:
-        return LK("tab_general");
-    case SettingsTab::Browser:
-        return LK("tab_browser");
-    case SettingsTab::Email:
-        return LK("tab_email");
-    case SettingsTab::Log:
-        return LK("tab_log");
-    case SettingsTab::Feedback:
-        return LK("tab_feedback");
-    }
-    return LK("tab_general");
+    return rowOf(kTabEntries, tab, kTabEntries.front()).titleKey;
 }
 
 QString SettingsWindow::symbolName(SettingsTab tab)
 {
-    switch (tab) {
-    case SettingsTab::General:
-        return QStringLiteral("gear");
-    case SettingsTab::Browser:
-        return QStringLiteral("globe");
-    case SettingsTab::Email:
-        return QStringLiteral("envelope");
-    case SettingsTab::Log:
-        return QStringLiteral("list.bullet.rectangle");
-    case SettingsTab::Feedback:
-        return QStringLiteral("bubble.left.and.bubble.right");
-    }
-    return QStringLiteral("gear");
+    return rowOf(kTabEntries, tab, kTabEntries.front()).symbol;
 }
 
 TabButton *SettingsWindow::tabButton(SettingsTab tab) const
