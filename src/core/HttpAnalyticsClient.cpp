@@ -1,5 +1,6 @@
 #include "core/HttpAnalyticsClient.h"
 
+#include "core/HttpsUrl.h"
 #include "platform/Console.h"
 
 #include <QJsonDocument>
@@ -38,8 +39,7 @@ void HttpAnalyticsClient::start(const QString &applicationKey)
 bool HttpAnalyticsClient::isEnabled() const
 {
     // Only https: the key travels with every request.
-    return m_started && !m_key.isEmpty() && m_endpoint.isValid()
-           && m_endpoint.scheme() == QLatin1String("https") && !m_endpoint.host().isEmpty();
+    return m_started && !m_key.isEmpty() && isHttpsUrl(m_endpoint);
 }
 
 QByteArray HttpAnalyticsClient::payload(const QString &event, const QVariantMap &properties,
