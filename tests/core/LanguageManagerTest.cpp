@@ -104,8 +104,9 @@ TEST_F(LanguageManagerTest, CreationPicksLanguageAndTableWithoutWriting)
         // Starting up is not a change: nothing written, nothing scheduled.
         EXPECT_EQ(settings.writeCount(), writesBefore);
         EXPECT_EQ(settings.contains(kKey), c.saved.has_value());
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(settings.value(kKey), *c.saved);
+        }
         EXPECT_EQ(clock.pendingCalls(), 0);
     }
 }
