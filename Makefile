@@ -20,9 +20,10 @@ build: configure
 run: build
 	@$(BUILD_DIR)/src/kestrune
 
+# The fuzzers run first so that ctest's summary is the last thing printed.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 	@$(MAKE) --no-print-directory fuzz
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The fuzz targets, built with clang in a build of their own and run for a
 # bounded time each.
