@@ -4,25 +4,17 @@
 
 #include "FakeClock.h"
 #include "FakeConsole.h"
+#include "PrivateDBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
-#include <sys/types.h>
 
 using namespace std::chrono_literals;
 
@@ -33,85 +25,6 @@ const QString Logind = QStringLiteral("org.freedesktop.login1");
 const QString LogindPath = QStringLiteral("/org/freedesktop/login1");
 const QString OwnSessionPath = QStringLiteral("/org/freedesktop/login1/session/_37");
 const QString OtherSessionPath = QStringLiteral("/org/freedesktop/login1/session/_42");
-
-// A bus daemon of our own, ended by PID whatever happens to the test. The
-// configuration has no service directories, so nothing can be activated.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty() || !m_dir.isValid())
-            return;
-        const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(QStringLiteral(
-                       "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                       "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/"
-                       "busconfig.dtd\">\n"
-                       "<busconfig>\n"
-                       "  <type>session</type>\n"
-                       "  <listen>unix:dir=%1</listen>\n"
-                       "  <auth>EXTERNAL</auth>\n"
-                       "  <policy context=\"default\">\n"
-                       "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                       "    <allow eavesdrop=\"true\"/>\n"
-                       "    <allow own=\"*\"/>\n"
-                       "  </policy>\n"
-                       "</busconfig>\n")
-                       .replace(QStringLiteral("%1"), m_dir.path())
-                       .toUtf8());
-        file.close();
-
-        QProcess process;
-        process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--fork"),
-                               // "=1": a bare --print-address would take the next option
-                               // for its file descriptor.
-                               QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
-        if (!process.waitForFinished(10000))
-            return;
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (lines.size() < 2)
-            return;
-        m_address = lines.at(0).trimmed();
-        m_pid = lines.at(1).trimmed().toInt();
-    }
-    ~PrivateBus()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(static_cast<pid_t>(m_pid), SIGTERM);
-        // The daemon unlinks its socket on the way out; removing the folder
-        // under it would race with that.
-        const QString socket = socketPath();
-        QElapsedTimer waited;
-        waited.start();
-        while (!socket.isEmpty() && QFile::exists(socket) && waited.elapsed() < 2000)
-            QThread::msleep(10);
-    }
-    PrivateBus(const PrivateBus &) = delete;
-    PrivateBus &operator=(const PrivateBus &) = delete;
-
-    bool isRunning() const { return m_pid > 0 && !m_address.isEmpty(); }
-    QString address() const { return m_address; }
-
-private:
-    QString socketPath() const
-    {
-        for (const QString &part : m_address.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
-            if (part.startsWith(QLatin1String("path=")))
-                return part.mid(5);
-        return {};
-    }
-
-    QTemporaryDir m_dir;
-    QString m_address;
-    int m_pid = 0;
-};
 
 // Stands in for logind's manager object.
 class FakeLogindManager : public QObject, protected QDBusContext
@@ -144,18 +57,6 @@ public Q_SLOTS:
                        QStringLiteral("No session for PID"));
         return {};
     }
-};
-
-// Hears the test's own marker signal, from anyone.
-class SentinelListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    uint last = 0;
-
-public Q_SLOTS:
-    void onSentinel(uint n) { last = n; }
 };
 
 enum class Bus { System, Session };
@@ -200,22 +101,18 @@ protected:
 
         ASSERT_TRUE(m_systemBus.isRunning()) << "dbus-daemon could not be started";
         ASSERT_TRUE(m_sessionBus.isRunning()) << "dbus-daemon could not be started";
-        rxSystem = open(m_systemBus, "rx-system");
-        rxSession = open(m_sessionBus, "rx-session");
-        systemOwner = open(m_systemBus, "owner-system");
-        sessionOwner = open(m_sessionBus, "owner-session");
-        systemImpostor = open(m_systemBus, "impostor-system");
-        sessionImpostor = open(m_sessionBus, "impostor-session");
+        rxSystem = m_systemBus.connect(QStringLiteral("rx-system"));
+        rxSession = m_sessionBus.connect(QStringLiteral("rx-session"));
+        systemOwner = m_systemBus.connect(QStringLiteral("owner-system"));
+        sessionOwner = m_sessionBus.connect(QStringLiteral("owner-session"));
+        systemImpostor = m_systemBus.connect(QStringLiteral("impostor-system"));
+        sessionImpostor = m_sessionBus.connect(QStringLiteral("impostor-session"));
         for (QDBusConnection *c : {&rxSystem, &rxSession, &systemOwner, &sessionOwner,
                                    &systemImpostor, &sessionImpostor})
             ASSERT_TRUE(c->isConnected()) << qPrintable(c->lastError().message());
 
-        for (auto [rx, listener] : {std::pair{&rxSystem, &m_systemSentinel},
-                                    std::pair{&rxSession, &m_sessionSentinel}})
-            ASSERT_TRUE(rx->connect(QString(), QStringLiteral("/kestrune/test"),
-                                    QStringLiteral("org.kestrune.Test"),
-                                    QStringLiteral("Sentinel"), listener,
-                                    SLOT(onSentinel(uint))));
+        ASSERT_TRUE(m_systemSentinel.listenOn(rxSystem));
+        ASSERT_TRUE(m_sessionSentinel.listenOn(rxSession));
 
         logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()),
                                     OwnSessionPath);
@@ -228,17 +125,8 @@ protected:
         unlocks.reset();
         wakes.reset();
         events.reset();
-        for (const QString &name : m_names)
-            QDBusConnection::disconnectFromBus(name);
         if (m_hadSessionId)
             qputenv("XDG_SESSION_ID", m_savedSessionId);
-    }
-
-    QDBusConnection open(const PrivateBus &bus, const char *role)
-    {
-        const QString name = QStringLiteral("kestrune-test-") + QString::fromLatin1(role);
-        m_names.append(name);
-        return QDBusConnection::connectToBus(bus.address(), name);
     }
 
     void createEvents()
@@ -266,18 +154,6 @@ protected:
         return QTest::qWaitFor([&] { return events->loginSessionPath() == path; }, 5000);
     }
 
-    static bool send(QDBusConnection &from, const QString &path, const QString &interface,
-                     const QString &member, const QVariantList &args,
-                     const QString &destination = QString())
-    {
-        QDBusMessage m = destination.isEmpty()
-                             ? QDBusMessage::createSignal(path, interface, member)
-                             : QDBusMessage::createTargetedSignal(destination, path, interface,
-                                                                  member);
-        m.setArguments(args);
-        return from.send(m);
-    }
-
     // What a source sends for "unlocked", broadcast or straight to `to`.
     static bool sendUnlock(QDBusConnection &from, const UnlockSource &s,
                            const QString &to = QString())
@@ -285,35 +161,29 @@ protected:
         const QVariantList args = QString::fromLatin1(s.member) == QLatin1String("ActiveChanged")
                                       ? QVariantList{false}
                                       : QVariantList{};
-        return send(from, pathOf(s), QString::fromLatin1(s.interface),
-                    QString::fromLatin1(s.member), args, to);
+        return sendSignal(from, pathOf(s), QString::fromLatin1(s.interface),
+                          QString::fromLatin1(s.member), args, to);
     }
 
     // Everything `from` sent before this call has been delivered on `bus`'s
     // receiving side: one sender's messages arrive in order.
     void flush(QDBusConnection &from, Bus bus)
     {
-        SentinelListener &listener = bus == Bus::System ? m_systemSentinel : m_sessionSentinel;
-        const uint n = ++m_sentinel;
-        ASSERT_TRUE(send(from, QStringLiteral("/kestrune/test"), QStringLiteral("org.kestrune.Test"),
-                         QStringLiteral("Sentinel"), {n}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listener.last == n; }, 5000));
+        ASSERT_TRUE((bus == Bus::System ? m_systemSentinel : m_sessionSentinel).flush(from));
     }
 
     QString rxUniqueName(Bus bus) { return (bus == Bus::System ? rxSystem : rxSession).baseService(); }
 
     PrivateBus m_systemBus;
     PrivateBus m_sessionBus;
-    QStringList m_names;
     QDBusConnection rxSystem{QString()};
     QDBusConnection rxSession{QString()};
     QDBusConnection systemOwner{QString()};
     QDBusConnection sessionOwner{QString()};
     QDBusConnection systemImpostor{QString()};
     QDBusConnection sessionImpostor{QString()};
-    SentinelListener m_systemSentinel;
-    SentinelListener m_sessionSentinel;
-    uint m_sentinel = 0;
+    BusSentinel m_systemSentinel;
+    BusSentinel m_sessionSentinel;
     FakeLogindManager logind;
     FakeConsole console;
     FakeClock clock;
@@ -415,8 +285,8 @@ TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
     for (const UnlockSource &s : UnlockSources) {
         if (s.bus != Bus::Session)
             continue;
-        ASSERT_TRUE(send(sessionOwner, pathOf(s), QString::fromLatin1(s.interface),
-                         QString::fromLatin1(s.member), {true}));
+        ASSERT_TRUE(sendSignal(sessionOwner, pathOf(s), QString::fromLatin1(s.interface),
+                               QString::fromLatin1(s.member), {true}));
         flush(sessionOwner, Bus::Session);
         EXPECT_EQ(unlocks->count(), 0) << s.label;
     }
@@ -474,8 +344,8 @@ TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
     ASSERT_TRUE(own(systemOwner, Logind));
     createEvents();
     const auto sleep = [&](QDBusConnection &from, bool starting, const QString &to = QString()) {
-        ASSERT_TRUE(send(from, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
-                         QStringLiteral("PrepareForSleep"), {starting}, to));
+        ASSERT_TRUE(sendSignal(from, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
+                               QStringLiteral("PrepareForSleep"), {starting}, to));
         flush(from, Bus::System);
     };
 
@@ -490,8 +360,9 @@ TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
 
     // The same signal on the session bus is not logind's.
     ASSERT_TRUE(own(sessionOwner, Logind));
-    ASSERT_TRUE(send(sessionOwner, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
-                     QStringLiteral("PrepareForSleep"), {false}));
+    ASSERT_TRUE(sendSignal(sessionOwner, LogindPath,
+                           QStringLiteral("org.freedesktop.login1.Manager"),
+                           QStringLiteral("PrepareForSleep"), {false}));
     flush(sessionOwner, Bus::Session);
     EXPECT_EQ(wakes->count(), 1);
     EXPECT_EQ(unlocks->count(), 0);
@@ -539,11 +410,11 @@ TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
 
     const QString session = QStringLiteral("org.freedesktop.login1.Session");
     // Another user's session unlocking is not ours.
-    ASSERT_TRUE(send(systemOwner, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
+    ASSERT_TRUE(sendSignal(systemOwner, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
     flush(systemOwner, Bus::System);
     EXPECT_EQ(unlocks->count(), 0);
 
-    ASSERT_TRUE(send(systemOwner, expected, session, QStringLiteral("Unlock"), {}));
+    ASSERT_TRUE(sendSignal(systemOwner, expected, session, QStringLiteral("Unlock"), {}));
     flush(systemOwner, Bus::System);
     EXPECT_EQ(unlocks->count(), 1);
 }
@@ -574,10 +445,10 @@ TEST_F(DBusSystemEventsTest, LogindRestartMovesToTheNewSessionPath)
     ASSERT_TRUE(waitForSession(OtherSessionPath));
 
     const QString session = QStringLiteral("org.freedesktop.login1.Session");
-    ASSERT_TRUE(send(systemImpostor, OwnSessionPath, session, QStringLiteral("Unlock"), {}));
+    ASSERT_TRUE(sendSignal(systemImpostor, OwnSessionPath, session, QStringLiteral("Unlock"), {}));
     flush(systemImpostor, Bus::System);
     EXPECT_EQ(unlocks->count(), 0);
-    ASSERT_TRUE(send(systemImpostor, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
+    ASSERT_TRUE(sendSignal(systemImpostor, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
     flush(systemImpostor, Bus::System);
     EXPECT_EQ(unlocks->count(), 1);
 }
