@@ -34,22 +34,9 @@ KestruneApp::KestruneApp(LaunchOptions options, QObject *parent)
 {
 }
 
-KestruneApp::~KestruneApp()
-{
-    // Views first: they hold references into the managers.
-    m_tray.reset();
-    m_windows.reset();
-    m_tabSwitcher.reset();
-    m_delegate.reset();
-    m_emailClientManager.reset();
-    m_browserManager.reset();
-    m_emailAlerts.reset();
-    m_browserAlerts.reset();
-    m_systemEvents.reset();
-    m_registry.reset();
-    m_termination.reset();
-    m_singleInstance.reset();
-}
+// Out of line for the unique_ptrs of incomplete types; the members go in
+// reverse order of declaration, views before the managers they show.
+KestruneApp::~KestruneApp() = default;
 
 bool KestruneApp::start()
 {
