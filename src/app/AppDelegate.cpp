@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "core/AutomaticUpdateCheck.h"
+#include "core/updates/AutomaticUpdateCheck.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/SettingsStore.h"

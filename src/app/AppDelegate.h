@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UpdateCheckInterval.h"
+#include "core/updates/UpdateCheckInterval.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,12 +1,12 @@
 #include "ui/AboutWindow.h"
 
 #include "core/BundleVersion.h"
-#include "core/LanguageManager.h"
-#include "core/Localization.h"
-#include "ui/PlainLabel.h"
-#include "ui/SymbolView.h"
-#include "ui/Theme.h"
-#include "ui/WindowTitleUpdater.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "ui/kit/PlainLabel.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowTitleUpdater.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,8 +1,8 @@
 #include "ui/WindowController.h"
 
-#include "core/LanguageManager.h"
+#include "core/i18n/LanguageManager.h"
 #include "platform/Clock.h"
-#include "ui/SettingsTabSwitcher.h"
+#include "ui/settings/SettingsTabSwitcher.h"
 
 #include <QCursor>
 #include <QGuiApplication>

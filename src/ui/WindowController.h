@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SettingsTab.h"
+#include "ui/settings/SettingsTab.h"
 
 #include <QObject>
 #include <QPointer>

@@ -5,10 +5,10 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "FixtureHome.h"
-#include "core/LanguageManager.h"
+#include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
-#include "ui/MenuBarPanel.h"
-#include "ui/TrayController.h"
+#include "ui/tray/MenuBarPanel.h"
+#include "ui/tray/TrayController.h"
 #include "ui/WindowController.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AnalyticsManager.h"
+#include "core/analytics/AnalyticsManager.h"
 
 #include <QList>
 #include <QStringList>

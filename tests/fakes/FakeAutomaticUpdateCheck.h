@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AutomaticUpdateCheck.h"
+#include "core/updates/AutomaticUpdateCheck.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FeedTransport.h"
+#include "core/updates/FeedTransport.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the appcast reader: it must never crash, hang or
 // touch memory it does not own, and must read the same bytes the same way.
-#include "core/AppcastParser.h"
-#include "core/VersionComparison.h"
+#include "core/updates/AppcastParser.h"
+#include "core/updates/VersionComparison.h"
 
 #include <cstdint>
 #include <cstdlib>

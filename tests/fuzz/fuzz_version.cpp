@@ -1,7 +1,7 @@
 // Checks the version rule on arbitrary strings: up to three versions, one
 // per line. The rule must be a strict order that ignores trailing zeros and
 // pieces that are not numbers.
-#include "core/VersionComparison.h"
+#include "core/updates/VersionComparison.h"
 
 #include <QString>
 

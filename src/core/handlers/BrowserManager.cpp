@@ -1,0 +1,89 @@
+#include "core/handlers/BrowserManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/i18n/Localization.h"
+#include "platform/KnownHandlers.h"
+
+namespace kestrune {
+
+HandlerManagerConfig BrowserManager::configuration()
+{
+    HandlerManagerConfig c;
+    c.keys = {
+        QStringLiteral("targetDefaultBrowser"),
+        QStringLiteral("monitoringEnabled"),
+        QStringLiteral("checkInterval"),
+        QStringLiteral("snoozeDuration"),
+        QStringLiteral("checkOnWake"),
+        QStringLiteral("checkOnUnlock"),
+        QStringLiteral("checkOnLogin"),
+        QStringLiteral("browserChangeCount"),
+        QStringLiteral("lastBrowserChange"),
+        QStringLiteral("hasLaunchedBefore"),
+    };
+    c.lines = {
+        QStringLiteral("✨ First launch - defaults set"),
+        QStringLiteral("✅ Found: "),
+        QStringLiteral("📊 Total: "),
+        QStringLiteral("🚀 Launched at login"),
+        QStringLiteral("🔍 Checking after "),
+        QStringLiteral("🔘 setDefaultBrowser called for: "),
+        QStringLiteral("   ✅ isChangingBrowser = true"),
+        QStringLiteral("🛑 User cancelled browser change"),
+        QStringLiteral("🔄 Starting polling"),
+        QStringLiteral("📡 Poll "),
+        QStringLiteral("✅ Match!"),
+        QStringLiteral("✅ Browser set to "),
+        QStringLiteral("⏱️ Timeout"),
+        QStringLiteral("   Default browser is still not "),
+        QStringLiteral("🔄 Browser counters reset"),
+    };
+    c.analyticsType = QStringLiteral("browser");
+    c.settingPrefix = QStringLiteral("browser_");
+    c.alertType = QStringLiteral("browser_changed");
+    c.trackTargetSet = &AnalyticsManager::trackBrowserSet;
+    c.trackChanged = &AnalyticsManager::trackBrowserChanged;
+    c.logType = ChangeLogType::Browser;
+
+    c.registeredSchemes = {QStringLiteral("http"), QStringLiteral("https")};
+    c.currentSchemes = {QStringLiteral("https"), QStringLiteral("http")};
+    c.setSchemes = {
+        {QStringLiteral("http"), QStringLiteral("   HTTP: "), QStringLiteral("   HTTP error: ")},
+        {QStringLiteral("https"), QStringLiteral(", HTTPS: "), QStringLiteral("   HTTPS error: ")},
+    };
+
+    c.knownIds = knownBrowserIds();
+    c.excludeKeywords = {
+        QStringLiteral("automator"), QStringLiteral("script editor"), QStringLiteral("terminal"),
+        QStringLiteral("xcode"),     QStringLiteral("mail"),          QStringLiteral("notes"),
+        QStringLiteral("textedit"),  QStringLiteral("preview"),       QStringLiteral("quicktime"),
+        QStringLiteral("pages"),     QStringLiteral("keynote"),       QStringLiteral("numbers"),
+        QStringLiteral("music"),     QStringLiteral("tv"),            QStringLiteral("books"),
+        QStringLiteral("news"),      QStringLiteral("stocks"),        QStringLiteral("weather"),
+        QStringLiteral("calculator"), QStringLiteral("calendar"),
+    };
+    c.includeKeywords = {
+        QStringLiteral("safari"), QStringLiteral("chrome"),  QStringLiteral("firefox"),
+        QStringLiteral("edge"),   QStringLiteral("brave"),   QStringLiteral("opera"),
+        QStringLiteral("vivaldi"), QStringLiteral("arc"),    QStringLiteral("browser"),
+        QStringLiteral("chromium"), QStringLiteral("orion"), QStringLiteral("sigma"),
+        QStringLiteral("min"),    QStringLiteral("kagi"),
+    };
+    c.fallbackName = QStringLiteral("Unknown Browser");
+    useRecordCodec<Browser>(c);
+
+    c.alertTitleKey = LK("alert_browser_changed_title");
+    c.alertMessageKey = LK("alert_browser_changed_message %@ %@");
+    return c;
+}
+
+BrowserManager::BrowserManager(const HandlerManagerDependencies &deps, QObject *parent)
+    : HandlerManager(configuration(), deps, parent)
+{
+    connect(this, &HandlerManager::installedHandlersChanged, this, &BrowserManager::installedBrowsersChanged);
+    connect(this, &HandlerManager::currentDefaultChanged, this, &BrowserManager::currentDefaultBrowserChanged);
+    connect(this, &HandlerManager::isChangingChanged, this, &BrowserManager::isChangingBrowserChanged);
+    connect(this, &HandlerManager::changeTimedOutChanged, this, &BrowserManager::browserChangeTimedOutChanged);
+}
+
+} // namespace kestrune

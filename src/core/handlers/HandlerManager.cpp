@@ -1,0 +1,745 @@
+#include "core/handlers/HandlerManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemEvents.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace kestrune {
+
+namespace {
+
+constexpr auto pollPeriod = 1000ms;
+constexpr int maxPollAttempts = 60;
+constexpr auto loginCheckDelay = 2000ms;
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A desktop entry without a name is shown by its ID, without the suffix.
+QString nameFromId(const QString &id)
+{
+    QString name = id;
+    if (name.endsWith(QLatin1String(".desktop")))
+        name.chop(8);
+    return name;
+}
+
+std::chrono::milliseconds toMilliseconds(double seconds)
+{
+    return std::chrono::milliseconds(static_cast<qint64>(std::llround(seconds * 1000.0)));
+}
+
+} // namespace
+
+void sortByName(QList<HandlerEntry> &entries)
+{
+    std::vector<QList<uint>> keys;
+    keys.reserve(static_cast<size_t>(entries.size()));
+    for (const HandlerEntry &e : entries)
+        keys.push_back(e.name.normalized(QString::NormalizationForm_C).toUcs4());
+    std::vector<qsizetype> order(static_cast<size_t>(entries.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        const QList<uint> &ka = keys[static_cast<size_t>(a)];
+        const QList<uint> &kb = keys[static_cast<size_t>(b)];
+        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end());
+    });
+    QList<HandlerEntry> sorted;
+    sorted.reserve(entries.size());
+    for (qsizetype i : order)
+        sorted.append(entries.at(i));
+    entries = std::move(sorted);
+}
+
+// One confirmation poll, shared by its ticks.
+struct HandlerManager::PollState
+{
+    int attempts = 0;
+    QString targetId;
+    std::optional<HandlerEntry> previousDefault;
+    HandlerEntry target;
+};
+
+HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManagerDependencies &deps,
+                               QObject *parent)
+    : QObject(parent)
+    , m_config(std::move(config))
+    , m_settings(deps.settings)
+    , m_console(deps.console)
+    , m_clock(deps.clock)
+    , m_registry(deps.registry)
+    , m_events(deps.events)
+    , m_alerts(deps.alerts)
+    , m_log(deps.log)
+    , m_language(deps.language)
+    , m_launchedAtLogin(deps.launchedAtLogin)
+{
+    // Two requests in quick succession may both be writing.
+    m_workers.setMaxThreadCount(2);
+
+    setDefaultsIfNeeded();
+    detectInstalled();
+    updateCurrentDefault();
+    setupSystemEventObservers();
+
+    if (checkOnLogin() && m_launchedAtLogin) {
+        m_console.printLine(m_config.lines.launchedAtLogin);
+        // Not held back by a snooze: login is when a change made while the
+        // machine was off shows up.
+        m_clock.callLater(loginCheckDelay, this, [this] { checkDefault(); });
+    }
+
+    if (monitoringEnabled())
+        startMonitoring();
+}
+
+HandlerManager::~HandlerManager()
+{
+    if (m_monitoringTimer)
+        m_monitoringTimer->stop();
+    if (m_pollingTimer)
+        m_pollingTimer->stop();
+    for (const QMetaObject::Connection &c : std::as_const(m_systemEventObservers))
+        disconnect(c);
+    m_systemEventObservers.clear();
+    // A registry write still running holds references into our dependencies.
+    m_workers.waitForDone();
+}
+
+// ---------------------------------------------------------------- settings
+
+std::optional<HandlerEntry> HandlerManager::target() const
+{
+    const std::optional<QByteArray> data = m_settings.dataValue(m_config.keys.target);
+    if (!data || !m_config.decodeRecord)
+        return std::nullopt;
+    return m_config.decodeRecord(*data);
+}
+
+void HandlerManager::setTarget(const std::optional<HandlerEntry> &target)
+{
+    QByteArray data;
+    if (target && m_config.encodeRecord)
+        data = m_config.encodeRecord(*target);
+    if (!data.isEmpty()) {
+        m_settings.setData(m_config.keys.target, data);
+        m_config.trackTargetSet(target->name);
+    } else {
+        m_settings.remove(m_config.keys.target);
+    }
+    Q_EMIT changed();
+}
+
+bool HandlerManager::monitoringEnabled() const
+{
+    return m_settings.boolValue(m_config.keys.monitoringEnabled, false);
+}
+
+void HandlerManager::setMonitoringEnabled(bool enabled)
+{
+    m_settings.setBool(m_config.keys.monitoringEnabled, enabled);
+    AnalyticsManager::trackMonitoringToggled(m_config.analyticsType, enabled);
+    if (enabled)
+        startMonitoring();
+    else
+        stopMonitoring();
+    Q_EMIT changed();
+}
+
+CheckInterval HandlerManager::checkInterval() const
+{
+    const QString raw = m_settings.stringValue(m_config.keys.checkInterval).value_or(QString());
+    return checkIntervalFromRaw(raw).value_or(CheckInterval::TenMinutes);
+}
+
+void HandlerManager::setCheckInterval(CheckInterval interval)
+{
+    storeReported(m_config.keys.checkInterval, toRawValue(interval), QStringLiteral("check_interval"),
+                  toRawValue(interval));
+    if (monitoringEnabled())
+        restartMonitoring();
+    Q_EMIT changed();
+}
+
+SnoozeDuration HandlerManager::snoozeDuration() const
+{
+    const QString raw = m_settings.stringValue(m_config.keys.snoozeDuration).value_or(QString());
+    return snoozeDurationFromRaw(raw).value_or(SnoozeDuration::OneHour);
+}
+
+void HandlerManager::setSnoozeDuration(SnoozeDuration duration)
+{
+    storeReported(m_config.keys.snoozeDuration, toRawValue(duration), QStringLiteral("snooze_duration"),
+                  toRawValue(duration));
+    Q_EMIT changed();
+}
+
+const QString &HandlerManager::eventCheckKey(EventCheck which) const
+{
+    switch (which) {
+    case EventCheck::Wake:
+        return m_config.keys.checkOnWake;
+    case EventCheck::Unlock:
+        return m_config.keys.checkOnUnlock;
+    case EventCheck::Login:
+        break;
+    }
+    return m_config.keys.checkOnLogin;
+}
+
+bool HandlerManager::eventCheck(EventCheck which) const
+{
+    return m_settings.boolValue(eventCheckKey(which), false);
+}
+
+// The event checks are read when their event arrives, so storing one needs
+// no monitoring reaction.
+void HandlerManager::setEventCheck(EventCheck which, bool on)
+{
+    QString setting;
+    switch (which) {
+    case EventCheck::Wake:
+        setting = QStringLiteral("check_on_wake");
+        break;
+    case EventCheck::Unlock:
+        setting = QStringLiteral("check_on_unlock");
+        break;
+    case EventCheck::Login:
+        setting = QStringLiteral("check_on_login");
+        break;
+    }
+    storeReported(eventCheckKey(which), on, setting, flagText(on));
+    Q_EMIT changed();
+}
+
+qint64 HandlerManager::changeCount() const
+{
+    return m_settings.intValue(m_config.keys.changeCount, 0);
+}
+
+void HandlerManager::setChangeCount(qint64 count)
+{
+    m_settings.setInt(m_config.keys.changeCount, count);
+    Q_EMIT changed();
+}
+
+std::optional<QDateTime> HandlerManager::lastChange() const
+{
+    return m_settings.dateValue(m_config.keys.lastChange);
+}
+
+void HandlerManager::setLastChange(const std::optional<QDateTime> &when)
+{
+    if (when)
+        m_settings.setDate(m_config.keys.lastChange, *when);
+    else
+        m_settings.remove(m_config.keys.lastChange);
+    Q_EMIT changed();
+}
+
+bool HandlerManager::isProtected() const
+{
+    if (!monitoringEnabled())
+        return false;
+    return checkInterval() != CheckInterval::None || checkOnWake() || checkOnLogin() || checkOnUnlock();
+}
+
+// The first two steps of every setter that reports: store, then report.
+void HandlerManager::storeReported(const QString &key, const QVariant &stored, const QString &setting,
+                                   const QString &reported)
+{
+    m_settings.setValue(key, stored);
+    AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
+}
+
+void HandlerManager::setDefaultsIfNeeded()
+{
+    if (m_settings.boolValue(m_config.keys.hasLaunchedBefore, false))
+        return;
+    setMonitoringEnabled(true);
+    setCheckInterval(CheckInterval::TenMinutes);
+    setSnoozeDuration(SnoozeDuration::OneHour);
+    setCheckOnWake(true);
+    setCheckOnUnlock(true);
+    setCheckOnLogin(true);
+    m_settings.setBool(m_config.keys.hasLaunchedBefore, true);
+    m_console.printLine(m_config.lines.firstLaunch);
+}
+
+void HandlerManager::resetCounters()
+{
+    setChangeCount(0);
+    setLastChange(std::nullopt);
+    m_console.printLine(m_config.lines.countersReset);
+}
+
+void HandlerManager::resetToDefaults()
+{
+    setMonitoringEnabled(true);
+    setCheckInterval(CheckInterval::TenMinutes);
+    setSnoozeDuration(SnoozeDuration::OneHour);
+    setCheckOnWake(true);
+    setCheckOnUnlock(true);
+    setCheckOnLogin(true);
+    resetSnooze();
+    resetCounters();
+}
+
+// ---------------------------------------------------------- published state
+
+void HandlerManager::setInstalled(QList<HandlerEntry> list)
+{
+    m_installed = std::move(list);
+    Q_EMIT installedHandlersChanged();
+    Q_EMIT changed();
+}
+
+void HandlerManager::setCurrentDefault(std::optional<HandlerEntry> entry)
+{
+    m_currentDefault = std::move(entry);
+    Q_EMIT currentDefaultChanged();
+    Q_EMIT changed();
+}
+
+void HandlerManager::setSnoozed(bool snoozed)
+{
+    m_snoozed = snoozed;
+    Q_EMIT isSnoozedChanged();
+    Q_EMIT changed();
+}
+
+void HandlerManager::setChanging(bool changing)
+{
+    m_changing = changing;
+    Q_EMIT isChangingChanged();
+    Q_EMIT changed();
+}
+
+void HandlerManager::setChangeTimedOut(bool timedOut)
+{
+    m_changeTimedOut = timedOut;
+    Q_EMIT changeTimedOutChanged();
+    Q_EMIT changed();
+}
+
+// ---------------------------------------------------------------- detection
+
+std::optional<HandlerEntry> HandlerManager::recordFor(const InstalledApplication &app) const
+{
+    if (app.id.isEmpty())
+        return std::nullopt;
+    HandlerEntry entry;
+    entry.name = app.name.isEmpty() ? nameFromId(app.id) : app.name;
+    entry.bundleIdentifier = app.id;
+    if (!app.path.isEmpty())
+        entry.path = app.path;
+    entry.version = app.version;
+    return entry;
+}
+
+bool HandlerManager::isLikelyHandler(const HandlerEntry &entry) const
+{
+    const QString name = entry.name.toLower();
+    for (const QString &k : m_config.excludeKeywords) {
+        if (name.contains(k))
+            return false;
+    }
+    for (const QString &k : m_config.includeKeywords) {
+        if (name.contains(k))
+            return true;
+    }
+    return false;
+}
+
+QStringList HandlerManager::registeredHandlerIds() const
+{
+    QStringList ids;
+    for (const QString &scheme : m_config.registeredSchemes) {
+        const QList<InstalledApplication> apps = m_registry.applicationsForScheme(scheme);
+        for (const InstalledApplication &app : apps) {
+            if (!app.id.isEmpty() && !ids.contains(app.id))
+                ids.append(app.id);
+        }
+    }
+    return ids;
+}
+
+std::optional<QString> HandlerManager::currentDefaultId() const
+{
+    for (const QString &scheme : m_config.currentSchemes) {
+        const std::optional<InstalledApplication> app = m_registry.defaultForScheme(scheme);
+        if (app && !app->id.isEmpty())
+            return app->id;
+    }
+    return std::nullopt;
+}
+
+void HandlerManager::detectInstalled()
+{
+    QList<HandlerEntry> found;
+    QStringList taken;
+
+    for (const QString &id : m_config.knownIds) {
+        const std::optional<InstalledApplication> app = m_registry.application(id);
+        if (!app)
+            continue;
+        const std::optional<HandlerEntry> entry = recordFor(*app);
+        if (!entry || taken.contains(entry->bundleIdentifier))
+            continue;
+        found.append(*entry);
+        taken.append(entry->bundleIdentifier);
+        m_console.printLine(m_config.lines.found + Console::sanitized(entry->name));
+    }
+
+    for (const QString &id : registeredHandlerIds()) {
+        if (taken.contains(id))
+            continue;
+        const std::optional<InstalledApplication> app = m_registry.application(id);
+        if (!app)
+            continue;
+        const std::optional<HandlerEntry> entry = recordFor(*app);
+        if (!entry || !isLikelyHandler(*entry))
+            continue;
+        found.append(*entry);
+        taken.append(entry->bundleIdentifier);
+    }
+
+    sortByName(found);
+    const qsizetype total = found.size();
+    setInstalled(std::move(found));
+    m_console.printLine(m_config.lines.total + QString::number(total));
+}
+
+void HandlerManager::updateCurrentDefault()
+{
+    const std::optional<QString> id = currentDefaultId();
+    if (!id) {
+        setCurrentDefault(std::nullopt);
+        return;
+    }
+    for (const HandlerEntry &e : std::as_const(m_installed)) {
+        if (e.bundleIdentifier == *id) {
+            setCurrentDefault(e);
+            return;
+        }
+    }
+    if (const std::optional<InstalledApplication> app = m_registry.application(*id)) {
+        HandlerEntry entry;
+        entry.name = app->name.isEmpty() ? nameFromId(*id) : app->name;
+        entry.bundleIdentifier = *id;
+        if (!app->path.isEmpty())
+            entry.path = app->path;
+        entry.version = app->version;
+        setCurrentDefault(entry);
+        QList<HandlerEntry> list = m_installed;
+        list.append(entry);
+        setInstalled(list);
+        sortByName(list);
+        setInstalled(std::move(list));
+        return;
+    }
+    HandlerEntry unknown;
+    unknown.name = m_config.fallbackName;
+    unknown.bundleIdentifier = *id;
+    setCurrentDefault(unknown);
+}
+
+void HandlerManager::refresh()
+{
+    detectInstalled();
+    updateCurrentDefault();
+}
+
+// --------------------------------------------------- setting a default
+
+void HandlerManager::setDefault(const HandlerEntry &handler)
+{
+    m_console.printLine(m_config.lines.request + Console::sanitized(handler.name));
+    if (m_changeTimedOut)
+        setChangeTimedOut(false);
+    setChanging(true);
+    m_console.printLine(m_config.lines.flagSet);
+
+    // A stored target may name an application that has since been removed;
+    // it is never handed to the registry.
+    const bool installed = m_registry.application(handler.bundleIdentifier).has_value();
+    QStringList schemes;
+    for (const HandlerManagerConfig::SetScheme &s : std::as_const(m_config.setSchemes))
+        schemes.append(s.scheme);
+
+    HandlerRegistry *registry = &m_registry;
+    m_workers.start([this, registry, handler, schemes, installed] {
+        QList<RegistryStatus> statuses;
+        for (const QString &scheme : schemes) {
+            if (installed)
+                statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
+            else
+                statuses.append(RegistryStatus{-1, QStringLiteral("The application is not installed")});
+        }
+        // The destructor waits for this task, so the manager is alive here;
+        // the queued call is dropped if it is gone by the time it would run.
+        QMetaObject::invokeMethod(
+            this, [this, handler, statuses] { finishRequest(handler, statuses); }, Qt::QueuedConnection);
+    });
+}
+
+void HandlerManager::finishRequest(const HandlerEntry &target, const QList<RegistryStatus> &statuses)
+{
+    QString line;
+    for (qsizetype i = 0; i < m_config.setSchemes.size() && i < statuses.size(); ++i)
+        line += m_config.setSchemes.at(i).statusLabel + QString::number(statuses.at(i).code);
+    m_console.printLine(line);
+    for (qsizetype i = 0; i < m_config.setSchemes.size() && i < statuses.size(); ++i) {
+        if (statuses.at(i).code != 0)
+            m_console.printLine(m_config.setSchemes.at(i).errorLabel + Console::sanitized(statuses.at(i).message));
+    }
+    startPolling(target.bundleIdentifier, target);
+}
+
+void HandlerManager::startPolling(const QString &targetId, const HandlerEntry &target)
+{
+    retireTimer(m_pollingTimer);
+
+    auto state = std::make_shared<PollState>();
+    state->targetId = targetId;
+    state->target = target;
+    m_console.printLine(m_config.lines.pollStart);
+    state->previousDefault = m_currentDefault;
+
+    m_pollingTimer = m_clock.createTimer();
+    Timer *timer = m_pollingTimer.get();
+    connect(timer, &Timer::timeout, this, [this, state, timer] { pollTick(*state, timer); });
+    timer->start(pollPeriod, true);
+}
+
+void HandlerManager::pollTick(PollState &state, Timer *timer)
+{
+    ++state.attempts;
+    const std::optional<QString> current = currentDefaultId();
+    updateCurrentDefault();
+    m_console.printLine(m_config.lines.pollTick + QString::number(state.attempts) + QStringLiteral(": ")
+                        + Console::sanitized(current.value_or(QStringLiteral("none"))) + QStringLiteral(" vs ")
+                        + Console::sanitized(state.targetId));
+
+    if (current && *current == state.targetId) {
+        m_console.printLine(m_config.lines.match);
+        if (state.previousDefault && state.previousDefault->bundleIdentifier != state.targetId)
+            recordChange(*state.previousDefault, state.target, false);
+        setChanging(false);
+        m_console.printLine(m_config.lines.setTo + Console::sanitized(state.target.name));
+        timer->stop();
+        return;
+    }
+    if (state.attempts >= maxPollAttempts) {
+        m_console.printLine(m_config.lines.timeout);
+        m_console.printLine(m_config.lines.timeoutDetail + Console::sanitized(state.target.name));
+        // Only a request the user is still waiting for is reported as failed;
+        // a cancelled one ends quietly.
+        if (m_changing)
+            setChangeTimedOut(true);
+        setChanging(false);
+        timer->stop();
+    }
+}
+
+void HandlerManager::cancelChange()
+{
+    m_console.printLine(m_config.lines.cancel);
+    retireTimer(m_pollingTimer);
+    setChanging(false);
+}
+
+// ---------------------------------------------------------------- monitoring
+
+void HandlerManager::setupSystemEventObservers()
+{
+    m_systemEventObservers.append(connect(&m_events, &SystemEvents::woke, this, [this] { handleWake(); }));
+    m_systemEventObservers.append(connect(&m_events, &SystemEvents::screenUnlocked, this, [this] {
+        if (checkOnUnlock())
+            handleSystemEvent(QStringLiteral("unlock"));
+    }));
+}
+
+void HandlerManager::handleWake()
+{
+    // The monitoring timer does not count while the machine sleeps; a tick
+    // that fell due meanwhile by the wall clock is made up now.
+    if (m_monitoringTimer && m_monitoringTimer->isActive() && m_nextMonitoringTick.isValid()
+        && m_clock.now() >= m_nextMonitoringTick) {
+        m_monitoringTimer->start(m_monitoringTimer->interval(), true);
+        monitoringTick();
+    }
+    if (checkOnWake())
+        handleSystemEvent(QStringLiteral("wake"));
+}
+
+void HandlerManager::handleSystemEvent(const QString &type)
+{
+    if (m_snoozeUntil && m_clock.now() < *m_snoozeUntil)
+        return;
+    m_console.printLine(m_config.lines.checkingAfter + type);
+    checkDefault();
+}
+
+void HandlerManager::startMonitoring()
+{
+    const CheckInterval interval = checkInterval();
+    if (interval == CheckInterval::None)
+        return;
+    stopMonitoring();
+    checkDefault();
+
+    const auto period = toMilliseconds(timeInterval(interval));
+    m_monitoringTimer = m_clock.createTimer();
+    connect(m_monitoringTimer.get(), &Timer::timeout, this, [this] { monitoringTick(); });
+    m_monitoringTimer->start(period, true);
+    m_nextMonitoringTick = m_clock.now().addMSecs(period.count());
+}
+
+void HandlerManager::stopMonitoring()
+{
+    retireTimer(m_monitoringTimer);
+    m_nextMonitoringTick = QDateTime();
+}
+
+void HandlerManager::restartMonitoring()
+{
+    stopMonitoring();
+    if (monitoringEnabled())
+        startMonitoring();
+}
+
+void HandlerManager::monitoringTick()
+{
+    if (m_monitoringTimer)
+        m_nextMonitoringTick = m_clock.now().addMSecs(m_monitoringTimer->interval().count());
+    timerFired();
+}
+
+void HandlerManager::timerFired()
+{
+    // A modal alert holds the monitoring timer back.
+    if (m_alertOpen)
+        return;
+    if (m_snoozeUntil && m_clock.now() < *m_snoozeUntil)
+        return;
+    if (m_snoozeUntil) {
+        m_snoozeUntil.reset();
+        setSnoozed(false);
+    }
+    checkDefault();
+}
+
+void HandlerManager::checkDefault()
+{
+    const std::optional<HandlerEntry> previous = m_currentDefault;
+    updateCurrentDefault();
+    const std::optional<HandlerEntry> wanted = target();
+    if (!wanted)
+        return;
+    const std::optional<HandlerEntry> current = m_currentDefault;
+    if (!current)
+        return;
+    if (!monitoringEnabled())
+        return;
+    if (current->bundleIdentifier == wanted->bundleIdentifier)
+        return;
+    if (previous && previous->bundleIdentifier != current->bundleIdentifier)
+        recordChange(*previous, *current, true);
+    showChangedAlert(*current, *wanted);
+}
+
+void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &to, bool autoFix)
+{
+    if (m_config.logType == ChangeLogType::Browser)
+        m_log.logBrowserChange(from.name, to.name);
+    else
+        m_log.logEmailChange(from.name, to.name);
+    m_config.trackChanged(from.name, to.name, autoFix);
+    setChangeCount(changeCount() + 1);
+    setLastChange(m_clock.now());
+}
+
+// --------------------------------------------------------------- the alert
+
+void HandlerManager::showChangedAlert(const HandlerEntry &current, const HandlerEntry &target)
+{
+    // One alert per manager: a check while one is queued or open only keeps
+    // the state current.
+    if (m_alertOpen)
+        return;
+    m_alertOpen = true;
+    AnalyticsManager::trackAlertShown(m_config.alertType);
+    m_clock.callLater(0ms, this, [this, current, target] { presentAlert(current, target); });
+}
+
+void HandlerManager::presentAlert(const HandlerEntry &current, const HandlerEntry &target)
+{
+    AlertContent content;
+    content.title = m_language.localizedString(m_config.alertTitleKey);
+    content.message = fillPlaceholders(m_language.localizedString(m_config.alertMessageKey),
+                                       {current.name, target.name});
+    content.primaryButton = m_language.localizedString(LK("alert_button_change_back"));
+    content.secondaryButton = fillPlaceholders(m_language.localizedString(LK("alert_button_keep %@")),
+                                               {current.name});
+    QPointer<HandlerManager> self(this);
+    m_alerts.show(content, [self, target](AlertChoice choice) {
+        if (self)
+            self->answerAlert(choice, target);
+    });
+}
+
+void HandlerManager::answerAlert(AlertChoice choice, const HandlerEntry &target)
+{
+    m_alertOpen = false;
+    if (choice == AlertChoice::Primary) {
+        AnalyticsManager::trackAlertAction(m_config.alertType, QStringLiteral("fix"));
+        setDefault(target);
+    } else {
+        AnalyticsManager::trackAlertAction(m_config.alertType, QStringLiteral("keep"));
+        snoozeMonitoring();
+    }
+}
+
+// ------------------------------------------------------------------ snooze
+
+void HandlerManager::snoozeMonitoring()
+{
+    const QDateTime now = m_clock.now();
+    const SnoozeDuration duration = snoozeDuration();
+    m_snoozeUntil = now.addMSecs(toMilliseconds(timeInterval(duration, now)).count());
+    setSnoozed(true);
+    AnalyticsManager::trackSnoozeActivated(m_config.analyticsType, toRawValue(duration));
+}
+
+void HandlerManager::resetSnooze()
+{
+    m_snoozeUntil.reset();
+    setSnoozed(false);
+}
+
+void HandlerManager::retireTimer(std::unique_ptr<Timer> &timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    // It may be the sender of the signal being handled right now.
+    timer.release()->deleteLater();
+}
+
+} // namespace kestrune

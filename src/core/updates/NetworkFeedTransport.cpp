@@ -1,0 +1,201 @@
+#include "core/updates/NetworkFeedTransport.h"
+
+#include "core/HttpsUrl.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+namespace kestrune {
+
+namespace {
+
+// Errors that Qt raises for an HTTP status; the reply still carries a body.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    const int code = static_cast<int>(error);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+}
+
+class RefusedRequest final : public QObject, public FeedRequest
+{
+    Q_OBJECT
+
+public:
+    explicit RefusedRequest(std::function<void(const FeedResponse &)> done)
+        : m_done(std::move(done))
+    {
+        QTimer::singleShot(0, this, [this] { finish(FeedResponse{false, NetworkFeedTransport::refusedAddressDescription(), {}}); });
+    }
+
+    void cancel() override { finish(FeedResponse{true, {}, {}}); }
+
+private:
+    void finish(const FeedResponse &response)
+    {
+        if (!m_done)
+            return;
+        auto done = std::move(m_done);
+        m_done = nullptr;
+        done(response);
+    }
+
+    std::function<void(const FeedResponse &)> m_done;
+};
+
+class NetworkFeedRequest final : public QObject, public FeedRequest
+{
+    Q_OBJECT
+
+public:
+    NetworkFeedRequest(QNetworkReply *reply, qint64 maxBodyBytes,
+                       std::function<void(const FeedResponse &)> done)
+        : m_reply(reply)
+        , m_maxBodyBytes(maxBodyBytes)
+        , m_done(std::move(done))
+    {
+        connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkFeedRequest::checkDeclaredLength);
+        connect(reply, &QNetworkReply::readyRead, this, &NetworkFeedRequest::readAvailable);
+        connect(reply, &QNetworkReply::finished, this, &NetworkFeedRequest::finished);
+    }
+
+    ~NetworkFeedRequest() override
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+    }
+
+    void cancel() override
+    {
+        if (!m_reply || m_reply->isFinished())
+            return;
+        m_cancelled = true;
+        m_reply->abort();
+    }
+
+private:
+    void checkDeclaredLength()
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBodyBytes)
+            stopOversized();
+    }
+
+    void readAvailable()
+    {
+        if (m_oversized)
+            return;
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_maxBodyBytes)
+            stopOversized();
+    }
+
+    void stopOversized()
+    {
+        m_oversized = true;
+        m_body.clear();
+        m_reply->abort();
+    }
+
+    void finished()
+    {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->deleteLater();
+        if (!m_oversized) {
+            m_body += reply->readAll();
+            if (m_body.size() > m_maxBodyBytes)
+                m_oversized = true;
+        }
+
+        FeedResponse response;
+        const QNetworkReply::NetworkError error = reply->error();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (m_cancelled) {
+            // Our own cancel; a time-out reports the same Qt error code, so
+            // only this flag tells them apart.
+            response.cancelled = true;
+        } else if (m_oversized) {
+            response.error = NetworkFeedTransport::oversizedDescription();
+        } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            response.error = NetworkFeedTransport::timedOutDescription();
+        } else if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error))) {
+            response.body = m_body;
+        } else if (error != QNetworkReply::NoError) {
+            response.error = reply->errorString();
+        }
+        auto done = std::move(m_done);
+        m_done = nullptr;
+        if (done)
+            done(response);
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_maxBodyBytes;
+    std::function<void(const FeedResponse &)> m_done;
+    QByteArray m_body;
+    bool m_cancelled = false;
+    bool m_oversized = false;
+};
+
+} // namespace
+
+NetworkFeedTransport::NetworkFeedTransport()
+    : NetworkFeedTransport(Limits{})
+{
+}
+
+NetworkFeedTransport::NetworkFeedTransport(Limits limits)
+    : m_limits(limits)
+{
+}
+
+NetworkFeedTransport::~NetworkFeedTransport() = default;
+
+QString NetworkFeedTransport::timedOutDescription()
+{
+    return QStringLiteral("The request timed out.");
+}
+
+QString NetworkFeedTransport::oversizedDescription()
+{
+    return QStringLiteral("The feed is larger than the allowed size.");
+}
+
+QString NetworkFeedTransport::refusedAddressDescription()
+{
+    return QStringLiteral("The feed address is not an HTTPS address.");
+}
+
+bool NetworkFeedTransport::isAllowed(const QUrl &url) const
+{
+    return isHttpsUrl(url);
+}
+
+std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url,
+                                                       std::function<void(const FeedResponse &)> done)
+{
+    if (!isAllowed(url))
+        return std::make_unique<RefusedRequest>(std::move(done));
+
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        m_network->setAutoDeleteReplies(false);
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(m_limits.transferTimeout.count()));
+    // No sslErrors handler: a certificate problem ends the request.
+    QNetworkReply *reply = m_network->get(request);
+    return std::make_unique<NetworkFeedRequest>(reply, m_limits.maxBodyBytes, std::move(done));
+}
+
+} // namespace kestrune
+
+#include "NetworkFeedTransport.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/updates/FeedTransport.h"
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace kestrune {
+
+// The feed over the network: a plain GET over HTTPS only, redirects never to a
+// less safe scheme, TLS errors never ignored. A transfer that stalls for the
+// time-out ends as a failure, and so does a body above the size cap.
+class NetworkFeedTransport : public FeedTransport
+{
+public:
+    struct Limits
+    {
+        std::chrono::milliseconds transferTimeout{60'000};
+        qint64 maxBodyBytes = 1024 * 1024;
+    };
+
+    NetworkFeedTransport();
+    explicit NetworkFeedTransport(Limits limits);
+    ~NetworkFeedTransport() override;
+
+    std::unique_ptr<FeedRequest> get(const QUrl &url,
+                                     std::function<void(const FeedResponse &)> done) override;
+
+    const Limits &limits() const { return m_limits; }
+
+    // The descriptions of failures that the network layer cannot name itself.
+    static QString timedOutDescription();
+    static QString oversizedDescription();
+    static QString refusedAddressDescription();
+
+protected:
+    // Which addresses may be fetched at all: https with a host.
+    virtual bool isAllowed(const QUrl &url) const;
+
+private:
+    Limits m_limits;
+    // Made on the first request, so that building the transport costs nothing.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace kestrune

@@ -1,0 +1,53 @@
+#include "core/updates/UpdateCheckInterval.h"
+
+#include "core/CaseTable.h"
+
+#include <array>
+
+namespace kestrune {
+
+namespace {
+
+struct IntervalRow
+{
+    UpdateCheckInterval value;
+    const char16_t *raw;
+    double seconds; // 0: no interval timer
+};
+
+constexpr std::array<IntervalRow, 5> kIntervals{{
+    {UpdateCheckInterval::SixHours, u"6h", 21600},
+    {UpdateCheckInterval::TwelveHours, u"12h", 43200},
+    {UpdateCheckInterval::Daily, u"daily", 86400},
+    {UpdateCheckInterval::Weekly, u"weekly", 604800},
+    {UpdateCheckInterval::Never, u"never", 0},
+}};
+
+const IntervalRow &row(UpdateCheckInterval interval)
+{
+    return rowOf(kIntervals, interval, kIntervals[2]);
+}
+
+} // namespace
+
+QString toRawValue(UpdateCheckInterval interval)
+{
+    return QString::fromUtf16(row(interval).raw);
+}
+
+std::optional<UpdateCheckInterval> updateCheckIntervalFromRaw(const QString &raw)
+{
+    return caseFromRaw(kIntervals, raw);
+}
+
+double timeInterval(UpdateCheckInterval interval)
+{
+    return row(interval).seconds;
+}
+
+QList<UpdateCheckInterval> allUpdateCheckIntervals()
+{
+    return allCases(kIntervals);
+}
+
+} // namespace kestrune

@@ -1,0 +1,58 @@
+#include "ui/kit/PlainLabel.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace kestrune {
+
+PlainLabel::PlainLabel(QWidget *parent)
+    : PlainLabel(QString(), parent)
+{
+}
+
+PlainLabel::PlainLabel(const QString &text, QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setOpenExternalLinks(false);
+    setText(text);
+}
+
+void PlainLabel::setTextStyle(TextStyle style)
+{
+    setFont(theme::font(style));
+}
+
+void PlainLabel::setTextStyle(TextStyle style, QFont::Weight weight)
+{
+    setFont(theme::font(style, weight));
+}
+
+void PlainLabel::setForeground(ThemeColor color)
+{
+    m_foreground = color;
+    applyForeground();
+}
+
+void PlainLabel::applyForeground()
+{
+    if (!m_foreground || m_applying)
+        return;
+    m_applying = true;
+    // Resolve against the palette the label inherits, not its own override.
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, theme::color(*m_foreground, inherited));
+    setPalette(p);
+    m_applying = false;
+}
+
+void PlainLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        applyForeground();
+}
+
+} // namespace kestrune

@@ -1,0 +1,215 @@
+#include "ui/settings/SettingsWindow.h"
+
+#include "core/CaseTable.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "ui/kit/Divider.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/settings/SettingsTabSwitcher.h"
+#include "ui/settings/TabButton.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowTitleUpdater.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace kestrune {
+
+namespace {
+
+// How each tab's sidebar entry looks.
+struct TabEntry
+{
+    SettingsTab value;
+    QString titleKey;
+    QString symbol;
+};
+
+const std::array<TabEntry, 5> kTabEntries{{
+    {SettingsTab::General, LK("tab_general"), QStringLiteral("gear")},
+    {SettingsTab::Browser, LK("tab_browser"), QStringLiteral("globe")},
+    {SettingsTab::Email, LK("tab_email"), QStringLiteral("envelope")},
+    {SettingsTab::Log, LK("tab_log"), QStringLiteral("list.bullet.rectangle")},
+    {SettingsTab::Feedback, LK("tab_feedback"), QStringLiteral("bubble.left.and.bubble.right")},
+}};
+
+// The sidebar's background follows the theme's control background.
+class Sidebar final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), theme::color(ThemeColor::ControlBackground, palette()));
+    }
+};
+
+} // namespace
+
+SettingsWindow::SettingsWindow(LanguageManager &languageManager, BrowserManager &browserManager,
+                               EmailClientManager &emailClientManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_languageManager(languageManager)
+    , m_browserManager(browserManager)
+    , m_emailClientManager(emailClientManager)
+    , m_tabSwitcher(tabSwitcher)
+    , m_clock(clock)
+{
+    setWindowTitle(m_languageManager.localizedString(LK("window_settings_title")));
+    setFixedSize(kWidth, kHeight);
+
+    m_outer = new QHBoxLayout(this);
+    m_outer->setContentsMargins(0, 0, 0, 0);
+    m_outer->setSpacing(0);
+    buildRoot();
+
+    new WindowTitleUpdater(this, LK("window_settings_title"), m_languageManager, &m_clock);
+
+    // The sender has already brought the window forward; only the tab changes.
+    connect(&m_tabSwitcher, &SettingsTabSwitcher::switchSettingsTab, this,
+            [this](SettingsTab tab) { setSelectedTab(toRawValue(tab)); });
+
+    auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
+    connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+QString SettingsWindow::titleKey(SettingsTab tab)
+{
+    return rowOf(kTabEntries, tab, kTabEntries.front()).titleKey;
+}
+
+QString SettingsWindow::symbolName(SettingsTab tab)
+{
+    return rowOf(kTabEntries, tab, kTabEntries.front()).symbol;
+}
+
+TabButton *SettingsWindow::tabButton(SettingsTab tab) const
+{
+    const auto it = m_buttons.find(tab);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+void SettingsWindow::setTabContentFactory(SettingsTab tab, ContentFactory factory)
+{
+    m_factories[tab] = std::move(factory);
+    if (m_content && m_contentTab == tab)
+        showContent();
+}
+
+void SettingsWindow::setSelectedTab(const QString &tag)
+{
+    if (tag == m_selectedTab && m_content)
+        return;
+    m_selectedTab = tag;
+    showContent();
+}
+
+void SettingsWindow::buildRoot()
+{
+    if (m_root) {
+        // Deleted on a later turn: the old content may be running code of
+        // its own right now.
+        m_root->hide();
+        m_outer->removeWidget(m_root);
+        m_root->deleteLater();
+    }
+    m_buttons.clear();
+    m_content = nullptr;
+
+    m_root = new QWidget(this);
+    m_rootLayout = new QHBoxLayout(m_root);
+    m_rootLayout->setContentsMargins(0, 0, 0, 0);
+    m_rootLayout->setSpacing(0);
+
+    auto *sidebar = new Sidebar(m_root);
+    sidebar->setFixedWidth(kSidebarWidth);
+    auto *entries = new QVBoxLayout(sidebar);
+    entries->setContentsMargins(0, 0, 0, 0);
+    entries->setSpacing(0);
+    for (SettingsTab tab : allSettingsTabs()) {
+        auto *button = new TabButton(m_languageManager, titleKey(tab), symbolName(tab), toRawValue(tab), sidebar);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { setSelectedTab(button->tag()); });
+        entries->addWidget(button);
+        m_buttons[tab] = button;
+    }
+    entries->addStretch(1);
+
+    m_rootLayout->addWidget(sidebar);
+    m_rootLayout->addWidget(new Divider(Qt::Vertical, m_root));
+    m_outer->addWidget(m_root);
+    showContent();
+}
+
+void SettingsWindow::showContent()
+{
+    m_contentTab = settingsTabFromRaw(m_selectedTab).value_or(SettingsTab::General);
+    for (const auto &[tab, button] : m_buttons)
+        button->setSelected(button->tag() == m_selectedTab);
+
+    if (m_content) {
+        m_content->hide();
+        m_rootLayout->removeWidget(m_content);
+        m_content->deleteLater();
+        m_content = nullptr;
+    }
+    m_content = makeContent(m_contentTab);
+    m_content->setParent(m_root);
+    m_rootLayout->addWidget(m_content, 1);
+    m_content->show();
+}
+
+QWidget *SettingsWindow::makeContent(SettingsTab tab)
+{
+    if (const auto it = m_factories.find(tab); it != m_factories.end() && it->second) {
+        if (QWidget *content = it->second())
+            return content;
+    }
+    // Until the tab's own view exists: its title.
+    auto *placeholder = new QWidget;
+    auto *column = new QVBoxLayout(placeholder);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto *title = new LocalizedText(titleKey(tab), placeholder, m_languageManager);
+    title->setFont(theme::font(TextStyle::Title2, QFont::Bold));
+    column->addWidget(title);
+    column->addStretch(1);
+    return placeholder;
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Restoring from the taskbar is the same view coming back, not a new one.
+    if (!event->spontaneous())
+        appeared();
+}
+
+void SettingsWindow::appeared()
+{
+    // Any value, also one that names no tab, becomes the selection as it is.
+    if (const auto pending = m_tabSwitcher.pendingTab())
+        setSelectedTab(*pending);
+    QTimer::singleShot(0, this, [this] { WindowController::bringToFront(this); });
+}
+
+void SettingsWindow::rebuildContent()
+{
+    m_selectedTab = QStringLiteral("general");
+    buildRoot();
+    if (isVisible())
+        appeared();
+}
+
+} // namespace kestrune

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/settings/SettingsTab.h"
+#include "ui/WindowController.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QHBoxLayout;
+
+namespace kestrune {
+
+class BrowserManager;
+class Clock;
+class EmailClientManager;
+class LanguageManager;
+class SettingsTabSwitcher;
+class TabButton;
+
+// The settings window: a fixed 700 x 550 window with a sidebar of the five
+// tabs and the chosen tab's content beside it. Only the shown tab's content
+// exists; switching away discards it and switching back builds it anew.
+//
+// The selection is kept as the raw text it was given: a pending tab that
+// names no tab shows the General content with no entry highlighted.
+class SettingsWindow : public QWidget, public RebuildableWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 700;
+    static constexpr int kHeight = 550;
+    static constexpr int kSidebarWidth = 150;
+
+    using ContentFactory = std::function<QWidget *()>;
+
+    SettingsWindow(LanguageManager &languageManager, BrowserManager &browserManager,
+                   EmailClientManager &emailClientManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
+                   QWidget *parent = nullptr);
+    ~SettingsWindow() override;
+
+    LanguageManager &languageManager() const { return m_languageManager; }
+    BrowserManager &browserManager() const { return m_browserManager; }
+    EmailClientManager &emailClientManager() const { return m_emailClientManager; }
+
+    // How a tab's content is built (a widget without parent; the window
+    // takes it). Until one is installed the tab shows its title. A shown
+    // tab is rebuilt at once with the new factory.
+    void setTabContentFactory(SettingsTab tab, ContentFactory factory);
+
+    QString selectedTab() const { return m_selectedTab; }
+    // What a click on a sidebar entry does.
+    void setSelectedTab(const QString &tag);
+    // The tab whose content is shown (General for a selection that names
+    // no tab).
+    SettingsTab contentTab() const { return m_contentTab; }
+    QWidget *currentContent() const { return m_content; }
+    TabButton *tabButton(SettingsTab tab) const;
+
+    // After a language change: sidebar and content anew, back on General
+    // (or the pending tab), and the window comes forward.
+    void rebuildContent() override;
+
+    // The sidebar entries' title keys and symbols, in order.
+    static QString titleKey(SettingsTab tab);
+    static QString symbolName(SettingsTab tab);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildRoot();
+    void showContent();
+    void appeared();
+    QWidget *makeContent(SettingsTab tab);
+
+    LanguageManager &m_languageManager;
+    BrowserManager &m_browserManager;
+    EmailClientManager &m_emailClientManager;
+    SettingsTabSwitcher &m_tabSwitcher;
+    Clock &m_clock;
+
+    std::map<SettingsTab, ContentFactory> m_factories;
+    QString m_selectedTab = QStringLiteral("general");
+    SettingsTab m_contentTab = SettingsTab::General;
+
+    QHBoxLayout *m_outer = nullptr;
+    QWidget *m_root = nullptr;
+    QHBoxLayout *m_rootLayout = nullptr;
+    QWidget *m_content = nullptr;
+    std::map<SettingsTab, TabButton *> m_buttons;
+};
+
+} // namespace kestrune

@@ -1,0 +1,423 @@
+#include "ui/tray/MenuBarPanel.h"
+
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "core/handlers/ProtectionStatus.h"
+#include "platform/Console.h"
+#include "ui/kit/Divider.h"
+#include "ui/kit/PlainLabel.h"
+#include "ui/kit/SymbolView.h"
+
+#include <QCursor>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kestrune {
+
+namespace {
+
+template<typename Record>
+StatusRowValues rowValues(const QString &titleKey, const std::optional<Record> &current,
+                          const std::optional<Record> &target, bool isProtected, const LanguageManager &language)
+{
+    StatusRowValues v;
+    v.titleKey = titleKey;
+    v.name = current ? current->name() : language.localizedString(LK("status_none"));
+    if (target)
+        v.targetName = target->name();
+    v.isProtected = isProtected;
+    std::optional<QString> currentId;
+    std::optional<QString> targetId;
+    if (current)
+        currentId = current->bundleIdentifier();
+    if (target)
+        targetId = target->bundleIdentifier();
+    v.isMismatch = isMismatch(currentId, targetId);
+    return v;
+}
+
+QString stateWords(const StatusRowValues &v)
+{
+    QString words;
+    if (v.isMismatch)
+        words = v.isProtected ? QStringLiteral("mismatch, protected") : QStringLiteral("not protected, mismatch");
+    else
+        words = v.isProtected ? QStringLiteral("protected") : QStringLiteral("not protected");
+    if (v.isMismatch && v.targetName)
+        words += QStringLiteral(", should be ") + Console::sanitized(*v.targetName);
+    return words;
+}
+
+} // namespace
+
+StatusRowValues browserRowValues(const BrowserManager &manager, const LanguageManager &language)
+{
+    return rowValues(LK("status_default_browser"), manager.currentDefaultBrowser(), manager.targetDefaultBrowser(),
+                     manager.isProtected(), language);
+}
+
+StatusRowValues emailRowValues(const EmailClientManager &manager, const LanguageManager &language)
+{
+    return rowValues(LK("status_default_email"), manager.currentDefaultEmailClient(),
+                     manager.targetDefaultEmailClient(), manager.isProtected(), language);
+}
+
+StatusRowLook statusRowLook(bool isProtected, bool isMismatch)
+{
+    const StatusSegment mismatch{LK("status_mismatch"), ThemeColor::Orange};
+    const StatusSegment isGuarded{LK("status_protected"), ThemeColor::Green};
+    const StatusSegment notGuarded{LK("status_not_protected"), ThemeColor::Red};
+    const StatusSegment separator{QString(), ThemeColor::Secondary};
+    if (isMismatch && isProtected)
+        return {QStringLiteral("exclamationmark.shield.fill"), ThemeColor::Orange, {mismatch, separator, isGuarded}};
+    if (isMismatch)
+        return {QStringLiteral("xmark.shield.fill"), ThemeColor::Red, {notGuarded, separator, mismatch}};
+    if (isProtected)
+        return {QStringLiteral("checkmark.shield.fill"), ThemeColor::Green, {isGuarded}};
+    return {QStringLiteral("xmark.shield.fill"), ThemeColor::Red, {notGuarded}};
+}
+
+std::optional<QString> shouldBeLine(const StatusRowValues &values, const LanguageManager &language)
+{
+    if (!values.isMismatch || !values.targetName)
+        return std::nullopt;
+    return fillPlaceholders(language.localizedString(LK("status_should_be %@")), {*values.targetName});
+}
+
+namespace panel {
+
+QString separator()
+{
+    return QStringLiteral(" \u30FB ");
+}
+
+QString settingsShortcutText()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+}
+
+QString quitShortcutText()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+}
+
+QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenArea)
+{
+    constexpr int gap = 4;
+    const QPoint centre = anchor.isEmpty() ? anchor.topLeft() : anchor.center();
+    int x = centre.x() - popup.width() / 2;
+    int y;
+    const bool upperHalf = centre.y() < screenArea.center().y();
+    if (anchor.isEmpty())
+        y = upperHalf ? anchor.top() + gap : anchor.top() - gap - popup.height();
+    else
+        y = upperHalf ? anchor.bottom() + 1 + gap : anchor.top() - gap - popup.height();
+    if (screenArea.isValid()) {
+        x = std::clamp(x, screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - popup.width()));
+        y = std::clamp(y, screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - popup.height()));
+    }
+    return {x, y};
+}
+
+} // namespace panel
+
+PanelButton::PanelButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // Labels take their colour role from the background role they inherit;
+    // a button's would draw them all in the button-text colour.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QSize PanelButton::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QSize(0, 0);
+}
+
+QSize PanelButton::minimumSizeHint() const
+{
+    return layout() ? layout()->minimumSize() : QSize(0, 0);
+}
+
+void PanelButton::paintEvent(QPaintEvent *)
+{
+    if (!m_hovered && !isDown() && !hasFocus())
+        return;
+    QPainter painter(this);
+    const qreal opacity = isDown() ? 0.22 : 0.12;
+    painter.fillRect(rect(), theme::withOpacity(theme::color(ThemeColor::Accent, palette()), opacity));
+}
+
+void PanelButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PanelButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+MenuBarPanel::MenuBarPanel(BrowserManager &browserManager, EmailClientManager &emailClientManager,
+                           LanguageManager &languageManager, QWidget *parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint)
+    , m_browserManager(browserManager)
+    , m_emailClientManager(emailClientManager)
+    , m_languageManager(languageManager)
+{
+    setObjectName(QStringLiteral("menuBarPanel"));
+    setWindowTitle(QStringLiteral("Kestrune"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedWidth(kWidth);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 4, 0, 4);
+    m_layout->setSpacing(0);
+
+    connect(&m_browserManager, &HandlerManager::changed, this, &MenuBarPanel::scheduleRebuild);
+    connect(&m_emailClientManager, &HandlerManager::changed, this, &MenuBarPanel::scheduleRebuild);
+    connect(&m_languageManager, &LanguageManager::changed, this, &MenuBarPanel::scheduleRebuild);
+    rebuildNow();
+}
+
+MenuBarPanel::~MenuBarPanel() = default;
+
+void MenuBarPanel::rebuild()
+{
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_rebuildQueued = false;
+        rebuildNow();
+    });
+}
+
+void MenuBarPanel::scheduleRebuild()
+{
+    // A hidden panel is brought up to date when it opens.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    rebuild();
+}
+
+void MenuBarPanel::rebuildNow()
+{
+    m_stale = false;
+    if (m_content) {
+        m_layout->removeWidget(m_content);
+        m_content->hide();
+        m_content->setParent(nullptr);
+        m_content->deleteLater();
+    }
+    m_content = buildContent();
+    m_layout->addWidget(m_content);
+    adjustSize();
+}
+
+QWidget *MenuBarPanel::buildContent()
+{
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("panelContent"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    column->addWidget(buildStatusRow(browserRowValues(m_browserManager, m_languageManager),
+                                     QStringLiteral("browserRow"), SettingsTab::Browser));
+    column->addWidget(new Divider(Qt::Horizontal, content));
+    column->addWidget(buildStatusRow(emailRowValues(m_emailClientManager, m_languageManager),
+                                     QStringLiteral("emailRow"), SettingsTab::Email));
+    column->addWidget(new Divider(Qt::Horizontal, content));
+
+    QWidget *settings = buildItem(LK("menu_settings"), panel::settingsShortcutText(), QStringLiteral("settingsItem"));
+    QWidget *feedback = buildItem(LK("feedback_title"), QString(), QStringLiteral("feedbackItem"));
+    QWidget *about = buildItem(LK("menu_about"), QString(), QStringLiteral("aboutItem"));
+    QWidget *quit = buildItem(LK("menu_quit"), panel::quitShortcutText(), QStringLiteral("quitItem"));
+    column->addWidget(settings);
+    column->addWidget(feedback);
+    column->addWidget(about);
+    column->addWidget(new Divider(Qt::Horizontal, content));
+    column->addWidget(quit);
+
+    connect(static_cast<PanelButton *>(settings), &PanelButton::clicked, this,
+            [this] { act([this] { Q_EMIT settingsTabRequested(SettingsTab::General); }); });
+    connect(static_cast<PanelButton *>(feedback), &PanelButton::clicked, this,
+            [this] { act([this] { Q_EMIT settingsTabRequested(SettingsTab::Feedback); }); });
+    connect(static_cast<PanelButton *>(about), &PanelButton::clicked, this,
+            [this] { act([this] { Q_EMIT aboutRequested(); }); });
+    connect(static_cast<PanelButton *>(quit), &PanelButton::clicked, this,
+            [this] { act([this] { Q_EMIT quitRequested(); }); });
+    return content;
+}
+
+QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QString &objectName, SettingsTab tab)
+{
+    const StatusRowLook look = statusRowLook(values.isProtected, values.isMismatch);
+
+    // The margin lies outside the button, so only the row itself reacts.
+    auto *frame = new QWidget;
+    frame->setObjectName(objectName);
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->setContentsMargins(12, 8, 12, 8);
+    frameLayout->setSpacing(0);
+
+    auto *button = new PanelButton(frame);
+    button->setObjectName(objectName + QStringLiteral("Button"));
+    frameLayout->addWidget(button);
+
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+
+    auto *shield = new SymbolView(look.symbol, look.color, button);
+    shield->setObjectName(QStringLiteral("shield"));
+    shield->setFixedSize(40, 40);
+    row->addWidget(shield, 0, Qt::AlignVCenter);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->setContentsMargins(0, 0, 0, 0);
+
+    auto *title = new PlainLabel(m_languageManager.localizedString(values.titleKey), button);
+    title->setObjectName(QStringLiteral("title"));
+    title->setTextStyle(TextStyle::Caption);
+    title->setForeground(ThemeColor::Secondary);
+    texts->addWidget(title);
+
+    auto *name = new PlainLabel(values.name, button);
+    name->setObjectName(QStringLiteral("name"));
+    name->setFont(theme::systemFont(18, QFont::Bold));
+    name->setForeground(ThemeColor::Primary);
+    name->setWordWrap(true);
+    texts->addWidget(name);
+
+    if (const std::optional<QString> line = shouldBeLine(values, m_languageManager)) {
+        auto *shouldBe = new PlainLabel(*line, button);
+        shouldBe->setObjectName(QStringLiteral("shouldBe"));
+        shouldBe->setTextStyle(TextStyle::Caption);
+        shouldBe->setForeground(ThemeColor::Primary);
+        shouldBe->setWordWrap(true);
+        texts->addWidget(shouldBe);
+    }
+
+    auto *statusLine = new QHBoxLayout;
+    statusLine->setSpacing(0);
+    statusLine->setContentsMargins(0, 0, 0, 0);
+    for (const StatusSegment &segment : look.segments) {
+        const QString text = segment.key.isEmpty() ? panel::separator() : m_languageManager.localizedString(segment.key);
+        auto *label = new PlainLabel(text, button);
+        label->setObjectName(QStringLiteral("segment"));
+        label->setProperty("segmentKey", segment.key);
+        label->setFont(theme::systemFont(14, QFont::Medium));
+        label->setForeground(segment.color);
+        statusLine->addWidget(label);
+    }
+    statusLine->addStretch(1);
+    texts->addLayout(statusLine);
+
+    row->addLayout(texts, 1);
+
+    connect(button, &PanelButton::clicked, this, [this, tab] { act([this, tab] { Q_EMIT settingsTabRequested(tab); }); });
+    return frame;
+}
+
+QWidget *MenuBarPanel::buildItem(const QString &key, const QString &shortcut, const QString &objectName)
+{
+    // Here the margin belongs to the button: the whole band reacts.
+    auto *button = new PanelButton;
+    button->setObjectName(objectName);
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(12, 6, 12, 6);
+
+    auto *label = new PlainLabel(m_languageManager.localizedString(key), button);
+    label->setObjectName(QStringLiteral("label"));
+    label->setTextStyle(TextStyle::Body);
+    row->addWidget(label);
+    row->addStretch(1);
+    if (!shortcut.isEmpty()) {
+        auto *keys = new PlainLabel(shortcut, button);
+        keys->setObjectName(QStringLiteral("shortcut"));
+        keys->setTextStyle(TextStyle::Body);
+        keys->setForeground(ThemeColor::Secondary);
+        row->addWidget(keys);
+    }
+    return button;
+}
+
+void MenuBarPanel::act(const std::function<void()> &action)
+{
+    // A desktop popup goes away once one of its items is chosen.
+    hide();
+    action();
+}
+
+void MenuBarPanel::popup(const QRect &anchor)
+{
+    rebuildNow();
+    const QRect at = anchor.isValid() && !anchor.isEmpty() ? anchor : QRect(QCursor::pos(), QSize(0, 0));
+    QScreen *screen = QGuiApplication::screenAt(at.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    adjustSize();
+    move(panel::placement(at, size(), area));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString MenuBarPanel::summary() const
+{
+    const StatusRowValues browser = browserRowValues(m_browserManager, m_languageManager);
+    const StatusRowValues email = emailRowValues(m_emailClientManager, m_languageManager);
+    return QStringLiteral("browser: ") + Console::sanitized(browser.name) + QStringLiteral(" [") + stateWords(browser)
+           + QStringLiteral("], email: ") + Console::sanitized(email.name) + QStringLiteral(" [")
+           + stateWords(email) + QStringLiteral("]");
+}
+
+void MenuBarPanel::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        rebuildNow();
+    QFrame::showEvent(event);
+    Q_EMIT opened();
+}
+
+void MenuBarPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    Q_EMIT closed();
+}
+
+bool MenuBarPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && isVisible())
+        hide();
+    return QFrame::event(event);
+}
+
+} // namespace kestrune

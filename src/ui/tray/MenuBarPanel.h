@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ui/settings/SettingsTab.h"
+#include "ui/kit/Theme.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace kestrune {
+
+class BrowserManager;
+class EmailClientManager;
+class LanguageManager;
+
+// What one status row shows, read afresh from a manager each time.
+struct StatusRowValues
+{
+    QString titleKey;                 // "status_default_browser" / "status_default_email"
+    QString name;                     // the current default's name, or the text of "status_none"
+    std::optional<QString> targetName;
+    bool isProtected = false;
+    bool isMismatch = false;          // both known and their identifiers differ
+};
+
+StatusRowValues browserRowValues(const BrowserManager &manager, const LanguageManager &language);
+StatusRowValues emailRowValues(const EmailClientManager &manager, const LanguageManager &language);
+
+// One piece of a row's status line: a looked-up key, or the fixed separator
+// when key is empty.
+struct StatusSegment
+{
+    QString key;
+    ThemeColor color;
+    bool operator==(const StatusSegment &) const = default;
+};
+
+// The shield and status line for the two flags of a row.
+struct StatusRowLook
+{
+    QString symbol;
+    ThemeColor color;
+    QList<StatusSegment> segments;
+};
+StatusRowLook statusRowLook(bool isProtected, bool isMismatch);
+
+// The line naming the target, shown only on a mismatch with a target.
+std::optional<QString> shouldBeLine(const StatusRowValues &values, const LanguageManager &language);
+
+namespace panel {
+// Separator between the segments of a status line.
+QString separator();
+// This desktop's spelling of the two shortcuts the panel mentions. They are
+// text only: the panel binds no keys.
+QString settingsShortcutText();
+QString quitShortcutText();
+
+// Where a popup of the given size goes beside an anchor (the tray icon, or
+// an empty rectangle at the pointer): below it in the upper half of the
+// screen, above it in the lower half, centred on it, and kept inside the
+// screen's available area.
+QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenArea);
+} // namespace panel
+
+// A clickable area of the panel: flat, highlighted under the pointer, with
+// the pointing hand.
+class PanelButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit PanelButton(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    bool m_hovered = false;
+};
+
+// The popup that opens from the tray icon: a status row for the browser
+// and one for the mail client, then Settings, Feedback, About and Quit.
+// It keeps no state: its rows are built from the managers and follow their
+// changes; a language change rebuilds it through rebuild().
+class MenuBarPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 280;
+
+    MenuBarPanel(BrowserManager &browserManager, EmailClientManager &emailClientManager,
+                 LanguageManager &languageManager, QWidget *parent = nullptr);
+    ~MenuBarPanel() override;
+
+    // Builds the contents afresh on a later turn, so that a button that
+    // caused it is never deleted inside its own signal.
+    void rebuild();
+    // Builds the contents afresh now. Never from one of the panel's own
+    // button signals.
+    void rebuildNow();
+
+    // Opens beside the anchor (see panel::placement); an empty anchor means
+    // the pointer's position.
+    void popup(const QRect &anchor);
+
+    // A one-line account of what the rows show, for diagnostics.
+    QString summary() const;
+
+Q_SIGNALS:
+    void settingsTabRequested(kestrune::SettingsTab tab);
+    void aboutRequested();
+    void quitRequested();
+    void opened();
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QWidget *buildContent();
+    QWidget *buildStatusRow(const StatusRowValues &values, const QString &objectName, SettingsTab tab);
+    QWidget *buildItem(const QString &key, const QString &shortcut, const QString &objectName);
+    void scheduleRebuild();
+    void act(const std::function<void()> &action);
+
+    BrowserManager &m_browserManager;
+    EmailClientManager &m_emailClientManager;
+    LanguageManager &m_languageManager;
+    QVBoxLayout *m_layout = nullptr;
+    QWidget *m_content = nullptr;
+    bool m_rebuildQueued = false;
+    bool m_stale = false;
+};
+
+} // namespace kestrune

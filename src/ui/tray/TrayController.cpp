@@ -1,0 +1,233 @@
+#include "ui/tray/TrayController.h"
+
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "core/handlers/ProtectionStatus.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/SettingsStore.h"
+#include "ui/kit/Icons.h"
+#include "ui/tray/MenuBarPanel.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kestrune {
+
+namespace {
+
+QString statusLineText(const StatusRowLook &look, const LanguageManager &language)
+{
+    QString text;
+    for (const StatusSegment &segment : look.segments)
+        text += segment.key.isEmpty() ? panel::separator() : language.localizedString(segment.key);
+    return text;
+}
+
+} // namespace
+
+QString menuText(const QString &text)
+{
+    QString out = Console::sanitized(text);
+    out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return out;
+}
+
+TrayController::TrayController(BrowserManager &browserManager, EmailClientManager &emailClientManager,
+                               LanguageManager &languageManager, SettingsStore &settings, Console &console,
+                               Clock &clock, Actions actions, QObject *parent)
+    : QObject(parent)
+    , m_browserManager(browserManager)
+    , m_emailClientManager(emailClientManager)
+    , m_languageManager(languageManager)
+    , m_settings(settings)
+    , m_console(console)
+    , m_clock(clock)
+    , m_actions(std::move(actions))
+    , m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); })
+    , m_trayIcon(std::make_unique<QSystemTrayIcon>())
+    , m_panel(std::make_unique<MenuBarPanel>(browserManager, emailClientManager, languageManager))
+    , m_menu(std::make_unique<QMenu>())
+    , m_trayPoll(clock.createTimer())
+{
+    m_trayIcon->setToolTip(QStringLiteral("Kestrune"));
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
+
+    auto openTab = [this](SettingsTab tab) {
+        return [this, tab] {
+            if (m_actions.openSettingsTab)
+                m_actions.openSettingsTab(tab);
+        };
+    };
+    auto addRow = [this, &openTab](RowActions &row, SettingsTab tab) {
+        row.row = m_menu->addAction(QString());
+        connect(row.row, &QAction::triggered, this, openTab(tab));
+        row.status = m_menu->addAction(QString());
+        row.status->setEnabled(false);
+        row.shouldBe = m_menu->addAction(QString());
+        row.shouldBe->setEnabled(false);
+        m_menu->addSeparator();
+    };
+    addRow(m_browserActions, SettingsTab::Browser);
+    addRow(m_emailActions, SettingsTab::Email);
+    m_settingsAction = m_menu->addAction(QString());
+    connect(m_settingsAction, &QAction::triggered, this, openTab(SettingsTab::General));
+    m_feedbackAction = m_menu->addAction(QString());
+    connect(m_feedbackAction, &QAction::triggered, this, openTab(SettingsTab::Feedback));
+    m_aboutAction = m_menu->addAction(QString());
+    connect(m_aboutAction, &QAction::triggered, this, [this] {
+        if (m_actions.openAbout)
+            m_actions.openAbout();
+    });
+    m_menu->addSeparator();
+    m_quitAction = m_menu->addAction(QString());
+    connect(m_quitAction, &QAction::triggered, this, [this] {
+        if (m_actions.quit)
+            m_actions.quit();
+    });
+    // Texts only change in place, so a change while the menu is open (or
+    // from one of its own items) never deletes an entry under the pointer.
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayController::refreshMenu);
+    m_trayIcon->setContextMenu(m_menu.get());
+
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &TrayController::activated);
+    connect(m_panel.get(), &MenuBarPanel::settingsTabRequested, this, [this](SettingsTab tab) {
+        if (m_actions.openSettingsTab)
+            m_actions.openSettingsTab(tab);
+    });
+    connect(m_panel.get(), &MenuBarPanel::aboutRequested, this, [this] {
+        if (m_actions.openAbout)
+            m_actions.openAbout();
+    });
+    connect(m_panel.get(), &MenuBarPanel::quitRequested, this, [this] {
+        if (m_actions.quit)
+            m_actions.quit();
+    });
+    connect(m_panel.get(), &MenuBarPanel::opened, this, &TrayController::panelOpened);
+    connect(m_panel.get(), &MenuBarPanel::closed, this, [this] { m_panelClosedAt = m_clock.now(); });
+
+    auto follow = [this] {
+        refreshIcon();
+        refreshMenu();
+    };
+    connect(&m_browserManager, &HandlerManager::changed, this, follow);
+    connect(&m_emailClientManager, &HandlerManager::changed, this, follow);
+    connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(statusicon::kColoredKey))
+            refreshIcon();
+    });
+    connect(m_trayPoll.get(), &Timer::timeout, this, &TrayController::pollTray);
+
+    refreshIcon();
+    refreshMenu();
+}
+
+TrayController::~TrayController()
+{
+    // The icon refers to the menu; let it go first.
+    m_trayIcon->setContextMenu(nullptr);
+    m_trayIcon.reset();
+}
+
+void TrayController::start()
+{
+    m_trayWasAvailable = m_trayAvailable();
+    if (m_trayWasAvailable) {
+        showIcon();
+    } else {
+        m_console.printLine(
+            QStringLiteral("⚠️ No system tray available yet; the Kestrune icon will appear when one starts"));
+    }
+    m_trayPoll->start(kTrayPollInterval, true);
+}
+
+void TrayController::showIcon()
+{
+    // hide() then show() makes Qt look for the tray afresh.
+    if (m_iconShown)
+        m_trayIcon->hide();
+    m_trayIcon->show();
+    if (!m_iconShown)
+        m_console.printLine(QStringLiteral("✅ Tray icon shown"));
+    m_iconShown = true;
+}
+
+void TrayController::pollTray()
+{
+    const bool available = m_trayAvailable();
+    // A tray that has (re)started: dock again.
+    if (available && !m_trayWasAvailable)
+        showIcon();
+    m_trayWasAvailable = available;
+}
+
+void TrayController::rebuild()
+{
+    m_panel->rebuild();
+    refreshMenu();
+    refreshIcon();
+}
+
+void TrayController::refreshIcon()
+{
+    const ProtectionStatus status = overallStatus(handlerStatus(m_browserManager), handlerStatus(m_emailClientManager));
+    const StatusIconSpec spec = statusicon::specFor(status, statusicon::coloredRequested(m_settings));
+    if (spec == m_spec && !m_trayIcon->icon().isNull())
+        return;
+    m_spec = spec;
+    m_trayIcon->setIcon(statusicon::icon(spec));
+}
+
+void TrayController::refreshMenu()
+{
+    auto fill = [this](RowActions &actions, const StatusRowValues &values) {
+        const StatusRowLook look = statusRowLook(values.isProtected, values.isMismatch);
+        actions.row->setIcon(icons::icon(look.symbol, look.color));
+        actions.row->setText(menuText(m_languageManager.localizedString(values.titleKey) + QStringLiteral(": ")
+                                      + values.name));
+        actions.status->setText(menuText(statusLineText(look, m_languageManager)));
+        const std::optional<QString> shouldBe = shouldBeLine(values, m_languageManager);
+        actions.shouldBe->setText(menuText(shouldBe.value_or(QString())));
+        actions.shouldBe->setVisible(shouldBe.has_value());
+    };
+    fill(m_browserActions, browserRowValues(m_browserManager, m_languageManager));
+    fill(m_emailActions, emailRowValues(m_emailClientManager, m_languageManager));
+
+    // The text after a tab is shown as the shortcut column; no key is bound.
+    m_settingsAction->setText(menuText(m_languageManager.localizedString(LK("menu_settings"))) + QLatin1Char('\t')
+                              + panel::settingsShortcutText());
+    m_feedbackAction->setText(menuText(m_languageManager.localizedString(LK("feedback_title"))));
+    m_aboutAction->setText(menuText(m_languageManager.localizedString(LK("menu_about"))));
+    m_quitAction->setText(menuText(m_languageManager.localizedString(LK("menu_quit"))) + QLatin1Char('\t')
+                          + panel::quitShortcutText());
+}
+
+void TrayController::activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
+        togglePanel();
+}
+
+void TrayController::togglePanel()
+{
+    if (m_panel->isVisible()) {
+        m_panel->hide();
+        return;
+    }
+    // The press that closed the popup reaches the icon as well.
+    if (m_panelClosedAt.isValid()) {
+        const qint64 since = m_panelClosedAt.msecsTo(m_clock.now());
+        if (since >= 0 && since < kReopenGuard.count())
+            return;
+    }
+    m_panel->popup(m_trayIcon->geometry());
+}
+
+void TrayController::panelOpened()
+{
+    m_console.printLine(QStringLiteral("🛡️ Panel opened: ") + m_panel->summary());
+}
+
+} // namespace kestrune

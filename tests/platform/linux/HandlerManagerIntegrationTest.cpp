@@ -1,0 +1,256 @@
+// Both handler managers on the real layers: GIO's registry in a fixture
+// desktop, and for the change alert the real message box under the
+// offscreen platform.
+
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/ChangeLog.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/linux/GioHandlerRegistry.h"
+#include "platform/linux/MessageBoxAlertPresenter.h"
+
+#include "EventLoopWait.h"
+#include "FakeAlertPresenter.h"
+#include "FakeAnalyticsClient.h"
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeHandlerRegistry.h"
+#include "FakeSettingsStore.h"
+#include "FakeSystemEvents.h"
+#include "FixtureHome.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kestrune;
+using namespace kestrune::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Kind
+{
+    std::string name;
+    bool browser;
+    QStringList schemes;
+    QString first, second; // desktop IDs
+    QString firstName, secondName;
+};
+
+const Kind kBrowsers{"Browser",
+                     true,
+                     {QStringLiteral("http"), QStringLiteral("https")},
+                     QStringLiteral("alpha-browser.desktop"),
+                     QStringLiteral("beta-browser.desktop"),
+                     QStringLiteral("Alpha Browser"),
+                     QStringLiteral("Beta Browser")};
+const Kind kMail{"Email",
+                 false,
+                 {QStringLiteral("mailto")},
+                 QStringLiteral("post-mail.desktop"),
+                 QStringLiteral("quill-mail.desktop"),
+                 QStringLiteral("Post Mail"),
+                 QStringLiteral("Quill Mail")};
+
+void PrintTo(const Kind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
+
+class HandlerManagerOnGio : public ::testing::TestWithParam<Kind>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.ok()) << home.error().toStdString();
+        const Kind &k = GetParam();
+        QStringList types;
+        for (const QString &s : k.schemes)
+            types.append(QStringLiteral("x-scheme-handler/") + s);
+        ASSERT_TRUE(home.install({k.first, k.firstName, types}));
+        ASSERT_TRUE(home.install({k.second, k.secondName, types}));
+        // Something that handles the other kind's schemes, which must not be listed.
+        ASSERT_TRUE(home.install({QStringLiteral("other-kind.desktop"),
+                                  k.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
+                                  FixtureHome::schemeTypes(k.browser ? std::initializer_list<const char *>{"mailto"}
+                                                                     : std::initializer_list<const char *>{"http", "https"})}));
+        for (const QString &s : k.schemes)
+            ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
+        settings.preset(config().keys.hasLaunchedBefore, true);
+    }
+
+    HandlerManagerConfig config() const
+    {
+        return GetParam().browser ? BrowserManager::configuration() : EmailClientManager::configuration();
+    }
+
+    std::unique_ptr<HandlerManager> make(AlertPresenter &alerts)
+    {
+        HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
+        if (GetParam().browser)
+            return std::make_unique<BrowserManager>(deps);
+        return std::make_unique<EmailClientManager>(deps);
+    }
+
+    bool waitForPoll(int polls = 1)
+    {
+        const QString line = config().lines.pollStart;
+        return waitUntil([&] { return console.lines.count(line) >= polls; });
+    }
+
+    // The test main made a private HOME; GLib must see the fixture first.
+    FixtureHome home;
+    GioHandlerRegistry registry;
+    FakeSettingsStore settings;
+    FakeConsole console;
+    FakeClock clock;
+    FakeSystemEvents events;
+    FakeAnalyticsClient analytics;
+    ScopedAnalyticsClient scopedAnalytics{analytics};
+    LogManager log{settings, console, clock};
+    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
+};
+
+TEST_P(HandlerManagerOnGio, DetectsSetsAndConfirmsTheDefault)
+{
+    const Kind &k = GetParam();
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+
+    QStringList names;
+    for (const HandlerEntry &e : m->installedHandlers())
+        names.append(e.name);
+    EXPECT_EQ(names, (QStringList{k.firstName, k.secondName}));
+    ASSERT_TRUE(m->currentDefault().has_value());
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+    EXPECT_EQ(m->currentDefault()->path, home.applicationsDir() + QLatin1Char('/') + k.first);
+
+    HandlerEntry second;
+    for (const HandlerEntry &e : m->installedHandlers())
+        if (e.bundleIdentifier == k.second)
+            second = e;
+    m->setDefault(second);
+    ASSERT_TRUE(waitForPoll());
+    EXPECT_TRUE(console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")))
+        << console.lines.join(u'\n').toStdString();
+    clock.advance(1s);
+    EXPECT_FALSE(m->isChanging());
+    EXPECT_EQ(m->changeCount(), 1);
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.second);
+    for (const QString &s : k.schemes)
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second) << s.toStdString();
+}
+
+TEST_P(HandlerManagerOnGio, AStoredTargetThatIsGoneIsNeverSet)
+{
+    const Kind &k = GetParam();
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    const QString before = home.readMimeAppsList();
+    HandlerEntry gone;
+    gone.name = QStringLiteral("Gone");
+    gone.bundleIdentifier = QStringLiteral("gone-app.desktop");
+    m->setDefault(gone);
+    ASSERT_TRUE(waitForPoll());
+    clock.advance(60s);
+    EXPECT_TRUE(m->changeTimedOut());
+    EXPECT_EQ(home.readMimeAppsList(), before);
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+}
+
+TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
+{
+    const Kind &k = GetParam();
+    const HandlerManagerConfig cfg = config();
+    HandlerEntry target;
+    target.name = k.firstName;
+    target.bundleIdentifier = k.first;
+    settings.preset(cfg.keys.monitoringEnabled, true);
+    settings.preset(cfg.keys.checkInterval, QStringLiteral("1min"));
+    settings.preset(cfg.keys.target, cfg.encodeRecord(target));
+
+    MessageBoxAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    clock.advance(0ms);
+    EXPECT_TRUE(alerts.openAlerts().isEmpty());
+
+    // Another program takes over between two checks.
+    for (const QString &s : k.schemes)
+        ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
+    clock.advance(60s);
+
+    EXPECT_EQ(m->changeCount(), 1);
+    const QList<ChangeLogEntry> logs = log.getAllLogs();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs.first().message, (k.browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
+                                        + k.firstName + QStringLiteral(" to ") + k.secondName);
+    const QList<QMessageBox *> open = alerts.openAlerts();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(open.first()->text().contains(k.secondName));
+    QAbstractButton *changeBack = nullptr;
+    for (QAbstractButton *b : open.first()->buttons())
+        if (b->text() == QStringLiteral("Change Back"))
+            changeBack = b;
+    ASSERT_NE(changeBack, nullptr);
+
+    changeBack->click();
+    ASSERT_TRUE(waitForPoll());
+    clock.advance(1s);
+    EXPECT_FALSE(m->isChanging());
+    EXPECT_EQ(m->changeCount(), 2);
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+    for (const QString &s : k.schemes)
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first) << s.toStdString();
+    EXPECT_TRUE(alerts.openAlerts().isEmpty());
+}
+
+TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("kestrune.conf"));
+    const HandlerManagerConfig cfg = config();
+    FakeHandlerRegistry fakeRegistry;
+    FakeAlertPresenter alerts;
+    HandlerEntry target;
+    target.name = QStringLiteral("Target");
+    target.bundleIdentifier = QStringLiteral("target.desktop");
+    target.version = QStringLiteral("3");
+    const QDateTime when(QDate(2026, 2, 3), QTime(4, 5, 6));
+    {
+        IniSettingsStore store(file);
+        HandlerManagerDependencies deps{store, console, clock, fakeRegistry, events, alerts, log, language, false};
+        std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                                               : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+        m->setTarget(target);
+        m->setCheckInterval(CheckInterval::Daily);
+        m->setCheckOnUnlock(false);
+        m->setChangeCount(12);
+        m->setLastChange(when);
+    }
+    console.clear();
+    IniSettingsStore reopened(file);
+    HandlerManagerDependencies deps{reopened, console, clock, fakeRegistry, events, alerts, log, language, false};
+    std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                                           : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+    EXPECT_FALSE(console.lines.contains(cfg.lines.firstLaunch));
+    ASSERT_TRUE(m->target().has_value());
+    EXPECT_EQ(m->target()->id, target.id);
+    EXPECT_EQ(m->target()->version, target.version);
+    EXPECT_EQ(m->checkInterval(), CheckInterval::Daily);
+    EXPECT_TRUE(m->monitoringEnabled());
+    EXPECT_FALSE(m->checkOnUnlock());
+    EXPECT_TRUE(m->checkOnWake());
+    EXPECT_EQ(m->changeCount(), 12);
+    EXPECT_EQ(m->lastChange(), when);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothManagers, HandlerManagerOnGio, ::testing::Values(kBrowsers, kMail),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,252 @@
+#pragma once
+
+// A desktop in memory around one handler manager, for either twin.
+
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/ChangeLog.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+
+#include "EventLoopWait.h"
+#include "FakeAlertPresenter.h"
+#include "FakeAnalyticsClient.h"
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeHandlerRegistry.h"
+#include "FakeSettingsStore.h"
+#include "FakeSystemEvents.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace kestrune::test {
+
+// Which of the two managers a case runs on, and what it looks like from
+// outside.
+struct Twin
+{
+    std::string name;
+    bool browser = true;
+
+    HandlerManagerConfig config() const
+    {
+        return browser ? BrowserManager::configuration() : EmailClientManager::configuration();
+    }
+    std::unique_ptr<HandlerManager> make(const HandlerManagerDependencies &deps) const
+    {
+        if (browser)
+            return std::make_unique<BrowserManager>(deps);
+        return std::make_unique<EmailClientManager>(deps);
+    }
+    // The schemes an application of this kind declares.
+    QStringList schemes() const
+    {
+        if (browser)
+            return {QStringLiteral("http"), QStringLiteral("https")};
+        return {QStringLiteral("mailto")};
+    }
+    QString changedEvent() const
+    {
+        return browser ? QStringLiteral("browser_changed") : QStringLiteral("email_client_changed");
+    }
+    QString setEvent() const
+    {
+        return browser ? QStringLiteral("browser_set") : QStringLiteral("email_client_set");
+    }
+    QString fromProperty() const { return browser ? QStringLiteral("from_browser") : QStringLiteral("from_client"); }
+    QString toProperty() const { return browser ? QStringLiteral("to_browser") : QStringLiteral("to_client"); }
+    // Console lines, word for word.
+    QString requestLine(const QString &name) const
+    {
+        return (browser ? QStringLiteral("🔘 setDefaultBrowser called for: ")
+                        : QStringLiteral("📧 setDefaultEmailClient called for: "))
+               + name;
+    }
+    QString flagLine() const
+    {
+        return browser ? QStringLiteral("   ✅ isChangingBrowser = true") : QStringLiteral("   ✅ isChangingEmailClient = true");
+    }
+    QString statusLine(int code) const
+    {
+        const QString c = QString::number(code);
+        return browser ? QStringLiteral("   HTTP: ") + c + QStringLiteral(", HTTPS: ") + c : QStringLiteral("   mailto: ") + c;
+    }
+    QString pollStartLine() const
+    {
+        return browser ? QStringLiteral("🔄 Starting polling") : QStringLiteral("🔄 Starting email polling");
+    }
+    QString tickLine(int n, const QString &current, const QString &target) const
+    {
+        return (browser ? QStringLiteral("📡 Poll ") : QStringLiteral("📡 Email Poll ")) + QString::number(n)
+               + QStringLiteral(": ") + current + QStringLiteral(" vs ") + target;
+    }
+    QString tickPrefix() const { return browser ? QStringLiteral("📡 Poll ") : QStringLiteral("📡 Email Poll "); }
+    QString matchLine() const { return browser ? QStringLiteral("✅ Match!") : QStringLiteral("✅ Email Match!"); }
+    QString setToLine(const QString &name) const
+    {
+        return (browser ? QStringLiteral("✅ Browser set to ") : QStringLiteral("✅ Email client set to ")) + name;
+    }
+    QString timeoutLine() const { return browser ? QStringLiteral("⏱️ Timeout") : QStringLiteral("⏱️ Email Timeout"); }
+    QString cancelLine() const
+    {
+        return browser ? QStringLiteral("🛑 User cancelled browser change")
+                       : QStringLiteral("🛑 User cancelled email client change");
+    }
+    QString checkingLine(const QString &type) const
+    {
+        return (browser ? QStringLiteral("🔍 Checking after ") : QStringLiteral("🔍 Email: Checking after ")) + type;
+    }
+    QString loginLine() const
+    {
+        return browser ? QStringLiteral("🚀 Launched at login") : QStringLiteral("🚀 Email: Launched at login");
+    }
+    QString alertTitle() const
+    {
+        return browser ? QStringLiteral("Default Browser Changed") : QStringLiteral("Default Email Client Changed");
+    }
+    QString alertMessage(const QString &current, const QString &target) const
+    {
+        return (browser ? QStringLiteral("Your default browser was changed to ")
+                        : QStringLiteral("Your default email client was changed to "))
+               + current + QStringLiteral(". Do you want to change it back to ") + target + QStringLiteral("?");
+    }
+    QString firstLaunchLine() const
+    {
+        return browser ? QStringLiteral("✨ First launch - defaults set") : QStringLiteral("✨ Email: First launch - defaults set");
+    }
+    QString foundLine(const QString &name) const { return QStringLiteral("✅ Found: ") + name; }
+    QString foundPrefix() const { return foundLine(QString()); }
+    QString totalLine(qsizetype count) const
+    {
+        return (browser ? QStringLiteral("📊 Total: ") : QStringLiteral("📧 Email: Total: ")) + QString::number(count);
+    }
+    QString totalPrefix() const { return browser ? QStringLiteral("📊 Total: ") : QStringLiteral("📧 Email: Total: "); }
+    QString countersResetLine() const
+    {
+        return browser ? QStringLiteral("🔄 Browser counters reset") : QStringLiteral("🔄 Email counters reset");
+    }
+    QString timeoutDetailLine(const QString &name) const
+    {
+        return (browser ? QStringLiteral("   Default browser is still not ")
+                        : QStringLiteral("   Default email client is still not "))
+               + name;
+    }
+    QString fallbackName() const
+    {
+        return browser ? QStringLiteral("Unknown Browser") : QStringLiteral("Unknown Email Client");
+    }
+    QString logMessage(const QString &from, const QString &to) const
+    {
+        return (browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
+               + from + QStringLiteral(" to ") + to;
+    }
+};
+
+inline void PrintTo(const Twin &twin, std::ostream *os)
+{
+    *os << twin.name;
+}
+
+inline const Twin &browserTwin()
+{
+    static const Twin t{"Browser", true};
+    return t;
+}
+
+inline const Twin &emailTwin()
+{
+    static const Twin t{"Email", false};
+    return t;
+}
+
+class ManagerEnv
+{
+public:
+    explicit ManagerEnv(const Twin &twin)
+        : twin(twin)
+        , cfg(twin.config())
+    {
+    }
+
+    Twin twin;
+    HandlerManagerConfig cfg;
+
+    FakeSettingsStore settings;
+    FakeConsole console;
+    FakeClock clock;
+    FakeHandlerRegistry registry;
+    FakeSystemEvents events;
+    FakeAlertPresenter alerts;
+    FakeAnalyticsClient analytics;
+    ScopedAnalyticsClient scopedAnalytics{analytics};
+    LogManager log{settings, console, clock};
+    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
+    bool launchedAtLogin = false;
+    std::unique_ptr<HandlerManager> manager;
+
+    HandlerManagerDependencies deps()
+    {
+        return HandlerManagerDependencies{settings, console, clock,  registry,       events,
+                                          alerts,   log,     language, launchedAtLogin};
+    }
+
+    HandlerManager &build()
+    {
+        manager = twin.make(deps());
+        return *manager;
+    }
+    HandlerManager &m() { return *manager; }
+
+    // An application of this twin's kind; registered for its schemes unless
+    // told otherwise.
+    void install(const QString &id, const QString &name, bool registered = true)
+    {
+        registry.install(InstalledApplication{id, name, QStringLiteral("/apps/") + id, std::nullopt},
+                         registered ? twin.schemes() : QStringList());
+    }
+    // Another program makes it the default.
+    void makeDefault(const QString &id)
+    {
+        for (const QString &s : twin.schemes())
+            registry.setDefault(s, id);
+    }
+
+    HandlerEntry entry(const QString &id, const QString &name) const
+    {
+        HandlerEntry e;
+        e.name = name;
+        e.bundleIdentifier = id;
+        e.path = QStringLiteral("/apps/") + id;
+        return e;
+    }
+
+    // Settings of a user who has run the program before: monitoring on,
+    // every ten minutes, all event checks on, protecting the given target.
+    void settled(const std::optional<HandlerEntry> &target = std::nullopt,
+                 CheckInterval interval = CheckInterval::TenMinutes)
+    {
+        settings.preset(cfg.keys.hasLaunchedBefore, true);
+        settings.preset(cfg.keys.monitoringEnabled, true);
+        settings.preset(cfg.keys.checkInterval, toRawValue(interval));
+        settings.preset(cfg.keys.snoozeDuration, QStringLiteral("1hour"));
+        settings.preset(cfg.keys.checkOnWake, true);
+        settings.preset(cfg.keys.checkOnUnlock, true);
+        settings.preset(cfg.keys.checkOnLogin, true);
+        if (target)
+            settings.preset(cfg.keys.target, cfg.encodeRecord(*target));
+    }
+
+    // Reads of the current default so far: one per check, one per poll tick.
+    int checks() const { return registry.defaultReads(cfg.currentSchemes.first()); }
+
+    QList<FakeAnalyticsClient::Event> events_named(const QString &name) const { return analytics.named(name); }
+
+    bool waitForPollStart(int polls = 1)
+    {
+        return waitUntil([&] { return console.lines.count(twin.pollStartLine()) >= polls; });
+    }
+};
+
+} // namespace kestrune::test

@@ -1,0 +1,96 @@
+#pragma once
+
+// Both handler managers on a desktop in memory, for the tray and panel tests.
+
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/ChangeLog.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+
+#include "FakeAlertPresenter.h"
+#include "FakeAnalyticsClient.h"
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeHandlerRegistry.h"
+#include "FakeSettingsStore.h"
+#include "FakeSystemEvents.h"
+
+#include <memory>
+#include <optional>
+
+namespace kestrune::test {
+
+// One side of the desktop as a case describes it. Ids name desktop files;
+// an empty id means "none".
+struct HandlerSide
+{
+    QString currentId;
+    QString currentName;
+    QString targetId;
+    QString targetName;
+    bool isProtected = true;
+};
+
+class ShellEnv
+{
+public:
+    FakeSettingsStore settings;
+    FakeConsole console;
+    FakeClock clock;
+    FakeHandlerRegistry registry;
+    FakeSystemEvents events;
+    FakeAlertPresenter browserAlerts;
+    FakeAlertPresenter emailAlerts;
+    FakeAnalyticsClient analytics;
+    ScopedAnalyticsClient scopedAnalytics{analytics};
+    LogManager log{settings, console, clock};
+    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
+    std::unique_ptr<BrowserManager> browser;
+    std::unique_ptr<EmailClientManager> email;
+
+    // Builds both managers on the described desktop. Protection comes from
+    // the check on wake alone, so that no timer runs and nothing is checked
+    // while the test looks.
+    void build(const HandlerSide &b, const HandlerSide &e)
+    {
+        prepare(BrowserManager::configuration(), b, {QStringLiteral("http"), QStringLiteral("https")});
+        prepare(EmailClientManager::configuration(), e, {QStringLiteral("mailto")});
+        browser = std::make_unique<BrowserManager>(deps(browserAlerts));
+        email = std::make_unique<EmailClientManager>(deps(emailAlerts));
+    }
+
+    static HandlerEntry entry(const QString &id, const QString &name)
+    {
+        HandlerEntry en;
+        en.bundleIdentifier = id;
+        en.name = name;
+        return en;
+    }
+
+private:
+    HandlerManagerDependencies deps(FakeAlertPresenter &alerts)
+    {
+        return HandlerManagerDependencies{settings, console, clock, registry, events, alerts, log, language, false};
+    }
+
+    void prepare(const HandlerManagerConfig &cfg, const HandlerSide &side, const QStringList &schemes)
+    {
+        settings.preset(cfg.keys.hasLaunchedBefore, true);
+        settings.preset(cfg.keys.monitoringEnabled, side.isProtected);
+        settings.preset(cfg.keys.checkInterval, QStringLiteral("none"));
+        settings.preset(cfg.keys.checkOnWake, true);
+        settings.preset(cfg.keys.checkOnUnlock, false);
+        settings.preset(cfg.keys.checkOnLogin, false);
+        if (!side.targetId.isEmpty())
+            settings.preset(cfg.keys.target, cfg.encodeRecord(entry(side.targetId, side.targetName)));
+        if (!side.currentId.isEmpty()) {
+            registry.install(InstalledApplication{side.currentId, side.currentName,
+                                                  QStringLiteral("/apps/") + side.currentId, std::nullopt},
+                             schemes);
+            for (const QString &s : schemes)
+                registry.setDefault(s, side.currentId);
+        }
+    }
+};
+
+} // namespace kestrune::test

@@ -1,0 +1,360 @@
+#include "ui/AboutWindow.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/settings/SettingsTabSwitcher.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/TabButton.h"
+#include "ui/WindowController.h"
+
+#include "core/handlers/BrowserManager.h"
+#include "core/BundleVersion.h"
+#include "core/handlers/ChangeLog.h"
+#include "core/handlers/EmailClientManager.h"
+#include "core/i18n/LanguageManager.h"
+
+#include "FakeAlertPresenter.h"
+#include "FakeAnalyticsClient.h"
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeHandlerRegistry.h"
+#include "FakeSettingsStore.h"
+#include "FakeSystemEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrune;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString tableText(const QString &code, const QString &key)
+{
+    test::FakeConsole quiet;
+    return LocalizationBundle::forLanguage(code, quiet)->text(key);
+}
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SettingsWindowTest : public ::testing::Test
+{
+protected:
+    SettingsWindowTest()
+    {
+        controller.registerWindow(WindowController::kSettingsIdentifier, [this] {
+            ++settingsWindowsBuilt;
+            return new SettingsWindow(language, browser, email, switcher, clock);
+        });
+        controller.registerWindow(WindowController::kAboutIdentifier,
+                                  [this] { return new AboutWindow(language, clock); });
+    }
+
+    SettingsWindow *settingsWindow() const
+    {
+        return qobject_cast<SettingsWindow *>(controller.window(WindowController::kSettingsIdentifier));
+    }
+    SettingsWindow *openSettings()
+    {
+        return qobject_cast<SettingsWindow *>(controller.openWindow(WindowController::kSettingsIdentifier));
+    }
+
+    // The raw values of the highlighted sidebar entries.
+    static QStringList highlighted(const SettingsWindow &w)
+    {
+        QStringList out;
+        for (SettingsTab tab : allSettingsTabs()) {
+            if (w.tabButton(tab)->isSelected())
+                out.append(toRawValue(tab));
+        }
+        return out;
+    }
+
+    // The title key the placeholder content shows.
+    static QString contentKey(const SettingsWindow &w)
+    {
+        const auto labels = w.currentContent()->findChildren<LocalizedText *>();
+        return labels.size() == 1 ? labels.first()->key() : QString();
+    }
+
+    static void expectShowing(const SettingsWindow &w, SettingsTab content, const QStringList &lit)
+    {
+        EXPECT_EQ(w.contentTab(), content);
+        EXPECT_EQ(contentKey(w), SettingsWindow::titleKey(content));
+        EXPECT_EQ(highlighted(w), lit);
+    }
+
+    test::FakeSettingsStore settings;
+    test::FakeConsole console;
+    test::FakeClock clock;
+    test::FakeHandlerRegistry registry;
+    test::FakeSystemEvents events;
+    test::FakeAlertPresenter alerts;
+    test::FakeAnalyticsClient analytics;
+    test::ScopedAnalyticsClient scopedAnalytics{analytics};
+    LogManager log{settings, console, clock};
+    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
+    HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
+    BrowserManager browser{deps};
+    EmailClientManager email{deps};
+    SettingsTabSwitcher switcher{clock};
+    WindowController controller{language, clock, switcher};
+    int settingsWindowsBuilt = 0;
+};
+
+TEST_F(SettingsWindowTest, OpensFixedSizeOnGeneralWithTheFiveEntriesInOrder)
+{
+    SettingsWindow *w = openSettings();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->size(), QSize(700, 550));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((w->frameGeometry().center() - centre).manhattanLength(), 2) << "placed at the centre of the screen";
+    EXPECT_EQ(w->windowTitle(), tableText(QStringLiteral("en"), QStringLiteral("window_settings_title")));
+    EXPECT_EQ(w->selectedTab(), QStringLiteral("general"));
+    expectShowing(*w, SettingsTab::General, {QStringLiteral("general")});
+
+    const QStringList keys{QStringLiteral("tab_general"), QStringLiteral("tab_browser"), QStringLiteral("tab_email"),
+                           QStringLiteral("tab_log"), QStringLiteral("tab_feedback")};
+    int previousY = -1;
+    for (int i = 0; i < allSettingsTabs().size(); ++i) {
+        const SettingsTab tab = allSettingsTabs().at(i);
+        TabButton *button = w->tabButton(tab);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->tag(), toRawValue(tab));
+        EXPECT_EQ(button->titleKey(), keys.at(i));
+        EXPECT_EQ(button->titleLabel()->text(), tableText(QStringLiteral("en"), keys.at(i)));
+        EXPECT_GT(button->mapTo(w, QPoint(0, 0)).y(), previousY) << "entries stack top to bottom in order";
+        previousY = button->mapTo(w, QPoint(0, 0)).y();
+        EXPECT_EQ(button->width(), SettingsWindow::kSidebarWidth);
+    }
+}
+
+TEST_F(SettingsWindowTest, ClickingAnEntryShowsItsContentAndDiscardsTheOld)
+{
+    SettingsWindow *w = openSettings();
+    for (SettingsTab tab : {SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback,
+                            SettingsTab::General}) {
+        SCOPED_TRACE(toRawValue(tab).toStdString());
+        QPointer<QWidget> before = w->currentContent();
+        QTest::mouseClick(w->tabButton(tab), Qt::LeftButton);
+        expectShowing(*w, tab, {toRawValue(tab)});
+        EXPECT_NE(w->currentContent(), before.data());
+        runDeferredDeletes();
+        EXPECT_TRUE(before.isNull()) << "only the shown tab's content exists";
+    }
+}
+
+TEST_F(SettingsWindowTest, APendingTabIsTakenAsItIsWhenTheWindowIsShown)
+{
+    struct Case
+    {
+        const char *pending;
+        SettingsTab content;
+        QStringList lit;
+    };
+    const Case cases[] = {
+        {"log", SettingsTab::Log, {QStringLiteral("log")}},
+        {"feedback", SettingsTab::Feedback, {QStringLiteral("feedback")}},
+        {"LOG", SettingsTab::General, {}},
+        {"settings", SettingsTab::General, {}},
+        {"", SettingsTab::General, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pending);
+        switcher.setPendingTab(QString::fromLatin1(c.pending));
+        SettingsWindow *w = openSettings();
+        EXPECT_EQ(w->selectedTab(), QString::fromLatin1(c.pending));
+        expectShowing(*w, c.content, c.lit);
+
+        // A click still works from a selection that names no tab.
+        QTest::mouseClick(w->tabButton(SettingsTab::Browser), Qt::LeftButton);
+        expectShowing(*w, SettingsTab::Browser, {QStringLiteral("browser")});
+
+        w->close();
+        runDeferredDeletes();
+        ASSERT_EQ(settingsWindow(), nullptr);
+        clock.advance(500ms);
+    }
+}
+
+TEST_F(SettingsWindowTest, TheSwitchSignalChangesTheTabOfTheOpenWindow)
+{
+    SettingsWindow *w = openSettings();
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    switcher.postSwitch(SettingsTab::Email);
+    expectShowing(*w, SettingsTab::Email, {QStringLiteral("email")});
+    EXPECT_FALSE(switcher.pendingTab().has_value()) << "a bare switch sets no pending tab";
+}
+
+TEST_F(SettingsWindowTest, ARequestWhileOpenSwitchesTheSameWindowAndThePendingTabExpires)
+{
+    SettingsWindow *w = openSettings();
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    w->showMinimized();
+
+    controller.openSettingsTab(SettingsTab::Email);
+    EXPECT_EQ(settingsWindow(), w);
+    EXPECT_EQ(settingsWindowsBuilt, 1);
+    EXPECT_FALSE(w->isMinimized()) << "brought to the front";
+    expectShowing(*w, SettingsTab::Email, {QStringLiteral("email")});
+
+    EXPECT_EQ(switcher.pendingTab(), QStringLiteral("email"));
+    clock.advance(499ms);
+    EXPECT_EQ(switcher.pendingTab(), QStringLiteral("email"));
+    clock.advance(1ms);
+    EXPECT_FALSE(switcher.pendingTab().has_value());
+}
+
+TEST_F(SettingsWindowTest, ARequestWithoutAWindowOpensItOnTheRequestedTab)
+{
+    QSignalSpy switches(&switcher, &SettingsTabSwitcher::switchSettingsTab);
+    controller.openSettingsTab(SettingsTab::Feedback);
+    SettingsWindow *w = settingsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    expectShowing(*w, SettingsTab::Feedback, {QStringLiteral("feedback")});
+    EXPECT_EQ(switches.count(), 0) << "a new window reads the pending tab instead";
+}
+
+TEST_F(SettingsWindowTest, AWindowShownAfterThePendingTabExpiredStartsOnGeneral)
+{
+    switcher.setPendingTab(SettingsTab::Log);
+    clock.advance(500ms);
+    expectShowing(*openSettings(), SettingsTab::General, {QStringLiteral("general")});
+}
+
+TEST_F(SettingsWindowTest, TheFirstOfTwoQuickRequestsRemovesTheSecondsValueToo)
+{
+    controller.openSettingsTab(SettingsTab::Browser);
+    clock.advance(300ms);
+    controller.openSettingsTab(SettingsTab::Email);
+    EXPECT_EQ(switcher.pendingTab(), QStringLiteral("email"));
+    expectShowing(*settingsWindow(), SettingsTab::Email, {QStringLiteral("email")});
+    clock.advance(200ms);
+    EXPECT_FALSE(switcher.pendingTab().has_value());
+    EXPECT_EQ(settingsWindowsBuilt, 1);
+}
+
+TEST_F(SettingsWindowTest, EachWindowIsSingleAndStartsAfreshAfterClosing)
+{
+    SettingsWindow *w = openSettings();
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    EXPECT_EQ(openSettings(), w);
+    EXPECT_EQ(settingsWindowsBuilt, 1);
+    // Opening again keeps the open window as it is.
+    expectShowing(*w, SettingsTab::Log, {QStringLiteral("log")});
+
+    QPointer<QWidget> closed = w;
+    w->close();
+    runDeferredDeletes();
+    EXPECT_TRUE(closed.isNull());
+    SettingsWindow *again = openSettings();
+    EXPECT_EQ(settingsWindowsBuilt, 2);
+    expectShowing(*again, SettingsTab::General, {QStringLiteral("general")});
+
+    QWidget *about = controller.openWindow(WindowController::kAboutIdentifier);
+    EXPECT_EQ(controller.openWindow(WindowController::kAboutIdentifier), about);
+    EXPECT_EQ(controller.openWindow(QStringLiteral("nothing")), nullptr);
+}
+
+TEST_F(SettingsWindowTest, InstalledContentIsBuiltEachTimeItsTabIsShown)
+{
+    SettingsWindow *w = openSettings();
+    int built = 0;
+    w->setTabContentFactory(SettingsTab::Browser, [&] {
+        ++built;
+        auto *view = new QWidget;
+        view->setObjectName(QStringLiteral("browserView"));
+        return view;
+    });
+    EXPECT_EQ(built, 0) << "the Browser tab is not shown";
+    QTest::mouseClick(w->tabButton(SettingsTab::Browser), Qt::LeftButton);
+    EXPECT_EQ(w->currentContent()->objectName(), QStringLiteral("browserView"));
+    QTest::mouseClick(w->tabButton(SettingsTab::Browser), Qt::LeftButton);
+    EXPECT_EQ(built, 1) << "clicking the shown tab keeps its content";
+    QTest::mouseClick(w->tabButton(SettingsTab::General), Qt::LeftButton);
+    QTest::mouseClick(w->tabButton(SettingsTab::Browser), Qt::LeftButton);
+    EXPECT_EQ(built, 2);
+
+    // Replacing the factory of the shown tab takes effect at once.
+    w->setTabContentFactory(SettingsTab::Browser, [] {
+        auto *view = new QWidget;
+        view->setObjectName(QStringLiteral("newBrowserView"));
+        return view;
+    });
+    EXPECT_EQ(w->currentContent()->objectName(), QStringLiteral("newBrowserView"));
+    EXPECT_EQ(w->currentContent()->parentWidget()->window(), w);
+}
+
+TEST_F(SettingsWindowTest, ALanguageChangeRebuildsTheOpenWindowsATenthOfASecondLater)
+{
+    SettingsWindow *w = openSettings();
+    auto *about = qobject_cast<AboutWindow *>(controller.openWindow(WindowController::kAboutIdentifier));
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    QPointer<QWidget> oldContent = w->currentContent();
+    QPointer<QWidget> oldAbout = about->content();
+    QSignalSpy refreshes(&controller, &WindowController::languageRefresh);
+
+    language.setCurrentLanguage(AppLanguage::German);
+    clock.advance(99ms);
+    EXPECT_EQ(w->currentContent(), oldContent.data());
+    EXPECT_EQ(refreshes.count(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(refreshes.count(), 1);
+    runDeferredDeletes();
+    EXPECT_TRUE(oldContent.isNull());
+    EXPECT_TRUE(oldAbout.isNull());
+    EXPECT_EQ(settingsWindow(), w) << "the window stays; its contents are new";
+    expectShowing(*w, SettingsTab::General, {QStringLiteral("general")});
+    EXPECT_EQ(w->tabButton(SettingsTab::Email)->titleLabel()->text(),
+              tableText(QStringLiteral("de"), QStringLiteral("tab_email")));
+    EXPECT_EQ(w->windowTitle(), tableText(QStringLiteral("de"), QStringLiteral("window_settings_title")));
+    EXPECT_EQ(about->windowTitle(), tableText(QStringLiteral("de"), QStringLiteral("window_about_title")));
+
+    // Two changes in quick succession: each brings its own rebuild.
+    language.setCurrentLanguage(AppLanguage::French);
+    clock.advance(50ms);
+    language.setCurrentLanguage(AppLanguage::Italian);
+    clock.advance(100ms);
+    EXPECT_EQ(refreshes.count(), 3);
+    EXPECT_EQ(w->tabButton(SettingsTab::Email)->titleLabel()->text(),
+              tableText(QStringLiteral("it"), QStringLiteral("tab_email")));
+}
+
+TEST_F(SettingsWindowTest, TheSettingsWindowIsFoundByAnIdentifierThatContainsSettings)
+{
+    controller.registerWindow(QStringLiteral("advanced-settings-sheet"), [] { return new QWidget; });
+    controller.openWindow(WindowController::kAboutIdentifier);
+    EXPECT_EQ(controller.findSettingsWindow(), nullptr);
+    QWidget *other = controller.openWindow(QStringLiteral("advanced-settings-sheet"));
+    EXPECT_EQ(controller.findSettingsWindow(), other);
+    openSettings();
+    EXPECT_EQ(controller.findSettingsWindow(), other) << "the first in the list wins";
+}
+
+TEST_F(SettingsWindowTest, TheAboutWindowShowsTheNameAndVersion)
+{
+    QWidget *about = controller.openWindow(WindowController::kAboutIdentifier);
+    ASSERT_NE(about, nullptr);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((about->frameGeometry().center() - centre).manhattanLength(), 4);
+    EXPECT_EQ(about->minimumSize(), about->maximumSize()) << "sized by its content";
+    clock.advance(100ms);
+    EXPECT_EQ(about->windowTitle(), tableText(QStringLiteral("en"), QStringLiteral("window_about_title")));
+    QStringList texts;
+    for (const QLabel *label : about->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kestrune")));
+    EXPECT_TRUE(texts.contains(fullVersion()));
+}
+
+} // namespace
