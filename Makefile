@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps configure build run test fuzz install clean
+.PHONY: deps configure build run test fuzz format format-check install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,8 +20,10 @@ build: configure
 run: build
 	@$(BUILD_DIR)/src/kestrune
 
-# The fuzzers run first so that ctest's summary is the last thing printed.
+# The format check and the fuzzers run first so that ctest's summary is the
+# last thing printed.
 test: build
+	@$(MAKE) --no-print-directory format-check
 	@$(MAKE) --no-print-directory fuzz
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
@@ -31,6 +33,15 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUNE_BUILD_FUZZERS=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) -- --quiet
 	@bash tests/fuzz/run-fuzzers.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
+# Formats every C++ file git knows with the project's .clang-format.
+format: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror \
+	  || { echo "Not formatted: run make format"; exit 1; }
+	@echo "format: every C++ file follows .clang-format"
 
 install: build
 	@cmake --install $(BUILD_DIR)

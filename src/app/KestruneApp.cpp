@@ -15,11 +15,11 @@
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 #include "ui/AboutWindow.h"
+#include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
-#include "ui/WindowController.h"
 
 #include <QCoreApplication>
 
@@ -67,14 +67,15 @@ bool KestruneApp::start()
 
     // The two managers share everything but their alerts.
     auto dependencies = [&](MessageBoxAlertPresenter &alerts) {
-        return HandlerManagerDependencies{m_settings, m_console, m_clock, *m_registry, *m_systemEvents, alerts,
-                                          LogManager::shared(), language, m_options.launchedAtLogin};
+        return HandlerManagerDependencies{m_settings,           m_console,       m_clock,
+                                          *m_registry,          *m_systemEvents, alerts,
+                                          LogManager::shared(), language,        m_options.launchedAtLogin};
     };
     m_browserManager = std::make_unique<BrowserManager>(dependencies(*m_browserAlerts));
     m_emailClientManager = std::make_unique<EmailClientManager>(dependencies(*m_emailAlerts));
 
-    m_delegate = std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(),
-                                               *m_systemEvents);
+    m_delegate =
+        std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(), *m_systemEvents);
 
     m_tabSwitcher = std::make_unique<SettingsTabSwitcher>(m_clock);
     m_windows = std::make_unique<WindowController>(language, m_clock, *m_tabSwitcher);
@@ -84,8 +85,8 @@ bool KestruneApp::start()
     actions.openSettingsTab = [this](SettingsTab tab) { m_windows->openSettingsTab(tab); };
     actions.openAbout = [this] { m_windows->openWindow(WindowController::kAboutIdentifier); };
     actions.quit = [] { QCoreApplication::quit(); };
-    m_tray = std::make_unique<TrayController>(*m_browserManager, *m_emailClientManager, language, m_settings,
-                                              m_console, m_clock, std::move(actions));
+    m_tray = std::make_unique<TrayController>(*m_browserManager, *m_emailClientManager, language, m_settings, m_console,
+                                              m_clock, std::move(actions));
     // The windows rebuild themselves 0.1 s after a language change; the
     // panel and the menu follow at the same moment.
     connect(m_windows.get(), &WindowController::languageRefresh, m_tray.get(), &TrayController::rebuild);

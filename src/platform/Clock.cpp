@@ -43,8 +43,7 @@ std::unique_ptr<Timer> SystemClock::createTimer()
     return std::make_unique<EventLoopTimer>();
 }
 
-void SystemClock::callLater(std::chrono::milliseconds delay, QObject *context,
-                            std::function<void()> work)
+void SystemClock::callLater(std::chrono::milliseconds delay, QObject *context, std::function<void()> work)
 {
     QTimer::singleShot(delay, Qt::PreciseTimer, context, std::move(work));
 }

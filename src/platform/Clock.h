@@ -41,8 +41,7 @@ public:
     // A new stopped timer.
     virtual std::unique_ptr<Timer> createTimer() = 0;
     // Runs work once after the delay unless context has been destroyed first.
-    virtual void callLater(std::chrono::milliseconds delay, QObject *context,
-                           std::function<void()> work) = 0;
+    virtual void callLater(std::chrono::milliseconds delay, QObject *context, std::function<void()> work) = 0;
 };
 
 // The real clock: wall time and QTimer on the thread's event loop.
@@ -51,8 +50,7 @@ class SystemClock final : public Clock
 public:
     QDateTime now() const override;
     std::unique_ptr<Timer> createTimer() override;
-    void callLater(std::chrono::milliseconds delay, QObject *context,
-                   std::function<void()> work) override;
+    void callLater(std::chrono::milliseconds delay, QObject *context, std::function<void()> work) override;
 };
 
 } // namespace kestrune

@@ -34,6 +34,8 @@ QStringList withoutDuplicates(const QStringList &ids)
 
 } // namespace
 
+// The tables are lists, one id a line, kept by hand.
+// clang-format off
 QStringList knownBrowserIds()
 {
     static const QStringList ids = withoutDuplicates(
@@ -152,5 +154,7 @@ QStringList knownEmailClientIds()
         }));
     return ids;
 }
+
+// clang-format on
 
 } // namespace kestrune

@@ -22,7 +22,8 @@ const QString kStartupKey = QStringLiteral("checkForUpdatesAtStartup");
 const QString kIntervalKey = QStringLiteral("updateCheckInterval");
 
 const QString kLaunched = QStringLiteral("🚀 App launched -> configure update scheduler");
-const QString kReconfigure = QStringLiteral("⚙️ Update-related UserDefaults changed -> reconfigure update scheduler");
+const QString kReconfigure =
+    QStringLiteral("⚙️ Update-related UserDefaults changed -> reconfigure update scheduler");
 const QString kScheduling = QStringLiteral("🕒 Scheduling startup auto update check in 120 seconds");
 const QString kStartupDisabled = QStringLiteral("⛔️ Startup update check disabled");
 const QString kIntervalDisabled = QStringLiteral("⛔️ Interval update checks disabled (interval = never)");
@@ -30,16 +31,15 @@ const QString kStartupFired = QStringLiteral("⏱️ Startup auto update check f
 
 QStringList configLines(const QString &flag, const QString &raw, const QString &resolved)
 {
-    return {QStringLiteral("🧭 UpdateScheduler config:"),
-            QStringLiteral("   - checkForUpdatesAtStartup = ") + flag,
+    return {QStringLiteral("🧭 UpdateScheduler config:"), QStringLiteral("   - checkForUpdatesAtStartup = ") + flag,
             QStringLiteral("   - updateCheckInterval(raw) = ") + raw,
             QStringLiteral("   - resolved interval        = ") + resolved};
 }
 
 QString timerLine(qint64 seconds, const QString &raw)
 {
-    return QStringLiteral("✅ Interval timer scheduled every ") + QString::number(seconds) + QStringLiteral("s (")
-           + raw + QStringLiteral(")");
+    return QStringLiteral("✅ Interval timer scheduled every ") + QString::number(seconds) + QStringLiteral("s (") + raw
+           + QStringLiteral(")");
 }
 
 QString intervalFired(const QString &raw)
@@ -87,8 +87,8 @@ TEST_F(AppDelegateTest, FirstLaunchChecksAfter120SecondsThenDaily)
     EXPECT_EQ(console.lines, QStringList{kStartupFired});
     clock.advance(2 * kDay);
     EXPECT_EQ(callOffsets(), (std::vector<qint64>{120'000, kDay.count(), 2 * kDay.count()}));
-    EXPECT_EQ(console.lines,
-              (QStringList{kStartupFired, intervalFired(QStringLiteral("daily")), intervalFired(QStringLiteral("daily"))}));
+    EXPECT_EQ(console.lines, (QStringList{kStartupFired, intervalFired(QStringLiteral("daily")),
+                                          intervalFired(QStringLiteral("daily"))}));
 }
 
 struct IntervalCase
@@ -164,7 +164,8 @@ TEST_F(AppDelegateTest, StoredFlagsAreReadAsTheStoreGivesThem)
     settings.preset(kStartupKey, QStringLiteral("false"));
     settings.preset(kIntervalKey, QStringLiteral("12h"));
     launch();
-    EXPECT_EQ(console.lines.mid(1, 4), configLines(QStringLiteral("false"), QStringLiteral("12h"), QStringLiteral("12h")));
+    EXPECT_EQ(console.lines.mid(1, 4),
+              configLines(QStringLiteral("false"), QStringLiteral("12h"), QStringLiteral("12h")));
     EXPECT_EQ(delegate.lastSchedulerConfig(), (AppDelegate::SchedulerConfig{false, QStringLiteral("12h")}));
 }
 
@@ -228,7 +229,8 @@ TEST_F(AppDelegateTest, AnUnknownIntervalChangedToDailyStillReconfigures)
     settings.setString(kIntervalKey, QStringLiteral("daily"));
     ASSERT_FALSE(console.lines.isEmpty());
     EXPECT_EQ(console.lines.first(), kReconfigure);
-    EXPECT_EQ(console.lines.mid(1, 4), configLines(QStringLiteral("true"), QStringLiteral("daily"), QStringLiteral("daily")));
+    EXPECT_EQ(console.lines.mid(1, 4),
+              configLines(QStringLiteral("true"), QStringLiteral("daily"), QStringLiteral("daily")));
     clock.advance(120s);
     EXPECT_EQ(updates.count(), 2) << "the start-up check is armed again";
 }

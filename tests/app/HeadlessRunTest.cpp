@@ -154,8 +154,8 @@ QList<WindowInfo> windowsIn(const QString &tree, const QString &marker)
         const QRegularExpressionMatch m = line.match(l);
         if (!m.hasMatch())
             continue;
-        out.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
-                                         m.captured(3).toInt())});
+        out.append({m.captured(1),
+                    QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt())});
     }
     return out;
 }
@@ -170,10 +170,12 @@ protected:
                 GTEST_SKIP() << tool << " is missing; scripts/install-deps.sh installs it";
         }
         ASSERT_TRUE(m_fixture.ok()) << m_fixture.error().toStdString();
-        ASSERT_TRUE(m_fixture.install(FixtureApp{QStringLiteral("alpha-browser.desktop"), QStringLiteral("Alpha Browser"),
-                                                 FixtureHome::schemeTypes({"http", "https"})}));
-        ASSERT_TRUE(m_fixture.install(FixtureApp{QStringLiteral("gamma-browser.desktop"), QStringLiteral("Gamma Browser"),
-                                                 FixtureHome::schemeTypes({"http", "https"})}));
+        ASSERT_TRUE(
+            m_fixture.install(FixtureApp{QStringLiteral("alpha-browser.desktop"), QStringLiteral("Alpha Browser"),
+                                         FixtureHome::schemeTypes({"http", "https"})}));
+        ASSERT_TRUE(
+            m_fixture.install(FixtureApp{QStringLiteral("gamma-browser.desktop"), QStringLiteral("Gamma Browser"),
+                                         FixtureHome::schemeTypes({"http", "https"})}));
         ASSERT_TRUE(m_fixture.install(FixtureApp{QStringLiteral("beta-mail.desktop"), QStringLiteral("Beta Mail"),
                                                  FixtureHome::schemeTypes({"mailto"})}));
         ASSERT_TRUE(m_fixture.writeMimeAppsList(QStringLiteral("[Default Applications]\n"
@@ -195,10 +197,10 @@ protected:
     void startDisplay()
     {
         m_xvfb = std::make_unique<Child>(m_env);
-        ASSERT_TRUE(m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                           QStringLiteral("-screen"), QStringLiteral("0"),
-                                                           QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                           QStringLiteral("tcp")}));
+        ASSERT_TRUE(m_xvfb->start(QStringLiteral("Xvfb"),
+                                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")}));
         static const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
         QString display;
         ASSERT_TRUE(waitFor([&] {
@@ -206,7 +208,8 @@ protected:
             if (m.hasMatch())
                 display = QStringLiteral(":") + m.captured(1);
             return !display.isEmpty();
-        })) << "Xvfb gave no display: " << m_xvfb->output().toStdString();
+        })) << "Xvfb gave no display: "
+            << m_xvfb->output().toStdString();
         m_env.insert(QStringLiteral("DISPLAY"), display);
     }
 
@@ -214,8 +217,9 @@ protected:
     {
         QProcess bus;
         bus.setProcessEnvironment(m_env);
-        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--fork"),
-                                                  QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--fork"), QStringLiteral("--print-address=1"),
+                   QStringLiteral("--print-pid=1")});
         ASSERT_TRUE(bus.waitForFinished(kStepTimeoutMs));
         const QStringList lines =
             QString::fromUtf8(bus.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -227,25 +231,28 @@ protected:
     void startTray()
     {
         m_trayer = std::make_unique<Child>(m_env);
-        ASSERT_TRUE(m_trayer->start(QStringLiteral("trayer"),
-                                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                     QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                                     QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--expand"),
-                                     QStringLiteral("false"), QStringLiteral("--SetDockType"), QStringLiteral("true")}));
+        ASSERT_TRUE(
+            m_trayer->start(QStringLiteral("trayer"),
+                            {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                             QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                             QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--expand"),
+                             QStringLiteral("false"), QStringLiteral("--SetDockType"), QStringLiteral("true")}));
         ASSERT_TRUE(waitFor([&] { return !trayWindows().isEmpty(); })) << m_trayer->output().toStdString();
         m_trayWindow = trayWindows().first().id;
     }
 
     QList<WindowInfo> trayWindows()
     {
-        const auto tree = runTool(m_env, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        const auto tree =
+            runTool(m_env, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
         return tree ? windowsIn(*tree, QStringLiteral("(\"panel\" \"trayer\")")) : QList<WindowInfo>();
     }
 
     // Our icon as the tray embedded it.
     std::optional<WindowInfo> dockedIcon()
     {
-        const auto tree = runTool(m_env, QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), m_trayWindow});
+        const auto tree =
+            runTool(m_env, QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), m_trayWindow});
         if (!tree)
             return std::nullopt;
         const QList<WindowInfo> icons = windowsIn(*tree, QStringLiteral("(\"kestrune\" \"Kestrune\")"));
@@ -258,8 +265,8 @@ protected:
     bool panelVisible()
     {
         const auto ids = runTool(m_env, QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                                  QStringLiteral("^kestrune$")});
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--classname"), QStringLiteral("^kestrune$")});
         if (!ids)
             return false;
         for (const QString &id : ids->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -318,10 +325,13 @@ TEST_F(HeadlessRunTest, DocksOpensItsPanelStaysSingleAndQuitsOnSigterm)
     // Start-up ran in its order: analytics, language, the two managers, the delegate.
     const QStringList lines = app.lines();
     const int analytics = indexOfLine(lines, [](const QString &l) { return l.contains(QLatin1String("nalytics")); });
-    const int language = indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🌍 Language")); });
+    const int language =
+        indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🌍 Language")); });
     const int browser = indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📊 Total: ")); });
-    const int email = indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📧 Email: Total: ")); });
-    const int delegate = indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🚀 App launched")); });
+    const int email =
+        indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📧 Email: Total: ")); });
+    const int delegate =
+        indexOfLine(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🚀 App launched")); });
     EXPECT_EQ(analytics, 0) << app.output().toStdString();
     EXPECT_LT(analytics, language);
     EXPECT_LT(language, browser);
@@ -349,7 +359,8 @@ TEST_F(HeadlessRunTest, DocksOpensItsPanelStaysSingleAndQuitsOnSigterm)
         ASSERT_TRUE(second.process().waitForFinished(kStepTimeoutMs));
         EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.process().exitCode(), 0);
-        EXPECT_EQ(second.lines(), QStringList{QStringLiteral("⚠️ Another instance is already running. Exiting...")});
+        EXPECT_EQ(second.lines(),
+                  QStringList{QStringLiteral("⚠️ Another instance is already running. Exiting...")});
     }
     EXPECT_EQ(app.process().state(), QProcess::Running);
     EXPECT_TRUE(QFile::exists(lockFilePath()));

@@ -7,9 +7,9 @@
 #include "FixtureHome.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
+#include "ui/WindowController.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
-#include "ui/WindowController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +75,8 @@ TEST(KestruneAppTest, StartsInOrderAndASecondInstanceStopsBeforeAnyManager)
     const int language = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🌍 Language")); });
     const int browser = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📊 Total: ")); });
     const int email = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("📧 Email: Total: ")); });
-    const int delegate = indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🚀 App launched")); });
+    const int delegate =
+        indexOf(lines, [](const QString &l) { return l.startsWith(QStringLiteral("🚀 App launched")); });
     EXPECT_EQ(e.analytics.startCount, 1);
     EXPECT_GE(analytics, 0) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_LT(analytics, language);
@@ -115,11 +116,12 @@ TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLate
     e.clock.advance(40ms);
     QApplication::processEvents();
     EXPECT_EQ(firstMenuText(tray), QStringLiteral("Standardbrowser: Keiner"));
-    QLabel *title = tray.panel().findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(
-        QStringLiteral("title"));
+    QLabel *title =
+        tray.panel().findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(QStringLiteral("title"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Standardbrowser"));
-    EXPECT_EQ(settings->windowTitle(), LanguageManager::shared().localizedString(QStringLiteral("window_settings_title")));
+    EXPECT_EQ(settings->windowTitle(),
+              LanguageManager::shared().localizedString(QStringLiteral("window_settings_title")));
 
     LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
     e.clock.advance(100ms);

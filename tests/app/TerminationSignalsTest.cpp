@@ -1,5 +1,5 @@
-#include "app/AppDelegate.h"
 #include "app/TerminationSignals.h"
+#include "app/AppDelegate.h"
 
 #include "FakeAutomaticUpdateCheck.h"
 #include "FakeClock.h"
@@ -19,8 +19,7 @@ using namespace kestrune;
 namespace {
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // The session ends us with SIGTERM; Ctrl+C and a closed terminal send the
 // other two. Each must go through the normal quit, so the termination work

@@ -2,8 +2,7 @@
 
 namespace kestrune::test {
 
-void FakeAlertPresenter::show(const AlertContent &content,
-                              std::function<void(AlertChoice)> onAnswer)
+void FakeAlertPresenter::show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer)
 {
     shown.append(content);
     m_open.push_back(Open{content, std::move(onAnswer)});

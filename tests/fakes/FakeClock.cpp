@@ -47,11 +47,10 @@ std::unique_ptr<Timer> FakeClock::createTimer()
     return std::make_unique<FakeTimer>(*this);
 }
 
-void FakeClock::callLater(std::chrono::milliseconds delay, QObject *context,
-                          std::function<void()> work)
+void FakeClock::callLater(std::chrono::milliseconds delay, QObject *context, std::function<void()> work)
 {
-    m_calls.push_back(Call{m_now.addMSecs(delay.count()), m_order++, QPointer<QObject>(context),
-                           context != nullptr, std::move(work)});
+    m_calls.push_back(Call{m_now.addMSecs(delay.count()), m_order++, QPointer<QObject>(context), context != nullptr,
+                           std::move(work)});
 }
 
 int FakeClock::pendingCalls() const
@@ -61,8 +60,8 @@ int FakeClock::pendingCalls() const
 
 int FakeClock::activeTimers() const
 {
-    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(),
-                                          [](const FakeTimer *t) { return t->isActive(); }));
+    return static_cast<int>(
+        std::count_if(m_timers.begin(), m_timers.end(), [](const FakeTimer *t) { return t->isActive(); }));
 }
 
 void FakeClock::advance(std::chrono::milliseconds by)

@@ -44,8 +44,7 @@ public:
 
     QDateTime now() const override { return m_now; }
     std::unique_ptr<Timer> createTimer() override;
-    void callLater(std::chrono::milliseconds delay, QObject *context,
-                   std::function<void()> work) override;
+    void callLater(std::chrono::milliseconds delay, QObject *context, std::function<void()> work) override;
 
     void advance(std::chrono::milliseconds by);
     // Jumps the wall clock without firing anything, as a sleeping machine does.

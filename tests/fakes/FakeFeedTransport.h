@@ -72,10 +72,15 @@ inline QByteArray appcastWithVersions(const QStringList &versions)
                      "<rss version=\"2.0\" xmlns:sparkle=\"https://kestrune.example/xml-namespaces/appcast\">\n"
                      "<channel><title>Kestrune</title>\n";
     for (const QString &v : versions)
-        xml += "<item><title>Version " + v.toUtf8() + "</title>\n"
-               "  <sparkle:shortVersionString>" + v.toUtf8() + "</sparkle:shortVersionString>\n"
-               "  <enclosure url=\"https://kestrune.example/download/" + v.toUtf8() + "\" length=\"1\"/>\n"
-               "</item>\n";
+        xml += "<item><title>Version " + v.toUtf8()
+               + "</title>\n"
+                 "  <sparkle:shortVersionString>"
+               + v.toUtf8()
+               + "</sparkle:shortVersionString>\n"
+                 "  <enclosure url=\"https://kestrune.example/download/"
+               + v.toUtf8()
+               + "\" length=\"1\"/>\n"
+                 "</item>\n";
     xml += "</channel></rss>\n";
     return xml;
 }

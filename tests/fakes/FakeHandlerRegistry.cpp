@@ -7,8 +7,8 @@ namespace kestrune::test {
 void FakeHandlerRegistry::install(const InstalledApplication &app, const QStringList &schemes)
 {
     std::lock_guard lock(m_mutex);
-    auto existing = std::find_if(m_apps.begin(), m_apps.end(),
-                                 [&](const InstalledApplication &a) { return a.id == app.id; });
+    auto existing =
+        std::find_if(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == app.id; });
     if (existing != m_apps.end())
         *existing = app;
     else
@@ -156,8 +156,8 @@ RegistryStatus FakeHandlerRegistry::setDefaultForScheme(const QString &applicati
     std::lock_guard lock(m_mutex);
     if (m_status.code != 0)
         return m_status;
-    const bool installed = std::any_of(m_apps.begin(), m_apps.end(),
-                                       [&](const InstalledApplication &a) { return a.id == applicationId; });
+    const bool installed =
+        std::any_of(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == applicationId; });
     if (!installed)
         return {1, QStringLiteral("no installed application has this ID")};
     if (m_readsBeforeEffect > 0) {

@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                    static_cast<qsizetype>(size));
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<kestrune::AppcastFeed> first = kestrune::AppcastParser::parse(body);
     const std::optional<kestrune::AppcastFeed> second = kestrune::AppcastParser::parse(body);
     if (first.has_value() != second.has_value())

@@ -37,7 +37,8 @@ TEST(Console, SanitizedDropsControlCharactersAndKeepsTheRest)
         // Unicode line and paragraph separators break lines in some viewers.
         {QStringLiteral("one\u2028two\u2029three"), QStringLiteral("onetwothree")},
         // Everything else stands as it is: letters, marks, emoji, no-break space.
-        {QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x"), QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x")},
+        {QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x"),
+         QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x")},
         {QString(), QString()},
     };
     for (const Case &c : cases)
@@ -85,7 +86,8 @@ TEST(Console, StandardOutputGetsOneUtf8LinePerCall)
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\xe2\x9c\x85 Found: F\xc3\xafrefox \xf0\x9f\xa6\x8a\n\n\xf0\x9f\x93\x8a Total: 1\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("\xe2\x9c\x85 Found: F\xc3\xafrefox \xf0\x9f\xa6\x8a\n\n\xf0\x9f\x93\x8a Total: 1\n"));
 }
 
 } // namespace

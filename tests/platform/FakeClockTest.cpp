@@ -31,9 +31,8 @@ TEST(FakeClock, FiresTimersAndDelayedWorkInTimeOrder)
     clock.callLater(milliseconds(500), nullptr, [&] { note(QStringLiteral("free")); });
     clock.callLater(milliseconds(700), dying.get(), [&] { note(QStringLiteral("dead")); });
     // Work queued by work runs in the same advance when it falls due.
-    clock.callLater(milliseconds(200), &context, [&] {
-        clock.callLater(milliseconds(100), &context, [&] { note(QStringLiteral("nested")); });
-    });
+    clock.callLater(milliseconds(200), &context,
+                    [&] { clock.callLater(milliseconds(100), &context, [&] { note(QStringLiteral("nested")); }); });
     dying.reset();
 
     clock.advance(milliseconds(3000));

@@ -56,8 +56,7 @@ Table table(int which)
 }
 
 class KnownHandlersTest : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(KnownHandlersTest, HoldOnlyDesktopIdsEachOnce)
 {

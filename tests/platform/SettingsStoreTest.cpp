@@ -76,8 +76,8 @@ TEST(SettingsStore, TypedReadersConvertTextAsTheIniFileGivesIt)
     for (const char *key : {"f1", "f2", "f3", "f4"})
         EXPECT_FALSE(s.boolValue(QString::fromLatin1(key), true)) << key;
 
-    const std::vector<std::pair<const char *, qint64>> ints{{"n1", 42}, {"n2", 7}, {"n3", 3}, {"n4", -12},
-                                                            {"n5", 1000}, {"t1", 1}};
+    const std::vector<std::pair<const char *, qint64>> ints{{"n1", 42},  {"n2", 7},    {"n3", 3},
+                                                            {"n4", -12}, {"n5", 1000}, {"t1", 1}};
     for (const auto &[key, expected] : ints)
         EXPECT_EQ(s.intValue(QString::fromLatin1(key), -1), expected) << key;
 

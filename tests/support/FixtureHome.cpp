@@ -15,7 +15,7 @@ namespace {
 
 // Variables by which xdg-utils and GIO pick a desktop's own files or tools.
 const char *const kDesktopVariables[] = {
-    "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",         "KDE_FULL_SESSION",
+    "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",      "DESKTOP_SESSION",         "KDE_FULL_SESSION",
     "KDE_SESSION_VERSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG",
 };
 
@@ -53,7 +53,8 @@ FixtureHome::FixtureHome()
     const QString temp = QDir(QDir::tempPath()).canonicalPath();
     const QString home = QDir(m_home).canonicalPath();
     // Only a home made by the test main may be emptied.
-    if (home.isEmpty() || !isInside(home, temp) || !QFileInfo(home).fileName().startsWith(QLatin1String("kestrune-test-"))) {
+    if (home.isEmpty() || !isInside(home, temp)
+        || !QFileInfo(home).fileName().startsWith(QLatin1String("kestrune-test-"))) {
         m_error = QStringLiteral("HOME is not a temporary test home: ") + m_home;
         return;
     }
@@ -77,7 +78,8 @@ FixtureHome::FixtureHome()
     QDir(applicationsDir(Where::User)).removeRecursively();
     QDir(m_home + QStringLiteral("/fixture-system")).removeRecursively();
     QFile::remove(mimeAppsListPath());
-    for (const QString &dir : {applicationsDir(Where::User), applicationsDir(Where::System), m_systemConfig, m_configHome}) {
+    for (const QString &dir :
+         {applicationsDir(Where::User), applicationsDir(Where::System), m_systemConfig, m_configHome}) {
         if (!QDir().mkpath(dir)) {
             m_error = QStringLiteral("cannot create ") + dir;
             return;
@@ -162,8 +164,8 @@ QStringList FixtureHome::defaultsInMimeAppsList(const QString &mimeType) const
     gio::KeyFilePtr keyFile(g_key_file_new());
     if (!g_key_file_load_from_data(keyFile.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE, nullptr))
         return {};
-    gio::StrvPtr ids(g_key_file_get_string_list(keyFile.get(), "Default Applications",
-                                                mimeType.toUtf8().constData(), nullptr, nullptr));
+    gio::StrvPtr ids(g_key_file_get_string_list(keyFile.get(), "Default Applications", mimeType.toUtf8().constData(),
+                                                nullptr, nullptr));
     return toStringList(ids.get());
 }
 

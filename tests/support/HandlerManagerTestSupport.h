@@ -51,10 +51,7 @@ struct Twin
     {
         return browser ? QStringLiteral("browser_changed") : QStringLiteral("email_client_changed");
     }
-    QString setEvent() const
-    {
-        return browser ? QStringLiteral("browser_set") : QStringLiteral("email_client_set");
-    }
+    QString setEvent() const { return browser ? QStringLiteral("browser_set") : QStringLiteral("email_client_set"); }
     QString fromProperty() const { return browser ? QStringLiteral("from_browser") : QStringLiteral("from_client"); }
     QString toProperty() const { return browser ? QStringLiteral("to_browser") : QStringLiteral("to_client"); }
     // Console lines, word for word.
@@ -66,12 +63,14 @@ struct Twin
     }
     QString flagLine() const
     {
-        return browser ? QStringLiteral("   ✅ isChangingBrowser = true") : QStringLiteral("   ✅ isChangingEmailClient = true");
+        return browser ? QStringLiteral("   ✅ isChangingBrowser = true")
+                       : QStringLiteral("   ✅ isChangingEmailClient = true");
     }
     QString statusLine(int code) const
     {
         const QString c = QString::number(code);
-        return browser ? QStringLiteral("   HTTP: ") + c + QStringLiteral(", HTTPS: ") + c : QStringLiteral("   mailto: ") + c;
+        return browser ? QStringLiteral("   HTTP: ") + c + QStringLiteral(", HTTPS: ") + c
+                       : QStringLiteral("   mailto: ") + c;
     }
     QString pollStartLine() const
     {
@@ -88,7 +87,10 @@ struct Twin
     {
         return (browser ? QStringLiteral("✅ Browser set to ") : QStringLiteral("✅ Email client set to ")) + name;
     }
-    QString timeoutLine() const { return browser ? QStringLiteral("⏱️ Timeout") : QStringLiteral("⏱️ Email Timeout"); }
+    QString timeoutLine() const
+    {
+        return browser ? QStringLiteral("⏱️ Timeout") : QStringLiteral("⏱️ Email Timeout");
+    }
     QString cancelLine() const
     {
         return browser ? QStringLiteral("🛑 User cancelled browser change")
@@ -114,7 +116,8 @@ struct Twin
     }
     QString firstLaunchLine() const
     {
-        return browser ? QStringLiteral("✨ First launch - defaults set") : QStringLiteral("✨ Email: First launch - defaults set");
+        return browser ? QStringLiteral("✨ First launch - defaults set")
+                       : QStringLiteral("✨ Email: First launch - defaults set");
     }
     QString foundLine(const QString &name) const { return QStringLiteral("✅ Found: ") + name; }
     QString foundPrefix() const { return foundLine(QString()); }
@@ -139,8 +142,8 @@ struct Twin
     }
     QString logMessage(const QString &from, const QString &to) const
     {
-        return (browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
-               + from + QStringLiteral(" to ") + to;
+        return (browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from ")) + from
+               + QStringLiteral(" to ") + to;
     }
 };
 
@@ -188,7 +191,7 @@ public:
 
     HandlerManagerDependencies deps()
     {
-        return HandlerManagerDependencies{settings, console, clock,  registry,       events,
+        return HandlerManagerDependencies{settings, console, clock,    registry,       events,
                                           alerts,   log,     language, launchedAtLogin};
     }
 

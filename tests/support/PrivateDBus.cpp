@@ -56,8 +56,8 @@ PrivateBus::PrivateBus()
                            QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
     if (!process.waitForFinished(10000))
         return;
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.size() < 2)
         return;
     m_address = lines.at(0).trimmed();
@@ -85,8 +85,7 @@ QDBusConnection PrivateBus::connect(const QString &role)
     // Connection names are process-wide; two buses in one test may use the
     // same role.
     static std::atomic<int> serial{0};
-    const QString name = QStringLiteral("kestrune-test-") + QString::number(++serial)
-                         + QLatin1Char('-') + role;
+    const QString name = QStringLiteral("kestrune-test-") + QString::number(++serial) + QLatin1Char('-') + role;
     m_connections.append(name);
     return QDBusConnection::connectToBus(m_address, name);
 }
@@ -99,12 +98,11 @@ QString PrivateBus::socketPath() const
     return {};
 }
 
-bool sendSignal(QDBusConnection &from, const QString &path, const QString &interface,
-                const QString &member, const QVariantList &args, const QString &destination)
+bool sendSignal(QDBusConnection &from, const QString &path, const QString &interface, const QString &member,
+                const QVariantList &args, const QString &destination)
 {
-    QDBusMessage m = destination.isEmpty()
-                         ? QDBusMessage::createSignal(path, interface, member)
-                         : QDBusMessage::createTargetedSignal(destination, path, interface, member);
+    QDBusMessage m = destination.isEmpty() ? QDBusMessage::createSignal(path, interface, member)
+                                           : QDBusMessage::createTargetedSignal(destination, path, interface, member);
     m.setArguments(args);
     return from.send(m);
 }
@@ -117,8 +115,7 @@ bool BusSentinel::listenOn(QDBusConnection &receiver)
 
 bool BusSentinel::flush(QDBusConnection &from, int timeoutMs)
 {
-    const QDBusMessage marker =
-        QDBusMessage::createMethodCall(m_receiver, MarkerPath, MarkerInterface, MarkerMember);
+    const QDBusMessage marker = QDBusMessage::createMethodCall(m_receiver, MarkerPath, MarkerInterface, MarkerMember);
     const QDBusPendingCall answer = from.asyncCall(marker, timeoutMs);
     if (!QTest::qWaitFor([&] { return answer.isFinished(); }, timeoutMs))
         return false;

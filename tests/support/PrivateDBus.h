@@ -42,9 +42,8 @@ private:
 
 // A signal from `from`; broadcast, or sent straight to the unique name
 // `destination` (which no match rule filters).
-bool sendSignal(QDBusConnection &from, const QString &path, const QString &interface,
-                const QString &member, const QVariantList &args,
-                const QString &destination = QString());
+bool sendSignal(QDBusConnection &from, const QString &path, const QString &interface, const QString &member,
+                const QVariantList &args, const QString &destination = QString());
 
 // Tells when everything a peer has sent so far has been handled on a
 // receiving connection. The marker is a call to the receiver: the bus keeps

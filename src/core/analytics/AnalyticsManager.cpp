@@ -88,8 +88,7 @@ void AnalyticsManager::trackScreenView(const QString &screenName)
 
 void AnalyticsManager::trackSettingsChanged(const QString &setting, const QString &value)
 {
-    send(QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), setting}, {QStringLiteral("value"), value}});
+    send(QStringLiteral("settings_changed"), {{QStringLiteral("setting"), setting}, {QStringLiteral("value"), value}});
 }
 
 void AnalyticsManager::trackMonitoringToggled(const QString &type, bool enabled)
@@ -105,14 +104,12 @@ void AnalyticsManager::trackAlertShown(const QString &type)
 
 void AnalyticsManager::trackAlertAction(const QString &type, const QString &action)
 {
-    send(QStringLiteral("alert_action"),
-         {{QStringLiteral("alert_type"), type}, {QStringLiteral("action"), action}});
+    send(QStringLiteral("alert_action"), {{QStringLiteral("alert_type"), type}, {QStringLiteral("action"), action}});
 }
 
 void AnalyticsManager::trackSnoozeActivated(const QString &type, const QString &duration)
 {
-    send(QStringLiteral("snooze_activated"),
-         {{QStringLiteral("type"), type}, {QStringLiteral("duration"), duration}});
+    send(QStringLiteral("snooze_activated"), {{QStringLiteral("type"), type}, {QStringLiteral("duration"), duration}});
 }
 
 void AnalyticsManager::trackBrowserChanged(const QString &from, const QString &to, bool autoFix)
@@ -159,10 +156,10 @@ QVariantMap AnalyticsManager::systemProperties()
         // The key keeps its established name; here it holds the running OS's version.
         {QStringLiteral("macos_version"), versionText(QSysInfo::productVersion())},
         {QStringLiteral("locale"), orUnknown(locale.name())},
-        {QStringLiteral("language"), hasLanguage ? orUnknown(QLocale::languageToCode(locale.language()))
-                                                 : QStringLiteral("unknown")},
-        {QStringLiteral("region"), hasRegion ? orUnknown(QLocale::territoryToCode(locale.territory()))
-                                             : QStringLiteral("unknown")},
+        {QStringLiteral("language"),
+         hasLanguage ? orUnknown(QLocale::languageToCode(locale.language())) : QStringLiteral("unknown")},
+        {QStringLiteral("region"),
+         hasRegion ? orUnknown(QLocale::territoryToCode(locale.territory())) : QStringLiteral("unknown")},
         {QStringLiteral("app_version"), appVersion()},
         {QStringLiteral("build_number"), buildNumber()},
         {QStringLiteral("device_model"), deviceModel()},
@@ -174,8 +171,8 @@ QString AnalyticsManager::versionText(const QString &productVersion)
     // Only the leading dotted numbers count: "12", "24.04", "13.1-rc" alike.
     const QVersionNumber v = QVersionNumber::fromString(productVersion.trimmed());
     // Absent segments read as 0.
-    return QString::number(v.majorVersion()) + QLatin1Char('.') + QString::number(v.minorVersion())
-           + QLatin1Char('.') + QString::number(v.microVersion());
+    return QString::number(v.majorVersion()) + QLatin1Char('.') + QString::number(v.minorVersion()) + QLatin1Char('.')
+           + QString::number(v.microVersion());
 }
 
 QString AnalyticsManager::deviceModel(const QString &dmiProductNamePath)

@@ -42,8 +42,7 @@ bool HttpAnalyticsClient::isEnabled() const
     return m_started && !m_key.isEmpty() && isHttpsUrl(m_endpoint);
 }
 
-QByteArray HttpAnalyticsClient::payload(const QString &event, const QVariantMap &properties,
-                                        const QDateTime &at)
+QByteArray HttpAnalyticsClient::payload(const QString &event, const QVariantMap &properties, const QDateTime &at)
 {
     QJsonObject object;
     object.insert(QStringLiteral("event"), event);

@@ -10,16 +10,11 @@ HandlerManagerConfig BrowserManager::configuration()
 {
     HandlerManagerConfig c;
     c.keys = {
-        QStringLiteral("targetDefaultBrowser"),
-        QStringLiteral("monitoringEnabled"),
-        QStringLiteral("checkInterval"),
-        QStringLiteral("snoozeDuration"),
-        QStringLiteral("checkOnWake"),
-        QStringLiteral("checkOnUnlock"),
-        QStringLiteral("checkOnLogin"),
-        QStringLiteral("browserChangeCount"),
-        QStringLiteral("lastBrowserChange"),
-        QStringLiteral("hasLaunchedBefore"),
+        QStringLiteral("targetDefaultBrowser"), QStringLiteral("monitoringEnabled"),
+        QStringLiteral("checkInterval"),        QStringLiteral("snoozeDuration"),
+        QStringLiteral("checkOnWake"),          QStringLiteral("checkOnUnlock"),
+        QStringLiteral("checkOnLogin"),         QStringLiteral("browserChangeCount"),
+        QStringLiteral("lastBrowserChange"),    QStringLiteral("hasLaunchedBefore"),
     };
     c.lines = {
         QStringLiteral("✨ First launch - defaults set"),
@@ -54,20 +49,22 @@ HandlerManagerConfig BrowserManager::configuration()
 
     c.knownIds = knownBrowserIds();
     c.excludeKeywords = {
-        QStringLiteral("automator"), QStringLiteral("script editor"), QStringLiteral("terminal"),
-        QStringLiteral("xcode"),     QStringLiteral("mail"),          QStringLiteral("notes"),
-        QStringLiteral("textedit"),  QStringLiteral("preview"),       QStringLiteral("quicktime"),
-        QStringLiteral("pages"),     QStringLiteral("keynote"),       QStringLiteral("numbers"),
-        QStringLiteral("music"),     QStringLiteral("tv"),            QStringLiteral("books"),
-        QStringLiteral("news"),      QStringLiteral("stocks"),        QStringLiteral("weather"),
+        QStringLiteral("automator"),  QStringLiteral("script editor"),
+        QStringLiteral("terminal"),   QStringLiteral("xcode"),
+        QStringLiteral("mail"),       QStringLiteral("notes"),
+        QStringLiteral("textedit"),   QStringLiteral("preview"),
+        QStringLiteral("quicktime"),  QStringLiteral("pages"),
+        QStringLiteral("keynote"),    QStringLiteral("numbers"),
+        QStringLiteral("music"),      QStringLiteral("tv"),
+        QStringLiteral("books"),      QStringLiteral("news"),
+        QStringLiteral("stocks"),     QStringLiteral("weather"),
         QStringLiteral("calculator"), QStringLiteral("calendar"),
     };
     c.includeKeywords = {
-        QStringLiteral("safari"), QStringLiteral("chrome"),  QStringLiteral("firefox"),
-        QStringLiteral("edge"),   QStringLiteral("brave"),   QStringLiteral("opera"),
-        QStringLiteral("vivaldi"), QStringLiteral("arc"),    QStringLiteral("browser"),
-        QStringLiteral("chromium"), QStringLiteral("orion"), QStringLiteral("sigma"),
-        QStringLiteral("min"),    QStringLiteral("kagi"),
+        QStringLiteral("safari"),  QStringLiteral("chrome"),   QStringLiteral("firefox"), QStringLiteral("edge"),
+        QStringLiteral("brave"),   QStringLiteral("opera"),    QStringLiteral("vivaldi"), QStringLiteral("arc"),
+        QStringLiteral("browser"), QStringLiteral("chromium"), QStringLiteral("orion"),   QStringLiteral("sigma"),
+        QStringLiteral("min"),     QStringLiteral("kagi"),
     };
     c.fallbackName = QStringLiteral("Unknown Browser");
     useRecordCodec<Browser>(c);

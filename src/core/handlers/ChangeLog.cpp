@@ -1,7 +1,7 @@
 #include "core/handlers/ChangeLog.h"
 
-#include "core/i18n/DateTimeText.h"
 #include "core/UuidText.h"
+#include "core/i18n/DateTimeText.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Services.h"
@@ -121,8 +121,8 @@ std::optional<ChangeLogType> changeLogTypeFromRaw(const QString &raw)
 
 QString ChangeLogEntry::description() const
 {
-    return QLatin1Char('[') + mediumDateTimeText(timestamp.toLocalTime(), QLocale::system())
-           + QStringLiteral("] ") + toRawValue(type).toUpper() + QStringLiteral(": ") + message;
+    return QLatin1Char('[') + mediumDateTimeText(timestamp.toLocalTime(), QLocale::system()) + QStringLiteral("] ")
+           + toRawValue(type).toUpper() + QStringLiteral(": ") + message;
 }
 
 LogManager &LogManager::shared()
@@ -189,7 +189,8 @@ void LogManager::keepUnreadableValue(const QVariant &stored)
         const QString key = n == 1 ? unreadableBackupKey() : unreadableBackupKey() + QString::number(n);
         if (!m_settings.contains(key)) {
             m_settings.setValue(key, stored);
-            m_console.printLine(QStringLiteral("⚠️ The stored change log could not be read; it was kept under ") + key);
+            m_console.printLine(QStringLiteral("⚠️ The stored change log could not be read; it was kept under ")
+                                + key);
             return;
         }
         if (m_settings.value(key) == stored)

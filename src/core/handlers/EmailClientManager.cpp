@@ -10,16 +10,11 @@ HandlerManagerConfig EmailClientManager::configuration()
 {
     HandlerManagerConfig c;
     c.keys = {
-        QStringLiteral("targetDefaultEmailClient"),
-        QStringLiteral("emailMonitoringEnabled"),
-        QStringLiteral("emailCheckInterval"),
-        QStringLiteral("emailSnoozeDuration"),
-        QStringLiteral("emailCheckOnWake"),
-        QStringLiteral("emailCheckOnUnlock"),
-        QStringLiteral("emailCheckOnLogin"),
-        QStringLiteral("emailChangeCount"),
-        QStringLiteral("lastEmailChange"),
-        QStringLiteral("hasLaunchedBeforeEmail"),
+        QStringLiteral("targetDefaultEmailClient"), QStringLiteral("emailMonitoringEnabled"),
+        QStringLiteral("emailCheckInterval"),       QStringLiteral("emailSnoozeDuration"),
+        QStringLiteral("emailCheckOnWake"),         QStringLiteral("emailCheckOnUnlock"),
+        QStringLiteral("emailCheckOnLogin"),        QStringLiteral("emailChangeCount"),
+        QStringLiteral("lastEmailChange"),          QStringLiteral("hasLaunchedBeforeEmail"),
     };
     c.lines = {
         QStringLiteral("✨ Email: First launch - defaults set"),
@@ -79,13 +74,10 @@ HandlerManagerConfig EmailClientManager::configuration()
 EmailClientManager::EmailClientManager(const HandlerManagerDependencies &deps, QObject *parent)
     : HandlerManager(configuration(), deps, parent)
 {
-    connect(this, &HandlerManager::installedHandlersChanged, this,
-            &EmailClientManager::installedEmailClientsChanged);
-    connect(this, &HandlerManager::currentDefaultChanged, this,
-            &EmailClientManager::currentDefaultEmailClientChanged);
+    connect(this, &HandlerManager::installedHandlersChanged, this, &EmailClientManager::installedEmailClientsChanged);
+    connect(this, &HandlerManager::currentDefaultChanged, this, &EmailClientManager::currentDefaultEmailClientChanged);
     connect(this, &HandlerManager::isChangingChanged, this, &EmailClientManager::isChangingEmailClientChanged);
-    connect(this, &HandlerManager::changeTimedOutChanged, this,
-            &EmailClientManager::emailClientChangeTimedOutChanged);
+    connect(this, &HandlerManager::changeTimedOutChanged, this, &EmailClientManager::emailClientChangeTimedOutChanged);
 }
 
 } // namespace kestrune

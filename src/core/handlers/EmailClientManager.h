@@ -16,10 +16,7 @@ public:
     static HandlerManagerConfig configuration();
 
     QList<EmailClient> installedEmailClients() const { return toRecords<EmailClient>(installedHandlers()); }
-    std::optional<EmailClient> currentDefaultEmailClient() const
-    {
-        return toRecord<EmailClient>(currentDefault());
-    }
+    std::optional<EmailClient> currentDefaultEmailClient() const { return toRecord<EmailClient>(currentDefault()); }
     bool isChangingEmailClient() const { return isChanging(); }
     bool emailClientChangeTimedOut() const { return changeTimedOut(); }
 

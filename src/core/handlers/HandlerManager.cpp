@@ -75,8 +75,7 @@ struct HandlerManager::PollState
     HandlerEntry target;
 };
 
-HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManagerDependencies &deps,
-                               QObject *parent)
+HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManagerDependencies &deps, QObject *parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_settings(deps.settings)
@@ -692,11 +691,10 @@ void HandlerManager::presentAlert(const HandlerEntry &current, const HandlerEntr
 {
     AlertContent content;
     content.title = m_language.localizedString(m_config.alertTitleKey);
-    content.message = fillPlaceholders(m_language.localizedString(m_config.alertMessageKey),
-                                       {current.name, target.name});
+    content.message =
+        fillPlaceholders(m_language.localizedString(m_config.alertMessageKey), {current.name, target.name});
     content.primaryButton = m_language.localizedString(LK("alert_button_change_back"));
-    content.secondaryButton = fillPlaceholders(m_language.localizedString(LK("alert_button_keep %@")),
-                                               {current.name});
+    content.secondaryButton = fillPlaceholders(m_language.localizedString(LK("alert_button_keep %@")), {current.name});
     QPointer<HandlerManager> self(this);
     m_alerts.show(content, [self, target](AlertChoice choice) {
         if (self)

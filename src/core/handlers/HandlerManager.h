@@ -196,8 +196,7 @@ class HandlerManager : public QObject
     Q_OBJECT
 
 public:
-    HandlerManager(HandlerManagerConfig config, const HandlerManagerDependencies &deps,
-                   QObject *parent = nullptr);
+    HandlerManager(HandlerManagerConfig config, const HandlerManagerDependencies &deps, QObject *parent = nullptr);
     ~HandlerManager() override;
 
     const HandlerManagerConfig &config() const { return m_config; }
@@ -292,8 +291,7 @@ private:
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut);
-    void storeReported(const QString &key, const QVariant &stored, const QString &setting,
-                       const QString &reported);
+    void storeReported(const QString &key, const QVariant &stored, const QString &setting, const QString &reported);
     enum class EventCheck { Wake, Unlock, Login };
     const QString &eventCheckKey(EventCheck which) const;
     bool eventCheck(EventCheck which) const;

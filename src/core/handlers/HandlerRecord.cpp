@@ -39,8 +39,8 @@ std::optional<std::optional<QString>> optionalString(const QJsonObject &object, 
 } // namespace
 
 template<typename Tag>
-HandlerRecord<Tag>::HandlerRecord(QUuid id, QString name, QString bundleIdentifier,
-                                  std::optional<QString> path, std::optional<QString> version)
+HandlerRecord<Tag>::HandlerRecord(QUuid id, QString name, QString bundleIdentifier, std::optional<QString> path,
+                                  std::optional<QString> version)
     : m_id(id)
     , m_name(std::move(name))
     , m_bundleIdentifier(std::move(bundleIdentifier))

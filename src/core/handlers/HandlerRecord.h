@@ -25,8 +25,7 @@ public:
     HandlerRecord(QUuid id, QString name, QString bundleIdentifier, std::optional<QString> path,
                   std::optional<QString> version);
     // With a fresh random id.
-    HandlerRecord(QString name, QString bundleIdentifier, std::optional<QString> path,
-                  std::optional<QString> version);
+    HandlerRecord(QString name, QString bundleIdentifier, std::optional<QString> path, std::optional<QString> version);
 
     const QUuid &id() const { return m_id; }
     const QString &name() const { return m_name; }

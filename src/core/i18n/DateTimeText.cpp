@@ -36,24 +36,29 @@ QString editUnquoted(const QString &format, const std::function<QString(QString)
 
 QString mediumDateFormat(const QLocale &locale)
 {
-    return editUnquoted(locale.dateFormat(QLocale::LongFormat), [](QString f) {
-        // Drop the weekday with the separator that joined it to the date.
-        static const QRegularExpression weekday(QStringLiteral("d{4}[,،、]?\\s*|\\s*[,،、]?\\s*d{4}"));
-        f.remove(weekday);
-        static const QRegularExpression fullMonth(QStringLiteral("M{4}"));
-        f.replace(fullMonth, QStringLiteral("MMM"));
-        return f;
-    }).trimmed();
+    return editUnquoted(locale.dateFormat(QLocale::LongFormat),
+                        [](QString f) {
+                            // Drop the weekday with the separator that joined it to the date.
+                            static const QRegularExpression weekday(
+                                QStringLiteral("d{4}[,،、]?\\s*|\\s*[,،、]?\\s*d{4}"));
+                            f.remove(weekday);
+                            static const QRegularExpression fullMonth(QStringLiteral("M{4}"));
+                            f.replace(fullMonth, QStringLiteral("MMM"));
+                            return f;
+                        })
+        .trimmed();
 }
 
 QString mediumTimeFormat(const QLocale &locale)
 {
-    return editUnquoted(locale.timeFormat(QLocale::LongFormat), [](QString f) {
-        // The long time format ends in the zone name ("t"); the medium one has none.
-        static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
-        f.remove(zone);
-        return f;
-    }).trimmed();
+    return editUnquoted(locale.timeFormat(QLocale::LongFormat),
+                        [](QString f) {
+                            // The long time format ends in the zone name ("t"); the medium one has none.
+                            static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?"));
+                            f.remove(zone);
+                            return f;
+                        })
+        .trimmed();
 }
 
 } // namespace

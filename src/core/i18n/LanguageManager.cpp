@@ -82,16 +82,14 @@ namespace {
 // checked against the ten, so it can safely name a resource.
 bool loadTable(QTranslator &translator, AppLanguage language)
 {
-    const QString path = QStringLiteral(":/i18n/kestrune_") + languageCode(language)
-                         + QStringLiteral(".qm");
+    const QString path = QStringLiteral(":/i18n/kestrune_") + languageCode(language) + QStringLiteral(".qm");
     // An exact check first: QTranslator would otherwise try shortened names.
     return QFile::exists(path) && translator.load(path);
 }
 
 } // namespace
 
-std::shared_ptr<const LocalizationBundle> LocalizationBundle::forLanguage(const QString &code,
-                                                                          Console &console)
+std::shared_ptr<const LocalizationBundle> LocalizationBundle::forLanguage(const QString &code, Console &console)
 {
     // Only a known code ever becomes part of a resource name; anything else
     // (another system language, a damaged saved value) goes to the fallback.
@@ -105,8 +103,7 @@ std::shared_ptr<const LocalizationBundle> LocalizationBundle::forLanguage(const 
 
     console.printLine(QStringLiteral("⚠️ Bundle NOT found for: ") + Console::sanitized(code)
                       + QStringLiteral(", using main bundle"));
-    std::shared_ptr<LocalizationBundle> fallback(
-        new LocalizationBundle(languageCode(AppLanguage::English)));
+    std::shared_ptr<LocalizationBundle> fallback(new LocalizationBundle(languageCode(AppLanguage::English)));
     // Without even the English table every key shows as itself.
     loadTable(*fallback->m_translator, AppLanguage::English);
     return fallback;
@@ -127,8 +124,7 @@ LanguageManager &LanguageManager::shared()
         Services &s = services();
         if (!s.settings || !s.console || !s.clock)
             qFatal("LanguageManager::shared() used before the services were installed");
-        return new LanguageManager(*s.settings, *s.console, *s.clock,
-                                   QLocale::system().uiLanguages());
+        return new LanguageManager(*s.settings, *s.console, *s.clock, QLocale::system().uiLanguages());
     }();
     return *instance;
 }
@@ -139,8 +135,7 @@ LanguageManager::LanguageManager(SettingsStore &settings, Console &console, Cloc
     , m_console(console)
     , m_clock(clock)
 {
-    const QString systemCode = preferredLanguages.isEmpty() ? QStringLiteral("en")
-                                                            : preferredLanguages.first().left(2);
+    const QString systemCode = preferredLanguages.isEmpty() ? QStringLiteral("en") : preferredLanguages.first().left(2);
     const QString saved = m_settings.stringValue(kLanguageKey).value_or(systemCode);
 
     // Set directly: starting up is not a change, so nothing is written back
@@ -166,8 +161,7 @@ void LanguageManager::setCurrentLanguage(AppLanguage language)
         m_bundle = LocalizationBundle::forLanguage(languageCode(m_currentLanguage), m_console);
         Q_EMIT bundleChanged();
         Q_EMIT changed();
-        m_console.printLine(QStringLiteral("🌍 Language changed to: ")
-                            + languageCode(m_currentLanguage));
+        m_console.printLine(QStringLiteral("🌍 Language changed to: ") + languageCode(m_currentLanguage));
     });
 }
 

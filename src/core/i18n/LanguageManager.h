@@ -18,8 +18,8 @@ class SettingsStore;
 // The ten in-app languages, in picker order.
 enum class AppLanguage { English, German, Spanish, French, Dutch, Chinese, Japanese, Italian, Polish, Portuguese };
 
-QString languageCode(AppLanguage language);        // "en", "de", ...
-QString languageDisplayName(AppLanguage language); // in its own language
+QString languageCode(AppLanguage language);                          // "en", "de", ...
+QString languageDisplayName(AppLanguage language);                   // in its own language
 std::optional<AppLanguage> appLanguageFromCode(const QString &code); // exact codes only
 QList<AppLanguage> allAppLanguages();
 
@@ -53,8 +53,7 @@ public:
     static LanguageManager &shared();
 
     // preferredLanguages: the system's, most preferred first (BCP 47 names).
-    LanguageManager(SettingsStore &settings, Console &console, Clock &clock,
-                    const QStringList &preferredLanguages);
+    LanguageManager(SettingsStore &settings, Console &console, Clock &clock, const QStringList &preferredLanguages);
     ~LanguageManager() override;
 
     AppLanguage currentLanguage() const { return m_currentLanguage; }

@@ -37,8 +37,7 @@ class FeedTransport
 {
 public:
     virtual ~FeedTransport() = default;
-    virtual std::unique_ptr<FeedRequest> get(const QUrl &url,
-                                             std::function<void(const FeedResponse &)> done) = 0;
+    virtual std::unique_ptr<FeedRequest> get(const QUrl &url, std::function<void(const FeedResponse &)> done) = 0;
 };
 
 } // namespace kestrune

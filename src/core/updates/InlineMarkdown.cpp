@@ -11,8 +11,7 @@ namespace {
 bool isAsciiPunctuation(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x21 && u <= 0x2f) || (u >= 0x3a && u <= 0x40) || (u >= 0x5b && u <= 0x60)
-           || (u >= 0x7b && u <= 0x7e);
+    return (u >= 0x21 && u <= 0x2f) || (u >= 0x3a && u <= 0x40) || (u >= 0x5b && u <= 0x60) || (u >= 0x7b && u <= 0x7e);
 }
 
 QString htmlEscaped(QStringView text)
@@ -21,12 +20,23 @@ QString htmlEscaped(QStringView text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        case u'"': out += QStringLiteral("&quot;"); break;
-        case u'\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
+        case u'&':
+            out += QStringLiteral("&amp;");
+            break;
+        case u'<':
+            out += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            out += QStringLiteral("&gt;");
+            break;
+        case u'"':
+            out += QStringLiteral("&quot;");
+            break;
+        case u'\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -147,7 +157,8 @@ private:
                 return std::nullopt;
             const bool closes = close > i + run && !isSpaceAt(close - 1) && !(c == u'_' && isWordAt(close + run));
             if (closes) {
-                const QString tag = c == u'~' ? QStringLiteral("s") : (run == 2 ? QStringLiteral("b") : QStringLiteral("i"));
+                const QString tag =
+                    c == u'~' ? QStringLiteral("s") : (run == 2 ? QStringLiteral("b") : QStringLiteral("i"));
                 out += u'<' + tag + u'>' + render(i + run, close, depth + 1) + QStringLiteral("</") + tag + u'>';
                 return close + run;
             }

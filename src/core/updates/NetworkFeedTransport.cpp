@@ -27,7 +27,9 @@ public:
     explicit RefusedRequest(std::function<void(const FeedResponse &)> done)
         : m_done(std::move(done))
     {
-        QTimer::singleShot(0, this, [this] { finish(FeedResponse{false, NetworkFeedTransport::refusedAddressDescription(), {}}); });
+        QTimer::singleShot(0, this, [this] {
+            finish(FeedResponse{false, NetworkFeedTransport::refusedAddressDescription(), {}});
+        });
     }
 
     void cancel() override { finish(FeedResponse{true, {}, {}}); }
@@ -50,8 +52,7 @@ class NetworkFeedRequest final : public QObject, public FeedRequest
     Q_OBJECT
 
 public:
-    NetworkFeedRequest(QNetworkReply *reply, qint64 maxBodyBytes,
-                       std::function<void(const FeedResponse &)> done)
+    NetworkFeedRequest(QNetworkReply *reply, qint64 maxBodyBytes, std::function<void(const FeedResponse &)> done)
         : m_reply(reply)
         , m_maxBodyBytes(maxBodyBytes)
         , m_done(std::move(done))
@@ -177,8 +178,7 @@ bool NetworkFeedTransport::isAllowed(const QUrl &url) const
     return isHttpsUrl(url);
 }
 
-std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url,
-                                                       std::function<void(const FeedResponse &)> done)
+std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url, std::function<void(const FeedResponse &)> done)
 {
     if (!isAllowed(url))
         return std::make_unique<RefusedRequest>(std::move(done));

@@ -24,8 +24,7 @@ public:
     explicit NetworkFeedTransport(Limits limits);
     ~NetworkFeedTransport() override;
 
-    std::unique_ptr<FeedRequest> get(const QUrl &url,
-                                     std::function<void(const FeedResponse &)> done) override;
+    std::unique_ptr<FeedRequest> get(const QUrl &url, std::function<void(const FeedResponse &)> done) override;
 
     const Limits &limits() const { return m_limits; }
 

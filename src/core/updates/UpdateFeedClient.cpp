@@ -23,13 +23,11 @@ void UpdateFeedClient::check(std::function<void(const FeedCheckResult &)> done)
 {
     if (m_updateTask)
         m_updateTask->cancel();
-    m_updateTask = m_transport.get(m_feedUrl, [this, done = std::move(done)](const FeedResponse &response) {
-        handle(response, done);
-    });
+    m_updateTask = m_transport.get(
+        m_feedUrl, [this, done = std::move(done)](const FeedResponse &response) { handle(response, done); });
 }
 
-void UpdateFeedClient::handle(const FeedResponse &response,
-                              const std::function<void(const FeedCheckResult &)> &done)
+void UpdateFeedClient::handle(const FeedResponse &response, const std::function<void(const FeedCheckResult &)> &done)
 {
     if (response.cancelled)
         return;

@@ -22,8 +22,8 @@ struct FeedCheckResult
 
     Status status = Status::Failed;
     Failure failure = Failure::None;
-    QString transportError;   // Failure::Transport only; outside text
-    AppcastFeed feed;         // what the feed said, when it could be read
+    QString transportError; // Failure::Transport only; outside text
+    AppcastFeed feed;       // what the feed said, when it could be read
     QString runningVersion;
 
     bool updateAvailable() const { return status == Status::UpdateAvailable; }
@@ -39,8 +39,8 @@ class UpdateFeedClient : public QObject
 
 public:
     // console receives the check's result lines; null keeps it quiet.
-    UpdateFeedClient(FeedTransport &transport, Clock &clock, Console *console, QUrl feedUrl,
-                     QString runningVersion, QObject *parent = nullptr);
+    UpdateFeedClient(FeedTransport &transport, Clock &clock, Console *console, QUrl feedUrl, QString runningVersion,
+                     QObject *parent = nullptr);
     ~UpdateFeedClient() override;
 
     void check(std::function<void(const FeedCheckResult &)> done);

@@ -1,8 +1,8 @@
 #include "core/updates/UpdateManager.h"
 
 #include "BuildConfig.h"
-#include "core/updates/BrewInstallProbe.h"
 #include "core/BundleVersion.h"
+#include "core/updates/BrewInstallProbe.h"
 #include "core/updates/NetworkFeedTransport.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
@@ -69,12 +69,11 @@ QUrl UpdateManager::defaultAppcastUrl()
     return appcastUrlForSite(QStringLiteral(KESTRUNE_SITE));
 }
 
-UpdateManager::UpdateManager(SettingsStore &settings, Console &console, Clock &clock,
-                             Collaborators collaborators, QObject *parent)
+UpdateManager::UpdateManager(SettingsStore &settings, Console &console, Clock &clock, Collaborators collaborators,
+                             QObject *parent)
     : QObject(parent)
     , m_appcastUrl(collaborators.appcastUrl)
-    , m_feedClient(collaborators.transport, clock, &console, collaborators.appcastUrl,
-                   collaborators.runningVersion)
+    , m_feedClient(collaborators.transport, clock, &console, collaborators.appcastUrl, collaborators.runningVersion)
     , m_settings(settings)
     , m_console(console)
     , m_clock(clock)
@@ -127,8 +126,7 @@ bool UpdateManager::checkForUpdatesWithUpdater()
 void UpdateManager::scheduleUpdaterReset()
 {
     m_updaterResetWorkItem = std::make_unique<QObject>();
-    m_clock.callLater(updaterResetDelay, m_updaterResetWorkItem.get(),
-                      [this] { m_isUpdaterCheckInProgress = false; });
+    m_clock.callLater(updaterResetDelay, m_updaterResetWorkItem.get(), [this] { m_isUpdaterCheckInProgress = false; });
 }
 
 void UpdateManager::checkAutomaticallyAndPresentIfAvailable()
@@ -142,8 +140,8 @@ void UpdateManager::checkAutomaticallyAndPresentIfAvailable()
         if (self->isSnoozed(*version)) {
             QString line = QStringLiteral("😴 Auto update reminder snoozed for version ") + shown;
             if (const auto remaining = self->remainingSnoozeSeconds(*version))
-                line += QStringLiteral(", remaining: ")
-                        + QString::number(static_cast<qint64>(std::trunc(*remaining))) + QStringLiteral("s");
+                line += QStringLiteral(", remaining: ") + QString::number(static_cast<qint64>(std::trunc(*remaining)))
+                        + QStringLiteral("s");
             self->m_console.printLine(line);
             return;
         }

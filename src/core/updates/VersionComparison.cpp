@@ -25,8 +25,8 @@ std::optional<qint64> pieceNumber(QStringView piece)
         // Accumulating towards the sign keeps the most negative value in range.
         if (__builtin_mul_overflow(value, qint64(10), &value))
             return std::nullopt;
-        const bool overflow = negative ? __builtin_sub_overflow(value, digit, &value)
-                                       : __builtin_add_overflow(value, digit, &value);
+        const bool overflow =
+            negative ? __builtin_sub_overflow(value, digit, &value) : __builtin_add_overflow(value, digit, &value);
         if (overflow)
             return std::nullopt;
     }

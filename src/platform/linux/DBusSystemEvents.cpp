@@ -52,9 +52,8 @@ bool meansLogindIsAbsent(const QDBusError &error)
 
 } // namespace
 
-DBusSystemEvents::DBusSystemEvents(const QDBusConnection &systemBus,
-                                   const QDBusConnection &sessionBus, Console &console,
-                                   Clock &clock, QObject *parent)
+DBusSystemEvents::DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
+                                   Console &console, Clock &clock, QObject *parent)
     : SystemEvents(parent)
     , m_system(systemBus)
     , m_session(sessionBus)
@@ -70,46 +69,41 @@ DBusSystemEvents::~DBusSystemEvents()
     // QtDBus would drop the hooks with this object anyway; doing it here
     // keeps the bus's match rules from outliving us.
     if (m_system.isConnected()) {
-        m_system.disconnect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"),
-                            this, SLOT(onPrepareForSleep(bool)));
+        m_system.disconnect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"), this,
+                            SLOT(onPrepareForSleep(bool)));
         if (!m_sessionPath.isEmpty())
-            m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"),
-                                this, SLOT(onSessionUnlock()));
+            m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"), this,
+                                SLOT(onSessionUnlock()));
     }
     if (m_session.isConnected()) {
         for (const ScreenSaverSource &s : ScreenSavers)
             m_session.disconnect(QString::fromLatin1(s.service), QString::fromLatin1(s.path),
-                                 QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"),
-                                 this, SLOT(onScreenSaverActiveChanged(bool)));
+                                 QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"), this,
+                                 SLOT(onScreenSaverActiveChanged(bool)));
     }
 }
 
-std::unique_ptr<DBusSystemEvents> DBusSystemEvents::createForDesktop(Console &console,
-                                                                     Clock &clock,
-                                                                     QObject *parent)
+std::unique_ptr<DBusSystemEvents> DBusSystemEvents::createForDesktop(Console &console, Clock &clock, QObject *parent)
 {
-    return std::make_unique<DBusSystemEvents>(QDBusConnection::systemBus(),
-                                              QDBusConnection::sessionBus(), console, clock,
-                                              parent);
+    return std::make_unique<DBusSystemEvents>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), console,
+                                              clock, parent);
 }
 
 void DBusSystemEvents::subscribeSystemBus()
 {
     if (!m_system.isConnected()) {
-        m_console.printLine(QStringLiteral(
-            "⚠️ System bus unavailable: wake events and logind unlock events will not be seen"));
+        m_console.printLine(
+            QStringLiteral("⚠️ System bus unavailable: wake events and logind unlock events will not be seen"));
         return;
     }
-    if (!m_system.connect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"),
-                          this, SLOT(onPrepareForSleep(bool)))) {
-        m_console.printLine(QStringLiteral(
-            "⚠️ Could not listen to logind: wake events will not be seen"));
+    if (!m_system.connect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"), this,
+                          SLOT(onPrepareForSleep(bool)))) {
+        m_console.printLine(QStringLiteral("⚠️ Could not listen to logind: wake events will not be seen"));
     }
 
     // The session object has to be looked up, and again whenever logind
     // (re)appears on the bus.
-    m_logindWatcher = new QDBusServiceWatcher(Logind, m_system,
-                                              QDBusServiceWatcher::WatchForOwnerChange, this);
+    m_logindWatcher = new QDBusServiceWatcher(Logind, m_system, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_logindWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (!newOwner.isEmpty())
@@ -121,14 +115,13 @@ void DBusSystemEvents::subscribeSystemBus()
 void DBusSystemEvents::subscribeSessionBus()
 {
     if (!m_session.isConnected()) {
-        m_console.printLine(QStringLiteral(
-            "⚠️ Session bus unavailable: screen-saver unlock events will not be seen"));
+        m_console.printLine(
+            QStringLiteral("⚠️ Session bus unavailable: screen-saver unlock events will not be seen"));
         return;
     }
     for (const ScreenSaverSource &s : ScreenSavers) {
-        m_session.connect(QString::fromLatin1(s.service), QString::fromLatin1(s.path),
-                          QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"), this,
-                          SLOT(onScreenSaverActiveChanged(bool)));
+        m_session.connect(QString::fromLatin1(s.service), QString::fromLatin1(s.path), QString::fromLatin1(s.interface),
+                          QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActiveChanged(bool)));
     }
 }
 
@@ -140,12 +133,10 @@ void DBusSystemEvents::lookUpLoginSession()
         askLogind(QStringLiteral("GetSession"), sessionId, true);
     else
         askLogind(QStringLiteral("GetSessionByPID"),
-                  QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())),
-                  false);
+                  QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())), false);
 }
 
-void DBusSystemEvents::askLogind(const QString &method, const QVariant &argument,
-                                 bool byPidFollows)
+void DBusSystemEvents::askLogind(const QString &method, const QVariant &argument, bool byPidFollows)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(Logind, LogindPath, LogindManager, method);
     call << argument;
@@ -169,8 +160,7 @@ void DBusSystemEvents::lookupFinished(QDBusPendingCallWatcher *call, bool byPidF
         // manager; our own process still identifies the session.
         if (byPidFollows && !meansLogindIsAbsent(reply.error()))
             askLogind(QStringLiteral("GetSessionByPID"),
-                      QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())),
-                      false);
+                      QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())), false);
         else
             lookupFailed(reply.error());
         return;
@@ -203,8 +193,7 @@ void DBusSystemEvents::followSession(const QString &path)
                             SLOT(onSessionUnlock()));
     m_sessionPath.clear();
     // Only our own session's path: another user's unlock is not ours.
-    if (m_system.connect(Logind, path, LogindSession, QStringLiteral("Unlock"), this,
-                         SLOT(onSessionUnlock())))
+    if (m_system.connect(Logind, path, LogindSession, QStringLiteral("Unlock"), this, SLOT(onSessionUnlock())))
         m_sessionPath = path;
 }
 

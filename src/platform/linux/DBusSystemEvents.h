@@ -2,8 +2,8 @@
 
 #include "platform/SystemEvents.h"
 
-#include <QDateTime>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -40,8 +40,8 @@ public:
     // together than this are one unlock.
     static constexpr std::chrono::milliseconds UnlockWindow{2000};
 
-    DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
-                     Console &console, Clock &clock, QObject *parent = nullptr);
+    DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, Console &console,
+                     Clock &clock, QObject *parent = nullptr);
     ~DBusSystemEvents() override;
 
     // Listens on the user's real system and session buses.

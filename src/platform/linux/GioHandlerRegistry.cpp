@@ -69,9 +69,9 @@ Stamp stampOf(const QByteArray &path)
     const qint64 mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     const qint64 ctime = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     stamp.newestChangeNs = std::max(mtime, ctime);
-    stamp.signature = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino))
-                      + ':' + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(mtime)
-                      + ':' + QByteArray::number(ctime);
+    stamp.signature = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+                      + QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(mtime) + ':'
+                      + QByteArray::number(ctime);
     return stamp;
 }
 
@@ -181,21 +181,17 @@ private:
         drainNotices();
     }
 
-    static void onChanged(GAppInfoMonitor *, gpointer self)
-    {
-        ++static_cast<CacheWatch *>(self)->m_notices;
-    }
+    static void onChanged(GAppInfoMonitor *, gpointer self) { ++static_cast<CacheWatch *>(self)->m_notices; }
 
     void drainNotices()
     {
-        while (g_main_context_iteration(m_context.get(), FALSE)) {
-        }
+        while (g_main_context_iteration(m_context.get(), FALSE)) {}
     }
 
     void waitForNotices(int wanted, std::chrono::milliseconds settleTimeout)
     {
-        const gint64 deadline = g_get_monotonic_time()
-                                + std::chrono::duration_cast<std::chrono::microseconds>(settleTimeout).count();
+        const gint64 deadline =
+            g_get_monotonic_time() + std::chrono::duration_cast<std::chrono::microseconds>(settleTimeout).count();
         while (m_notices < wanted) {
             const gint64 left = deadline - g_get_monotonic_time();
             if (left <= 0)
@@ -313,8 +309,7 @@ bool GioHandlerRegistry::isValidScheme(const QString &scheme)
         return false;
     for (const QChar c : scheme) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'+' || u == u'.'
-                        || u == u'-';
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'+' || u == u'.' || u == u'-';
         if (!ok)
             return false;
     }
@@ -385,8 +380,8 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
             return {NotFound, QStringLiteral("no installed application has this ID")};
 
         GError *rawError = nullptr;
-        const gboolean ok = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()),
-                                                               schemeType(scheme).constData(), &rawError);
+        const gboolean ok =
+            g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), schemeType(scheme).constData(), &rawError);
         gio::ErrorPtr error(rawError);
 
         watch.acceptOwnWrite(schemeType(scheme));

@@ -85,8 +85,7 @@ MessageBoxAlertPresenter::~MessageBoxAlertPresenter()
     }
 }
 
-void MessageBoxAlertPresenter::show(const AlertContent &content,
-                                    std::function<void(AlertChoice)> onAnswer)
+void MessageBoxAlertPresenter::show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer)
 {
     auto pending = std::make_unique<Pending>();
     Pending *p = pending.get();
@@ -126,8 +125,8 @@ void MessageBoxAlertPresenter::show(const AlertContent &content,
 
 void MessageBoxAlertPresenter::settle(Pending *pending, AlertChoice choice)
 {
-    const auto it = std::find_if(m_pending.begin(), m_pending.end(),
-                                 [pending](const auto &p) { return p.get() == pending; });
+    const auto it =
+        std::find_if(m_pending.begin(), m_pending.end(), [pending](const auto &p) { return p.get() == pending; });
     if (it == m_pending.end())
         return; // already answered
     std::unique_ptr<Pending> done = std::move(*it);

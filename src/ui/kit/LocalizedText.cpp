@@ -2,8 +2,7 @@
 
 namespace kestrune {
 
-LocalizedText::LocalizedText(const QString &key, QWidget *parent,
-                             LanguageManager &languageManager)
+LocalizedText::LocalizedText(const QString &key, QWidget *parent, LanguageManager &languageManager)
     : QLabel(parent)
     , m_key(key)
     , m_languageManager(languageManager)

@@ -24,8 +24,8 @@ Clock &clockOrInstalled(Clock *clock)
 
 } // namespace
 
-WindowTitleUpdater::WindowTitleUpdater(QWidget *widget, const QString &titleKey,
-                                       LanguageManager &languageManager, Clock *clock)
+WindowTitleUpdater::WindowTitleUpdater(QWidget *widget, const QString &titleKey, LanguageManager &languageManager,
+                                       Clock *clock)
     : QObject(widget)
     , m_widget(widget)
     , m_titleKey(titleKey)
@@ -34,8 +34,7 @@ WindowTitleUpdater::WindowTitleUpdater(QWidget *widget, const QString &titleKey,
 {
     if (widget)
         widget->installEventFilter(this);
-    connect(&m_languageManager, &LanguageManager::currentLanguageChanged, this,
-            &WindowTitleUpdater::scheduleUpdate);
+    connect(&m_languageManager, &LanguageManager::currentLanguageChanged, this, &WindowTitleUpdater::scheduleUpdate);
 }
 
 bool WindowTitleUpdater::eventFilter(QObject *watched, QEvent *event)

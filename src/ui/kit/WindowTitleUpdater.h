@@ -20,8 +20,7 @@ class WindowTitleUpdater : public QObject
 public:
     // clock: nullptr takes the installed services' clock.
     WindowTitleUpdater(QWidget *widget, const QString &titleKey,
-                       LanguageManager &languageManager = LanguageManager::shared(),
-                       Clock *clock = nullptr);
+                       LanguageManager &languageManager = LanguageManager::shared(), Clock *clock = nullptr);
 
     QString titleKey() const { return m_titleKey; }
 

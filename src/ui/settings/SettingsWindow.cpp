@@ -5,10 +5,10 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
-#include "ui/settings/SettingsTabSwitcher.h"
-#include "ui/settings/TabButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowTitleUpdater.h"
+#include "ui/settings/SettingsTabSwitcher.h"
+#include "ui/settings/TabButton.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>

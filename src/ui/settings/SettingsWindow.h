@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/settings/SettingsTab.h"
 #include "ui/WindowController.h"
+#include "ui/settings/SettingsTab.h"
 
 #include <QString>
 #include <QWidget>

@@ -6,9 +6,9 @@
 
 #include <QEvent>
 
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <algorithm>
 
 namespace kestrune {
 

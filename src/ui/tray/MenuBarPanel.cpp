@@ -2,9 +2,9 @@
 
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/EmailClientManager.h"
+#include "core/handlers/ProtectionStatus.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
-#include "core/handlers/ProtectionStatus.h"
 #include "platform/Console.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/PlainLabel.h"
@@ -326,7 +326,8 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
     statusLine->setSpacing(0);
     statusLine->setContentsMargins(0, 0, 0, 0);
     for (const StatusSegment &segment : look.segments) {
-        const QString text = segment.key.isEmpty() ? panel::separator() : m_languageManager.localizedString(segment.key);
+        const QString text =
+            segment.key.isEmpty() ? panel::separator() : m_languageManager.localizedString(segment.key);
         auto *label = new PlainLabel(text, button);
         label->setObjectName(QStringLiteral("segment"));
         label->setProperty("segmentKey", segment.key);
@@ -339,7 +340,8 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
 
     row->addLayout(texts, 1);
 
-    connect(button, &PanelButton::clicked, this, [this, tab] { act([this, tab] { Q_EMIT settingsTabRequested(tab); }); });
+    connect(button, &PanelButton::clicked, this,
+            [this, tab] { act([this, tab] { Q_EMIT settingsTabRequested(tab); }); });
     return frame;
 }
 
@@ -395,8 +397,8 @@ QString MenuBarPanel::summary() const
     const StatusRowValues browser = browserRowValues(m_browserManager, m_languageManager);
     const StatusRowValues email = emailRowValues(m_emailClientManager, m_languageManager);
     return QStringLiteral("browser: ") + Console::sanitized(browser.name) + QStringLiteral(" [") + stateWords(browser)
-           + QStringLiteral("], email: ") + Console::sanitized(email.name) + QStringLiteral(" [")
-           + stateWords(email) + QStringLiteral("]");
+           + QStringLiteral("], email: ") + Console::sanitized(email.name) + QStringLiteral(" [") + stateWords(email)
+           + QStringLiteral("]");
 }
 
 void MenuBarPanel::showEvent(QShowEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/settings/SettingsTab.h"
 #include "ui/kit/Theme.h"
+#include "ui/settings/SettingsTab.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -24,11 +24,11 @@ class LanguageManager;
 // What one status row shows, read afresh from a manager each time.
 struct StatusRowValues
 {
-    QString titleKey;                 // "status_default_browser" / "status_default_email"
-    QString name;                     // the current default's name, or the text of "status_none"
+    QString titleKey; // "status_default_browser" / "status_default_email"
+    QString name;     // the current default's name, or the text of "status_none"
     std::optional<QString> targetName;
     bool isProtected = false;
-    bool isMismatch = false;          // both known and their identifiers differ
+    bool isMismatch = false; // both known and their identifiers differ
 };
 
 StatusRowValues browserRowValues(const BrowserManager &manager, const LanguageManager &language);

@@ -19,9 +19,9 @@ class SettingsStore;
 // outline: it stays visible on either.
 struct StatusIconSpec
 {
-    QString symbol;   // the symbol drawn
+    QString symbol; // the symbol drawn
     bool colored = false;
-    QColor color;     // fill of the coloured variant; unused for the plain one
+    QColor color; // fill of the coloured variant; unused for the plain one
 
     bool operator==(const StatusIconSpec &) const = default;
 };

@@ -2,9 +2,9 @@
 
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/EmailClientManager.h"
+#include "core/handlers/ProtectionStatus.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
-#include "core/handlers/ProtectionStatus.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/SettingsStore.h"
@@ -185,8 +185,8 @@ void TrayController::refreshMenu()
     auto fill = [this](RowActions &actions, const StatusRowValues &values) {
         const StatusRowLook look = statusRowLook(values.isProtected, values.isMismatch);
         actions.row->setIcon(icons::icon(look.symbol, look.color));
-        actions.row->setText(menuText(m_languageManager.localizedString(values.titleKey) + QStringLiteral(": ")
-                                      + values.name));
+        actions.row->setText(
+            menuText(m_languageManager.localizedString(values.titleKey) + QStringLiteral(": ") + values.name));
         actions.status->setText(menuText(statusLineText(look, m_languageManager)));
         const std::optional<QString> shouldBe = shouldBeLine(values, m_languageManager);
         actions.shouldBe->setText(menuText(shouldBe.value_or(QString())));

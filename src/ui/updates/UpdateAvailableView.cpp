@@ -1,9 +1,9 @@
 #include "ui/updates/UpdateAvailableView.h"
 
 #include "core/HttpsUrl.h"
-#include "core/updates/InlineMarkdown.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
+#include "core/updates/InlineMarkdown.h"
 #include "platform/Clock.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PlainLabel.h"

@@ -74,8 +74,8 @@ class DialogUpdaterController final : public QObject, public UpdaterController
     Q_OBJECT
 
 public:
-    DialogUpdaterController(LanguageManager &languageManager, Clock &clock, FeedTransport &transport,
-                            QUrl feedUrl, QString runningVersion, UrlOpener openUrl = desktopUrlOpener());
+    DialogUpdaterController(LanguageManager &languageManager, Clock &clock, FeedTransport &transport, QUrl feedUrl,
+                            QString runningVersion, UrlOpener openUrl = desktopUrlOpener());
     ~DialogUpdaterController() override;
 
     void startUpdater() override;

@@ -58,31 +58,62 @@ TEST(AnalyticsManager, EveryEventCarriesExactlyItsProperties)
     clock.advance(std::chrono::milliseconds(125'900));
 
     const std::vector<EventCase> cases{
-        {"settings", [] { AnalyticsManager::trackSettingsChanged("browser_check_interval", "10min"); },
-         "settings_changed", {{"setting", QString("browser_check_interval")}, {"value", QString("10min")}}, false},
-        {"monitoring", [] { AnalyticsManager::trackMonitoringToggled("email", false); }, "monitoring_toggled",
-         {{"monitoring_type", QString("email")}, {"enabled", false}}, false},
-        {"browser set", [] { AnalyticsManager::trackBrowserSet("Firefox"); }, "browser_set",
-         {{"browser", QString("Firefox")}}, true},
-        {"client set", [] { AnalyticsManager::trackEmailClientSet("Thunderbird"); }, "email_client_set",
-         {{"client", QString("Thunderbird")}}, true},
-        {"browser changed", [] { AnalyticsManager::trackBrowserChanged("Chromium", "Firefox", true); },
+        {"settings",
+         [] { AnalyticsManager::trackSettingsChanged("browser_check_interval", "10min"); },
+         "settings_changed",
+         {{"setting", QString("browser_check_interval")}, {"value", QString("10min")}},
+         false},
+        {"monitoring",
+         [] { AnalyticsManager::trackMonitoringToggled("email", false); },
+         "monitoring_toggled",
+         {{"monitoring_type", QString("email")}, {"enabled", false}},
+         false},
+        {"browser set",
+         [] { AnalyticsManager::trackBrowserSet("Firefox"); },
+         "browser_set",
+         {{"browser", QString("Firefox")}},
+         true},
+        {"client set",
+         [] { AnalyticsManager::trackEmailClientSet("Thunderbird"); },
+         "email_client_set",
+         {{"client", QString("Thunderbird")}},
+         true},
+        {"browser changed",
+         [] { AnalyticsManager::trackBrowserChanged("Chromium", "Firefox", true); },
          "browser_changed",
-         {{"from_browser", QString("Chromium")}, {"to_browser", QString("Firefox")}, {"auto_fix", true}}, true},
-        {"client changed", [] { AnalyticsManager::trackEmailClientChanged("Evolution", "Thunderbird", false); },
+         {{"from_browser", QString("Chromium")}, {"to_browser", QString("Firefox")}, {"auto_fix", true}},
+         true},
+        {"client changed",
+         [] { AnalyticsManager::trackEmailClientChanged("Evolution", "Thunderbird", false); },
          "email_client_changed",
-         {{"from_client", QString("Evolution")}, {"to_client", QString("Thunderbird")}, {"auto_fix", false}}, true},
-        {"alert shown", [] { AnalyticsManager::trackAlertShown("browser_changed"); }, "alert_shown",
-         {{"alert_type", QString("browser_changed")}}, false},
-        {"alert action", [] { AnalyticsManager::trackAlertAction("email_client_changed", "keep"); }, "alert_action",
-         {{"alert_type", QString("email_client_changed")}, {"action", QString("keep")}}, false},
-        {"snooze", [] { AnalyticsManager::trackSnoozeActivated("browser", "1hour"); }, "snooze_activated",
-         {{"type", QString("browser")}, {"duration", QString("1hour")}}, false},
-        {"screen", [] { AnalyticsManager::trackScreenView("settings_general"); }, "screen_view",
-         {{"screen_name", QString("settings_general")}}, false},
+         {{"from_client", QString("Evolution")}, {"to_client", QString("Thunderbird")}, {"auto_fix", false}},
+         true},
+        {"alert shown",
+         [] { AnalyticsManager::trackAlertShown("browser_changed"); },
+         "alert_shown",
+         {{"alert_type", QString("browser_changed")}},
+         false},
+        {"alert action",
+         [] { AnalyticsManager::trackAlertAction("email_client_changed", "keep"); },
+         "alert_action",
+         {{"alert_type", QString("email_client_changed")}, {"action", QString("keep")}},
+         false},
+        {"snooze",
+         [] { AnalyticsManager::trackSnoozeActivated("browser", "1hour"); },
+         "snooze_activated",
+         {{"type", QString("browser")}, {"duration", QString("1hour")}},
+         false},
+        {"screen",
+         [] { AnalyticsManager::trackScreenView("settings_general"); },
+         "screen_view",
+         {{"screen_name", QString("settings_general")}},
+         false},
         {"launched", [] { AnalyticsManager::trackAppLaunched(); }, "app_launched", {}, true},
-        {"terminated", [] { AnalyticsManager::trackAppTerminated(); }, "app_terminated",
-         {{"session_duration_seconds", qint64(125)}}, false},
+        {"terminated",
+         [] { AnalyticsManager::trackAppTerminated(); },
+         "app_terminated",
+         {{"session_duration_seconds", qint64(125)}},
+         false},
     };
 
     for (const EventCase &c : cases) {
@@ -155,8 +186,8 @@ TEST(AnalyticsManager, SystemProperties)
 TEST(AnalyticsManager, VersionTextIsAlwaysThreeNumbers)
 {
     const std::vector<std::pair<QString, QString>> cases{
-        {"14.6", "14.6.0"},     {"12", "12.0.0"},       {"24.04", "24.4.0"}, {"6.1.2.3", "6.1.2"},
-        {"13.1-rc", "13.1.0"},  {"unknown", "0.0.0"},   {"", "0.0.0"},       {"11.0.9", "11.0.9"},
+        {"14.6", "14.6.0"},    {"12", "12.0.0"},     {"24.04", "24.4.0"}, {"6.1.2.3", "6.1.2"},
+        {"13.1-rc", "13.1.0"}, {"unknown", "0.0.0"}, {"", "0.0.0"},       {"11.0.9", "11.0.9"},
     };
     for (const auto &[input, expected] : cases)
         EXPECT_EQ(AnalyticsManager::versionText(input), expected) << input.toStdString();
@@ -208,8 +239,8 @@ TEST(AnalyticsManager, BuiltInClientWithoutConfigurationIsOffAndSaysSo)
 
     const QString key = QStringLiteral(KESTRUNE_ANALYTICS_KEY);
     const QUrl endpoint(QStringLiteral(KESTRUNE_ANALYTICS_ENDPOINT));
-    const bool configured = !key.trimmed().isEmpty() && endpoint.scheme() == QLatin1String("https")
-                            && !endpoint.host().isEmpty();
+    const bool configured =
+        !key.trimmed().isEmpty() && endpoint.scheme() == QLatin1String("https") && !endpoint.host().isEmpty();
     ASSERT_EQ(console.lines.size(), 1) << console.lines.join('\n').toStdString();
     if (configured) {
         EXPECT_EQ(console.lines[0], QStringLiteral("✅ Kestrune Analytics initialized"));

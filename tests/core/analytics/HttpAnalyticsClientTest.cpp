@@ -29,14 +29,10 @@ TEST(HttpAnalyticsClient, OnOnlyWithKeyAndHttpsEndpoint)
         bool enabled;
     };
     const std::vector<Case> cases{
-        {"https://127.0.0.1:1/v1/events", kKey, true},
-        {"https://127.0.0.1:1/v1/events", "  " + kKey + " ", true},
-        {"http://127.0.0.1:1/v1/events", kKey, false},
-        {"ftp://127.0.0.1:1/", kKey, false},
-        {"https:///v1/events", kKey, false},
-        {"", kKey, false},
-        {"https://127.0.0.1:1/v1/events", "", false},
-        {"https://127.0.0.1:1/v1/events", "   ", false},
+        {"https://127.0.0.1:1/v1/events", kKey, true}, {"https://127.0.0.1:1/v1/events", "  " + kKey + " ", true},
+        {"http://127.0.0.1:1/v1/events", kKey, false}, {"ftp://127.0.0.1:1/", kKey, false},
+        {"https:///v1/events", kKey, false},           {"", kKey, false},
+        {"https://127.0.0.1:1/v1/events", "", false},  {"https://127.0.0.1:1/v1/events", "   ", false},
     };
     for (const Case &c : cases) {
         FakeConsole console;
@@ -101,7 +97,8 @@ TEST(HttpAnalyticsClient, FailuresStayInsideAndRepliesAreFreed)
 
     EXPECT_EQ(console.lines.size(), 3);
     for (const QString &line : console.lines) {
-        EXPECT_TRUE(line.startsWith(QStringLiteral("⚠️ Analytics event alert_shown not sent: "))) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("⚠️ Analytics event alert_shown not sent: ")))
+            << line.toStdString();
         EXPECT_FALSE(line.contains(kKey));
     }
 }

@@ -94,7 +94,8 @@ TEST(ChangeLog, BrowserMessageAndLineAreSanitisedOnlyForTheConsole)
 {
     Fixture f;
     f.log.logBrowserChange(QStringLiteral("GNOME Web"), QStringLiteral("Firefox\n🦊 Fake line"));
-    EXPECT_EQ(f.log.getAllLogs().at(0).message, QStringLiteral("Browser changed from GNOME Web to Firefox\n🦊 Fake line"));
+    EXPECT_EQ(f.log.getAllLogs().at(0).message,
+              QStringLiteral("Browser changed from GNOME Web to Firefox\n🦊 Fake line"));
     EXPECT_EQ(f.console.lines, QStringList{"📝 Log: Browser changed from GNOME Web to Firefox🦊 Fake line"});
 
     f.console.clear();
@@ -295,8 +296,10 @@ TEST(ChangeLog, TypeRawValues)
 TEST(ChangeLog, DescriptionUsesTheMediumDateAndTheUpperCaseType)
 {
     const QDateTime when(QDate(2026, 3, 14), QTime(22, 5, 9));
-    const ChangeLogEntry email{QUuid::createUuid(), ChangeLogType::Email, QStringLiteral("Email client changed from A to B"), when};
-    const ChangeLogEntry browser{QUuid::createUuid(), ChangeLogType::Browser, QStringLiteral("Browser changed from A to B"), when};
+    const ChangeLogEntry email{QUuid::createUuid(), ChangeLogType::Email,
+                               QStringLiteral("Email client changed from A to B"), when};
+    const ChangeLogEntry browser{QUuid::createUuid(), ChangeLogType::Browser,
+                                 QStringLiteral("Browser changed from A to B"), when};
     const QString date = mediumDateTimeText(when, QLocale::system());
     EXPECT_EQ(email.description(), "[" + date + "] EMAIL: Email client changed from A to B");
     EXPECT_EQ(browser.description(), "[" + date + "] BROWSER: Browser changed from A to B");

@@ -129,9 +129,9 @@ TEST_P(DetectionTest, NamesSortByCodePointsAfterCompositionAndStably)
 
     const QList<HandlerEntry> &list = m.installedHandlers();
     ASSERT_EQ(list.size(), apps.size());
-    EXPECT_EQ(names(list).mid(0, 6), (QStringList{QStringLiteral("Beta"), QStringLiteral("Same"), QStringLiteral("Same"),
-                                                  QStringLiteral("Zed"), QStringLiteral("alpha"),
-                                                  QStringLiteral("zeta")}));
+    EXPECT_EQ(names(list).mid(0, 6),
+              (QStringList{QStringLiteral("Beta"), QStringLiteral("Same"), QStringLiteral("Same"),
+                           QStringLiteral("Zed"), QStringLiteral("alpha"), QStringLiteral("zeta")}));
     EXPECT_EQ(list[6].name, QString::fromUtf8("E\u0301mile"));
     EXPECT_EQ(list[7].name, QString::fromUtf8("\uFF21pp"));
     EXPECT_EQ(list[8].name, QString::fromUtf8("\U0001D538pp"));
@@ -144,7 +144,8 @@ TEST_P(DetectionTest, EqualNamesKeepTheirOrderInALongList)
     const QStringList known = env.cfg.knownIds;
     ASSERT_GE(known.size(), 24);
     for (qsizetype i = 0; i < 24; ++i)
-        env.install(known[i], i % 2 ? QStringLiteral("Same") : QStringLiteral("Other ") + QString::number(99 - i), false);
+        env.install(known[i], i % 2 ? QStringLiteral("Same") : QStringLiteral("Other ") + QString::number(99 - i),
+                    false);
     HandlerManager &m = env.build();
     QStringList sameOrder;
     for (const HandlerEntry &e : m.installedHandlers())
@@ -274,9 +275,9 @@ TEST(HandlerDetection, BrowserAsksHttpsThenHttp)
 {
     ManagerEnv env(browserTwin());
     env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
-    env.registry.install(InstalledApplication{QStringLiteral("plain.desktop"), QStringLiteral("Plain Browser"),
-                                              QString(), std::nullopt},
-                         {QStringLiteral("http")});
+    env.registry.install(
+        InstalledApplication{QStringLiteral("plain.desktop"), QStringLiteral("Plain Browser"), QString(), std::nullopt},
+        {QStringLiteral("http")});
     HandlerManager &m = env.build();
     ASSERT_TRUE(m.currentDefault().has_value());
     EXPECT_EQ(m.currentDefault()->bundleIdentifier, QStringLiteral("plain.desktop"));
@@ -292,9 +293,9 @@ TEST(HandlerDetection, MailClientAsksOnlyMailto)
 {
     ManagerEnv env(emailTwin());
     env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
-    env.registry.install(InstalledApplication{QStringLiteral("web.desktop"), QStringLiteral("Web Mail"), QString(),
-                                              std::nullopt},
-                         {QStringLiteral("https"), QStringLiteral("http")});
+    env.registry.install(
+        InstalledApplication{QStringLiteral("web.desktop"), QStringLiteral("Web Mail"), QString(), std::nullopt},
+        {QStringLiteral("https"), QStringLiteral("http")});
     HandlerManager &m = env.build();
     EXPECT_FALSE(m.currentDefault().has_value());
     EXPECT_TRUE(m.installedHandlers().isEmpty());

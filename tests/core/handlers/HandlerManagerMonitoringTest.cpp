@@ -58,7 +58,8 @@ TEST_P(MonitoringTest, AChangeBetweenChecksIsLoggedCountedReportedAndAlerted)
     env.clock.advance(1s);
 
     ASSERT_EQ(recorded(), 1);
-    EXPECT_EQ(env.log.getAllLogs().first().message, twin().logMessage(QStringLiteral("Target"), QStringLiteral("Other")));
+    EXPECT_EQ(env.log.getAllLogs().first().message,
+              twin().logMessage(QStringLiteral("Target"), QStringLiteral("Other")));
     EXPECT_EQ(m.changeCount(), 1);
     EXPECT_EQ(m.lastChange(), env.clock.now());
     const auto changed = env.analytics.named(twin().changedEvent());
@@ -272,10 +273,8 @@ TEST_P(MonitoringTest, SnoozeLastsItsDurationAndEndsExactlyAtItsEnd)
         qint64 seconds;
     };
     const QList<Case> cases = {
-        {SnoozeDuration::FifteenMinutes, QTime(10, 0), 900},
-        {SnoozeDuration::ThirtyMinutes, QTime(10, 0), 1800},
-        {SnoozeDuration::OneHour, QTime(10, 0), 3600},
-        {SnoozeDuration::FourHours, QTime(10, 0), 14400},
+        {SnoozeDuration::FifteenMinutes, QTime(10, 0), 900}, {SnoozeDuration::ThirtyMinutes, QTime(10, 0), 1800},
+        {SnoozeDuration::OneHour, QTime(10, 0), 3600},       {SnoozeDuration::FourHours, QTime(10, 0), 14400},
         {SnoozeDuration::Today, QTime(22, 0), 7199},
     };
     for (const Case &c : cases) {
@@ -288,8 +287,9 @@ TEST_P(MonitoringTest, SnoozeLastsItsDurationAndEndsExactlyAtItsEnd)
         e.makeDefault(otherId);
         HandlerManager &m = e.build();
         m.snoozeMonitoring();
-        EXPECT_EQ(e.analytics.named(QStringLiteral("snooze_activated")).first().properties.value(QStringLiteral("duration")),
-                  toRawValue(c.duration));
+        EXPECT_EQ(
+            e.analytics.named(QStringLiteral("snooze_activated")).first().properties.value(QStringLiteral("duration")),
+            toRawValue(c.duration));
 
         e.clock.jump(std::chrono::seconds(c.seconds - 1));
         e.events.wake();
@@ -430,7 +430,8 @@ TEST_P(MonitoringTest, SettersStoreThenReportThenReactThenNotify)
         EXPECT_TRUE(reportedAtStore->isEmpty()) << c.event.toStdString() << ": stored after reporting";
         // The reaction (a check that alerts at once) comes before the last notice.
         ASSERT_FALSE(reportedAtNotice.isEmpty());
-        EXPECT_EQ(reportedAtNotice.last(), (QStringList{c.event, QStringLiteral("alert_shown")})) << c.event.toStdString();
+        EXPECT_EQ(reportedAtNotice.last(), (QStringList{c.event, QStringLiteral("alert_shown")}))
+            << c.event.toStdString();
         settle();
         ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
     }
@@ -464,8 +465,7 @@ TEST_P(MonitoringTest, LoginCheckComesTwoSecondsAfterStartAndIgnoresASnooze)
         EXPECT_EQ(e.alerts.shown.size(), 1);
         e.clock.advance(1ms);
         e.clock.advance(0ms);
-        EXPECT_EQ(e.alerts.shown.size(), c.expected ? 2 : 1)
-            << c.launchedAtLogin << ' ' << c.checkOnLogin;
+        EXPECT_EQ(e.alerts.shown.size(), c.expected ? 2 : 1) << c.launchedAtLogin << ' ' << c.checkOnLogin;
     }
 }
 
@@ -533,7 +533,8 @@ TEST_P(MonitoringTest, NamesInTheAlertAreFilledInOnePass)
     launch(QStringLiteral("odd.desktop"));
     settle();
     ASSERT_EQ(env.alerts.openCount(), 1);
-    EXPECT_EQ(env.alerts.pending().message, twin().alertMessage(QStringLiteral("100%@ %lld"), QStringLiteral("Target")));
+    EXPECT_EQ(env.alerts.pending().message,
+              twin().alertMessage(QStringLiteral("100%@ %lld"), QStringLiteral("Target")));
     EXPECT_EQ(env.alerts.pending().secondaryButton, QStringLiteral("Keep 100%@ %lld"));
 }
 

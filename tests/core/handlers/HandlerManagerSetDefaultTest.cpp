@@ -62,7 +62,8 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
 
     m.setDefault(target());
     EXPECT_TRUE(m.isChanging());
-    EXPECT_EQ(env.console.lines.mid(0, 2), (QStringList{twin().requestLine(QStringLiteral("Target")), twin().flagLine()}));
+    EXPECT_EQ(env.console.lines.mid(0, 2),
+              (QStringList{twin().requestLine(QStringLiteral("Target")), twin().flagLine()}));
     ASSERT_TRUE(env.waitForPollStart());
 
     const QList<FakeHandlerRegistry::SetCall> calls = env.registry.setCalls();
@@ -77,10 +78,11 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
     env.clock.advance(999ms);
     EXPECT_EQ(ticks(), 0);
     env.clock.advance(1ms);
-    EXPECT_EQ(env.console.lines.mid(4),
-              (QStringList{twin().tickLine(1, targetId, targetId), twin().matchLine(),
-                           QStringLiteral("📝 Log: ") + twin().logMessage(QStringLiteral("Old"), QStringLiteral("Target")),
-                           twin().setToLine(QStringLiteral("Target"))}));
+    EXPECT_EQ(
+        env.console.lines.mid(4),
+        (QStringList{twin().tickLine(1, targetId, targetId), twin().matchLine(),
+                     QStringLiteral("📝 Log: ") + twin().logMessage(QStringLiteral("Old"), QStringLiteral("Target")),
+                     twin().setToLine(QStringLiteral("Target"))}));
     const auto changed = env.analytics.named(twin().changedEvent());
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0].properties.value(twin().fromProperty()).toString(), QStringLiteral("Old"));

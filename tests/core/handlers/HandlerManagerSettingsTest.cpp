@@ -56,8 +56,10 @@ TEST_P(SettingsTest, UnreadableStoredValuesFallBackAndStayStored)
          [](const HandlerManager &m) { return m.snoozeDuration() == SnoozeDuration::OneHour; }},
         {keys.target, QByteArray("{\"name\": \"broken\""),
          [](const HandlerManager &m) { return !m.target().has_value(); }},
-        {keys.target, QStringLiteral("text, not data"), [](const HandlerManager &m) { return !m.target().has_value(); }},
-        {keys.lastChange, QStringLiteral("yesterday"), [](const HandlerManager &m) { return !m.lastChange().has_value(); }},
+        {keys.target, QStringLiteral("text, not data"),
+         [](const HandlerManager &m) { return !m.target().has_value(); }},
+        {keys.lastChange, QStringLiteral("yesterday"),
+         [](const HandlerManager &m) { return !m.lastChange().has_value(); }},
     };
     for (const Case &c : cases) {
         ManagerEnv e(GetParam());
@@ -89,15 +91,20 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
         {QStringLiteral("monitoring_toggled"),
          {{QStringLiteral("monitoring_type"), env.cfg.analyticsType}, {QStringLiteral("enabled"), true}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_interval")}, {QStringLiteral("value"), QStringLiteral("10min")}}},
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_interval")},
+          {QStringLiteral("value"), QStringLiteral("10min")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("snooze_duration")}, {QStringLiteral("value"), QStringLiteral("1hour")}}},
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("snooze_duration")},
+          {QStringLiteral("value"), QStringLiteral("1hour")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_wake")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_wake")},
+          {QStringLiteral("value"), QStringLiteral("true")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_unlock")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_unlock")},
+          {QStringLiteral("value"), QStringLiteral("true")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_login")}, {QStringLiteral("value"), QStringLiteral("true")}}},
+         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_login")},
+          {QStringLiteral("value"), QStringLiteral("true")}}},
     };
     ASSERT_EQ(env.analytics.events.size(), expected.size()) << env.analytics.names().join(u',').toStdString();
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -252,9 +259,10 @@ TEST_P(SettingsTest, EachSettingLivesUnderItsOwnKey)
         QVariant stored;
     };
     const QList<Case> cases = {
-        {key("monitoringEnabled", "emailMonitoringEnabled"), [](HandlerManager &m) { m.setMonitoringEnabled(false); }, false},
-        {key("checkInterval", "emailCheckInterval"), [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); },
-         QStringLiteral("daily")},
+        {key("monitoringEnabled", "emailMonitoringEnabled"), [](HandlerManager &m) { m.setMonitoringEnabled(false); },
+         false},
+        {key("checkInterval", "emailCheckInterval"),
+         [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); }, QStringLiteral("daily")},
         {key("snoozeDuration", "emailSnoozeDuration"),
          [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::Today); }, QStringLiteral("today")},
         {key("checkOnWake", "emailCheckOnWake"), [](HandlerManager &m) { m.setCheckOnWake(true); }, true},
@@ -366,17 +374,17 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
     browser.setMonitoringEnabled(true);
     browser.setChangeCount(9);
     browser.setLastChange(env.clock.now());
-    browser.setTargetDefaultBrowser(Browser(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt,
-                                            std::nullopt));
+    browser.setTargetDefaultBrowser(
+        Browser(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt, std::nullopt));
     const auto &ek = emailCfg.keys;
     for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
                              ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
         EXPECT_EQ(env.settings.value(k), emailValues.value(k)) << k.toStdString();
     // And the keys of the two never overlap.
     const auto &bk = env.cfg.keys;
-    const QStringList browserKeys = {bk.target,        bk.monitoringEnabled, bk.checkInterval, bk.snoozeDuration,
-                                     bk.checkOnWake,   bk.checkOnUnlock,     bk.checkOnLogin,  bk.changeCount,
-                                     bk.lastChange,    bk.hasLaunchedBefore};
+    const QStringList browserKeys = {bk.target,      bk.monitoringEnabled, bk.checkInterval, bk.snoozeDuration,
+                                     bk.checkOnWake, bk.checkOnUnlock,     bk.checkOnLogin,  bk.changeCount,
+                                     bk.lastChange,  bk.hasLaunchedBefore};
     for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
                              ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
         EXPECT_FALSE(browserKeys.contains(k)) << k.toStdString();

@@ -42,8 +42,10 @@ TEST(HandlerRecord, EqualityAndHashGoByBundleIdentifierOnly)
     EXPECT_EQ(stdSet.size(), 2u);
 
     // Two fresh records for one application: distinct ids, still equal.
-    const Browser fresh1(QStringLiteral("Web"), QStringLiteral("org.gnome.Epiphany.desktop"), std::nullopt, std::nullopt);
-    const Browser fresh2(QStringLiteral("Web"), QStringLiteral("org.gnome.Epiphany.desktop"), std::nullopt, std::nullopt);
+    const Browser fresh1(QStringLiteral("Web"), QStringLiteral("org.gnome.Epiphany.desktop"), std::nullopt,
+                         std::nullopt);
+    const Browser fresh2(QStringLiteral("Web"), QStringLiteral("org.gnome.Epiphany.desktop"), std::nullopt,
+                         std::nullopt);
     EXPECT_NE(fresh1.id(), fresh2.id());
     EXPECT_FALSE(fresh1.id().isNull());
     EXPECT_TRUE(fresh1 == fresh2);
@@ -93,8 +95,8 @@ TEST(HandlerRecord, WritesExactlyThePresentMembersWithUpperCaseId)
 
 TEST(HandlerRecord, RoundTripKeepsEveryField)
 {
-    for (const Browser &original :
-         {firefox(), Browser(QStringLiteral("Chromium"), QStringLiteral("chromium.desktop"), std::nullopt, std::nullopt)}) {
+    for (const Browser &original : {firefox(), Browser(QStringLiteral("Chromium"), QStringLiteral("chromium.desktop"),
+                                                       std::nullopt, std::nullopt)}) {
         const auto read = Browser::fromJson(original.toJson());
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->id(), original.id());
@@ -118,8 +120,7 @@ void PrintTo(const ReadCase &c, std::ostream *os)
 }
 
 class HandlerRecordReading : public testing::TestWithParam<ReadCase>
-{
-};
+{};
 
 TEST_P(HandlerRecordReading, AcceptsOnlyWellFormedObjects)
 {
@@ -130,34 +131,33 @@ TEST_P(HandlerRecordReading, AcceptsOnlyWellFormedObjects)
     EXPECT_EQ(client.has_value(), c.readable) << c.label;
 }
 
-#define ID "\"id\":\"6F1C2A9E-4B7D-4E2A-9C11-0D5E8F3A7B21\""
+#define ID   "\"id\":\"6F1C2A9E-4B7D-4E2A-9C11-0D5E8F3A7B21\""
 #define NAME "\"name\":\"Firefox ESR\""
-#define BID "\"bundleIdentifier\":\"firefox-esr.desktop\""
+#define BID  "\"bundleIdentifier\":\"firefox-esr.desktop\""
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HandlerRecordReading,
-    testing::Values(ReadCase{"minimal", "{" ID "," NAME "," BID "}", true},
-                    ReadCase{"members in another order", "{" BID "," NAME "," ID "}", true},
-                    ReadCase{"lower-case id", "{\"id\":\"6f1c2a9e-4b7d-4e2a-9c11-0d5e8f3a7b21\"," NAME "," BID "}", true},
-                    ReadCase{"null path and version", "{" ID "," NAME "," BID ",\"path\":null,\"version\":null}", true},
-                    ReadCase{"unknown members ignored", "{" ID "," NAME "," BID ",\"extra\":[1,2],\"icon\":null}", true},
-                    ReadCase{"missing id", "{" NAME "," BID "}", false},
-                    ReadCase{"missing name", "{" ID "," BID "}", false},
-                    ReadCase{"missing bundleIdentifier", "{" ID "," NAME "}", false},
-                    ReadCase{"id not a UUID", "{\"id\":\"not-a-uuid\"," NAME "," BID "}", false},
-                    ReadCase{"id with braces", "{\"id\":\"{6F1C2A9E-4B7D-4E2A-9C11-0D5E8F3A7B21}\"," NAME "," BID "}", false},
-                    ReadCase{"id braces only", "{\"id\":\"{}\"," NAME "," BID "}", false},
-                    ReadCase{"id without hyphens", "{\"id\":\"6F1C2A9E4B7D4E2A9C110D5E8F3A7B21\"," NAME "," BID "}", false},
-                    ReadCase{"id a number", "{\"id\":42," NAME "," BID "}", false},
-                    ReadCase{"id null", "{\"id\":null," NAME "," BID "}", false},
-                    ReadCase{"name a number", "{" ID ",\"name\":7," BID "}", false},
-                    ReadCase{"name null", "{" ID ",\"name\":null," BID "}", false},
-                    ReadCase{"bundleIdentifier an array", "{" ID "," NAME ",\"bundleIdentifier\":[]}", false},
-                    ReadCase{"path a number", "{" ID "," NAME "," BID ",\"path\":1}", false},
-                    ReadCase{"version a bool", "{" ID "," NAME "," BID ",\"version\":true}", false},
-                    ReadCase{"an array, not an object", "[{" ID "," NAME "," BID "}]", false},
-                    ReadCase{"truncated", "{" ID "," NAME, false},
-                    ReadCase{"empty", "", false}),
+    testing::Values(
+        ReadCase{"minimal", "{" ID "," NAME "," BID "}", true},
+        ReadCase{"members in another order", "{" BID "," NAME "," ID "}", true},
+        ReadCase{"lower-case id", "{\"id\":\"6f1c2a9e-4b7d-4e2a-9c11-0d5e8f3a7b21\"," NAME "," BID "}", true},
+        ReadCase{"null path and version", "{" ID "," NAME "," BID ",\"path\":null,\"version\":null}", true},
+        ReadCase{"unknown members ignored", "{" ID "," NAME "," BID ",\"extra\":[1,2],\"icon\":null}", true},
+        ReadCase{"missing id", "{" NAME "," BID "}", false}, ReadCase{"missing name", "{" ID "," BID "}", false},
+        ReadCase{"missing bundleIdentifier", "{" ID "," NAME "}", false},
+        ReadCase{"id not a UUID", "{\"id\":\"not-a-uuid\"," NAME "," BID "}", false},
+        ReadCase{"id with braces", "{\"id\":\"{6F1C2A9E-4B7D-4E2A-9C11-0D5E8F3A7B21}\"," NAME "," BID "}", false},
+        ReadCase{"id braces only", "{\"id\":\"{}\"," NAME "," BID "}", false},
+        ReadCase{"id without hyphens", "{\"id\":\"6F1C2A9E4B7D4E2A9C110D5E8F3A7B21\"," NAME "," BID "}", false},
+        ReadCase{"id a number", "{\"id\":42," NAME "," BID "}", false},
+        ReadCase{"id null", "{\"id\":null," NAME "," BID "}", false},
+        ReadCase{"name a number", "{" ID ",\"name\":7," BID "}", false},
+        ReadCase{"name null", "{" ID ",\"name\":null," BID "}", false},
+        ReadCase{"bundleIdentifier an array", "{" ID "," NAME ",\"bundleIdentifier\":[]}", false},
+        ReadCase{"path a number", "{" ID "," NAME "," BID ",\"path\":1}", false},
+        ReadCase{"version a bool", "{" ID "," NAME "," BID ",\"version\":true}", false},
+        ReadCase{"an array, not an object", "[{" ID "," NAME "," BID "}]", false},
+        ReadCase{"truncated", "{" ID "," NAME, false}, ReadCase{"empty", "", false}),
     [](const testing::TestParamInfo<ReadCase> &info) {
         std::string name;
         for (const char *p = info.param.label; *p; ++p)

@@ -23,9 +23,12 @@ TEST(MonitoringPeriods, CheckIntervalTable)
         const char *raw;
         double seconds;
     };
-    const std::vector<Row> rows{{CheckInterval::None, "none", 0},        {CheckInterval::OneMinute, "1min", 60},
-                                {CheckInterval::FiveMinutes, "5min", 300}, {CheckInterval::TenMinutes, "10min", 600},
-                                {CheckInterval::SixtyMinutes, "60min", 3600}, {CheckInterval::Daily, "daily", 86400}};
+    const std::vector<Row> rows{{CheckInterval::None, "none", 0},
+                                {CheckInterval::OneMinute, "1min", 60},
+                                {CheckInterval::FiveMinutes, "5min", 300},
+                                {CheckInterval::TenMinutes, "10min", 600},
+                                {CheckInterval::SixtyMinutes, "60min", 3600},
+                                {CheckInterval::Daily, "daily", 86400}};
     QList<CheckInterval> order;
     for (const Row &r : rows) {
         EXPECT_EQ(toRawValue(r.interval), QString::fromLatin1(r.raw));
@@ -97,7 +100,7 @@ TEST(MonitoringPeriods, TodayOnDaylightSavingDays)
         double seconds;
     };
     const std::vector<Case> cases{
-        {QDate(2026, 3, 29), QTime(0, 0), 86399 - 3600}, // clocks go forward: a 23-hour day
+        {QDate(2026, 3, 29), QTime(0, 0), 86399 - 3600},  // clocks go forward: a 23-hour day
         {QDate(2026, 10, 25), QTime(0, 0), 86399 + 3600}, // clocks go back: a 25-hour day
         {QDate(2026, 3, 29), QTime(22, 0), 7199},
     };
@@ -123,22 +126,20 @@ TEST(MonitoringPeriods, DisplayNamesComeFromTheCurrentLanguage)
     LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
     clock.advance(std::chrono::seconds(1)); // the table follows the language shortly
 
-    const std::vector<std::pair<CheckInterval, const char *>> intervals{
-        {CheckInterval::None, "Never"},
-        {CheckInterval::OneMinute, "Every minute"},
-        {CheckInterval::FiveMinutes, "Every 5 minutes"},
-        {CheckInterval::TenMinutes, "Every 10 minutes"},
-        {CheckInterval::SixtyMinutes, "Every hour"},
-        {CheckInterval::Daily, "Daily"}};
+    const std::vector<std::pair<CheckInterval, const char *>> intervals{{CheckInterval::None, "Never"},
+                                                                        {CheckInterval::OneMinute, "Every minute"},
+                                                                        {CheckInterval::FiveMinutes, "Every 5 minutes"},
+                                                                        {CheckInterval::TenMinutes, "Every 10 minutes"},
+                                                                        {CheckInterval::SixtyMinutes, "Every hour"},
+                                                                        {CheckInterval::Daily, "Daily"}};
     for (const auto &[interval, text] : intervals)
         EXPECT_EQ(displayName(interval), QString::fromUtf8(text));
 
-    const std::vector<std::pair<SnoozeDuration, const char *>> snoozes{
-        {SnoozeDuration::FifteenMinutes, "15 minutes"},
-        {SnoozeDuration::ThirtyMinutes, "30 minutes"},
-        {SnoozeDuration::OneHour, "1 hour"},
-        {SnoozeDuration::FourHours, "4 hours"},
-        {SnoozeDuration::Today, "Rest of today"}};
+    const std::vector<std::pair<SnoozeDuration, const char *>> snoozes{{SnoozeDuration::FifteenMinutes, "15 minutes"},
+                                                                       {SnoozeDuration::ThirtyMinutes, "30 minutes"},
+                                                                       {SnoozeDuration::OneHour, "1 hour"},
+                                                                       {SnoozeDuration::FourHours, "4 hours"},
+                                                                       {SnoozeDuration::Today, "Rest of today"}};
     for (const auto &[duration, text] : snoozes)
         EXPECT_EQ(displayName(duration), QString::fromUtf8(text));
 

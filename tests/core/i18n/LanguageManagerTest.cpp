@@ -67,23 +67,47 @@ struct CreationCase
 TEST_F(LanguageManagerTest, CreationPicksLanguageAndTableWithoutWriting)
 {
     const std::vector<CreationCase> cases = {
-        {"Canadian French system", {QStringLiteral("fr-CA"), QStringLiteral("en-US")}, std::nullopt,
-         AppLanguage::French, "fr",
+        {"Canadian French system",
+         {QStringLiteral("fr-CA"), QStringLiteral("en-US")},
+         std::nullopt,
+         AppLanguage::French,
+         "fr",
          {"✅ Bundle found for: fr", "🌍 Language initialized: fr"}},
-        {"Swedish system", {QStringLiteral("sv-SE")}, std::nullopt, AppLanguage::English, "en",
+        {"Swedish system",
+         {QStringLiteral("sv-SE")},
+         std::nullopt,
+         AppLanguage::English,
+         "en",
          {"⚠️ Bundle NOT found for: sv, using main bundle", "🌍 Language initialized: sv"}},
-        {"no preferred languages", {}, std::nullopt, AppLanguage::English, "en",
+        {"no preferred languages",
+         {},
+         std::nullopt,
+         AppLanguage::English,
+         "en",
          {"✅ Bundle found for: en", "🌍 Language initialized: en"}},
-        {"script subtag", {QStringLiteral("zh-Hans-CN")}, std::nullopt, AppLanguage::Chinese, "zh",
+        {"script subtag",
+         {QStringLiteral("zh-Hans-CN")},
+         std::nullopt,
+         AppLanguage::Chinese,
+         "zh",
          {"✅ Bundle found for: zh", "🌍 Language initialized: zh"}},
-        {"saved choice beats the system", {QStringLiteral("fr-CA")}, QVariant(QStringLiteral("pl")),
-         AppLanguage::Polish, "pl",
+        {"saved choice beats the system",
+         {QStringLiteral("fr-CA")},
+         QVariant(QStringLiteral("pl")),
+         AppLanguage::Polish,
+         "pl",
          {"✅ Bundle found for: pl", "🌍 Language initialized: pl"}},
-        {"codes are case-sensitive", {QStringLiteral("de-DE")}, QVariant(QStringLiteral("DE")),
-         AppLanguage::English, "en",
+        {"codes are case-sensitive",
+         {QStringLiteral("de-DE")},
+         QVariant(QStringLiteral("DE")),
+         AppLanguage::English,
+         "en",
          {"⚠️ Bundle NOT found for: DE, using main bundle", "🌍 Language initialized: DE"}},
-        {"damaged value never becomes a path or a forged line", {QStringLiteral("de-DE")},
-         QVariant(QStringLiteral("../../de\n🌍 Language initialized: de")), AppLanguage::English, "en",
+        {"damaged value never becomes a path or a forged line",
+         {QStringLiteral("de-DE")},
+         QVariant(QStringLiteral("../../de\n🌍 Language initialized: de")),
+         AppLanguage::English,
+         "en",
          {"⚠️ Bundle NOT found for: ../../de🌍 Language initialized: de, using main bundle",
           "🌍 Language initialized: ../../de🌍 Language initialized: de"}},
     };
@@ -142,9 +166,8 @@ TEST_F(LanguageManagerTest, AssigningTheCurrentLanguageStillWritesAndReloads)
         EXPECT_EQ(bundleSpy.count(), round);
         EXPECT_EQ(changedSpy.count(), 2 * round);
     }
-    EXPECT_EQ(lines(console.lines),
-              (std::vector<std::string>{"✅ Bundle found for: en", "🌍 Language changed to: en",
-                                        "✅ Bundle found for: en", "🌍 Language changed to: en"}));
+    EXPECT_EQ(lines(console.lines), (std::vector<std::string>{"✅ Bundle found for: en", "🌍 Language changed to: en",
+                                                              "✅ Bundle found for: en", "🌍 Language changed to: en"}));
 }
 
 TEST_F(LanguageManagerTest, LookupsUseThePreviousTableUntilTheReload)
@@ -174,9 +197,8 @@ TEST_F(LanguageManagerTest, TwoQuickChoicesBothReloadTheLatest)
     clock.advance(100ms);
 
     EXPECT_EQ(bundleSpy.count(), 2);
-    EXPECT_EQ(lines(console.lines),
-              (std::vector<std::string>{"✅ Bundle found for: it", "🌍 Language changed to: it",
-                                        "✅ Bundle found for: it", "🌍 Language changed to: it"}));
+    EXPECT_EQ(lines(console.lines), (std::vector<std::string>{"✅ Bundle found for: it", "🌍 Language changed to: it",
+                                                              "✅ Bundle found for: it", "🌍 Language changed to: it"}));
     EXPECT_EQ(settings.stringValue(kKey), QStringLiteral("it"));
     EXPECT_EQ(str(manager->bundle().tableCode()), "it");
 }
@@ -186,11 +208,10 @@ TEST_F(LanguageManagerTest, ObserversSeeTheNewLanguageStoredAndSaved)
     auto manager = make({QStringLiteral("en-US")});
     std::optional<AppLanguage> seenByLanguageSignal;
     std::optional<QString> savedAtSignal;
-    QObject::connect(manager.get(), &LanguageManager::currentLanguageChanged, manager.get(),
-                     [&](AppLanguage) {
-                         seenByLanguageSignal = manager->currentLanguage();
-                         savedAtSignal = settings.stringValue(kKey);
-                     });
+    QObject::connect(manager.get(), &LanguageManager::currentLanguageChanged, manager.get(), [&](AppLanguage) {
+        seenByLanguageSignal = manager->currentLanguage();
+        savedAtSignal = settings.stringValue(kKey);
+    });
     QString tableAtBundleSignal;
     QObject::connect(manager.get(), &LanguageManager::bundleChanged, manager.get(),
                      [&] { tableAtBundleSignal = manager->bundle().tableCode(); });
@@ -233,11 +254,11 @@ TEST(AppLanguage, CodesAndNames)
         const char *name;
     };
     const std::vector<Row> rows = {
-        {AppLanguage::English, "en", "English"},     {AppLanguage::German, "de", "Deutsch"},
-        {AppLanguage::Spanish, "es", "Español"},     {AppLanguage::French, "fr", "Français"},
-        {AppLanguage::Dutch, "nl", "Nederlands"},    {AppLanguage::Chinese, "zh", "中文"},
-        {AppLanguage::Japanese, "ja", "日本語"},     {AppLanguage::Italian, "it", "Italiano"},
-        {AppLanguage::Polish, "pl", "Polski"},       {AppLanguage::Portuguese, "pt", "Português"},
+        {AppLanguage::English, "en", "English"},  {AppLanguage::German, "de", "Deutsch"},
+        {AppLanguage::Spanish, "es", "Español"},  {AppLanguage::French, "fr", "Français"},
+        {AppLanguage::Dutch, "nl", "Nederlands"}, {AppLanguage::Chinese, "zh", "中文"},
+        {AppLanguage::Japanese, "ja", "日本語"},  {AppLanguage::Italian, "it", "Italiano"},
+        {AppLanguage::Polish, "pl", "Polski"},    {AppLanguage::Portuguese, "pt", "Português"},
     };
     const QList<AppLanguage> all = allAppLanguages();
     ASSERT_EQ(all.size(), static_cast<qsizetype>(rows.size()));
@@ -252,8 +273,8 @@ TEST(AppLanguage, CodesAndNames)
 
 TEST(AppLanguage, OnlyExactCodesAreLanguages)
 {
-    for (const char *text : {"EN", "en-US", "En", "", " en", "en ", "eng", "e", "english",
-                             "English", "zh-Hans", "de\n"}) {
+    for (const char *text :
+         {"EN", "en-US", "En", "", " en", "en ", "eng", "e", "english", "English", "zh-Hans", "de\n"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(appLanguageFromCode(QString::fromUtf8(text)).has_value());
     }

@@ -42,8 +42,7 @@ TEST(FillPlaceholders, OnePassLeftToRight)
     };
     for (const FillCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.text), toList(c.arguments)).toStdString(),
-                  c.expected);
+        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.text), toList(c.arguments)).toStdString(), c.expected);
     }
 }
 
@@ -61,8 +60,7 @@ TEST(FillPlaceholders, HostileArgumentsAreInsertedVerbatim)
     };
     for (const FillCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.text), toList(c.arguments)).toStdString(),
-                  c.expected);
+        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.text), toList(c.arguments)).toStdString(), c.expected);
     }
 }
 

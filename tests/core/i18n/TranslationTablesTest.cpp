@@ -55,8 +55,7 @@ QStringList keysInSource(const QString &source)
             // (a quote right after a digit is a digit separator, not a literal)
             ++i;
             readLiteral(c);
-        } else if (c == u'L' && i + 1 < n && source.at(i + 1) == u'K'
-                   && (i == 0 || !isIdent(source.at(i - 1)))) {
+        } else if (c == u'L' && i + 1 < n && source.at(i + 1) == u'K' && (i == 0 || !isIdent(source.at(i - 1)))) {
             qsizetype j = i + 2;
             while (j < n && source.at(j).isSpace())
                 ++j;
@@ -81,9 +80,8 @@ QStringList keysInSource(const QString &source)
 QMap<QString, QStringList> keysInSources()
 {
     QMap<QString, QStringList> keyToFiles;
-    QDirIterator it(QStringLiteral(KESTRUNE_SOURCE_DIR "/src"),
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(KESTRUNE_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
@@ -142,20 +140,18 @@ std::string str(const QString &s)
 
 TEST(TranslationTables, ScannerFindsLiteralsOnly)
 {
-    const QString source = QStringLiteral(
-        "// LK(\"in_a_comment\")\n"
-        "/* LK(\"in_a_block\") */\n"
-        "auto a = LK(\"plain_key\");\n"
-        "auto b = LK( \"spaced_key %@\" );\n"
-        "auto c = QStringLiteral(\"LK(\\\"inside_a_string\\\")\");\n"
-        "auto d = LK(\"escaped \\\"quote\\\" key\");\n"
-        "auto e = BLK(\"not_ours\");\n"
-        "auto f = LK(\"url_key\"); // http://x\n"
-        "auto g = 1'000'000 + '\"'; auto h = LK(\"after_chars\");\n");
-    EXPECT_EQ(keysInSource(source),
-              (QStringList{QStringLiteral("plain_key"), QStringLiteral("spaced_key %@"),
-                           QStringLiteral("escaped \"quote\" key"), QStringLiteral("url_key"),
-                           QStringLiteral("after_chars")}));
+    const QString source = QStringLiteral("// LK(\"in_a_comment\")\n"
+                                          "/* LK(\"in_a_block\") */\n"
+                                          "auto a = LK(\"plain_key\");\n"
+                                          "auto b = LK( \"spaced_key %@\" );\n"
+                                          "auto c = QStringLiteral(\"LK(\\\"inside_a_string\\\")\");\n"
+                                          "auto d = LK(\"escaped \\\"quote\\\" key\");\n"
+                                          "auto e = BLK(\"not_ours\");\n"
+                                          "auto f = LK(\"url_key\"); // http://x\n"
+                                          "auto g = 1'000'000 + '\"'; auto h = LK(\"after_chars\");\n");
+    EXPECT_EQ(keysInSource(source), (QStringList{QStringLiteral("plain_key"), QStringLiteral("spaced_key %@"),
+                                                 QStringLiteral("escaped \"quote\" key"), QStringLiteral("url_key"),
+                                                 QStringLiteral("after_chars")}));
 }
 
 TEST(TranslationTables, AllTablesHoldTheSameKeys)
@@ -194,18 +190,15 @@ TEST(TranslationTables, EveryKeyInTheCodeHasATextInEveryEmbeddedTable)
         for (const QString &key : keys) {
             const QString text = table.translate("Kestrune", key.toUtf8().constData());
             const QString where = codeKeys.value(key).join(QStringLiteral(", "));
-            EXPECT_FALSE(text.isEmpty()) << "no text for " << str(key) << " (used in "
-                                         << str(where) << ")";
+            EXPECT_FALSE(text.isEmpty()) << "no text for " << str(key) << " (used in " << str(where) << ")";
             if (text.isEmpty())
                 continue;
             EXPECT_NE(text, key) << "the text is the key itself";
             // A key that names its placeholders fixes them; one that does not
             // (filled with the version, say) takes them from its English text.
-            const QStringList expected = placeholders(key).isEmpty()
-                                             ? placeholders(english.value(key))
-                                             : placeholders(key);
-            EXPECT_EQ(placeholders(text), expected)
-                << "placeholders of " << str(key) << " in \"" << str(text) << "\"";
+            const QStringList expected =
+                placeholders(key).isEmpty() ? placeholders(english.value(key)) : placeholders(key);
+            EXPECT_EQ(placeholders(text), expected) << "placeholders of " << str(key) << " in \"" << str(text) << "\"";
         }
     }
 }

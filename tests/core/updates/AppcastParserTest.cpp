@@ -53,8 +53,7 @@ std::vector<ParseCase> parseCases()
          QStringLiteral("4")},
         {"EnclosureValueIsNotTrimmed", feed("<item><enclosure sparkle:version=\" 2.5\"/></item>"),
          QStringLiteral(" 2.5")},
-        {"EnclosureNestedDeep",
-         feed("<item><group><media><enclosure sparkle:version=\"7\"/></media></group></item>"),
+        {"EnclosureNestedDeep", feed("<item><group><media><enclosure sparkle:version=\"7\"/></media></group></item>"),
          QStringLiteral("7")},
         {"EnclosureWithoutAnyItemCounts", feed("<enclosure sparkle:version=\"5.1\"/>"), QStringLiteral("5.1")},
         {"EnclosureBeforeTheOnlyItemIsDropped",
@@ -71,8 +70,8 @@ std::vector<ParseCase> parseCases()
          feed("<item><sparkle:shortVersionString>1.1</sparkle:shortVersionString>"
               "<sparkle:shortVersionString>1.2</sparkle:shortVersionString></item>"),
          QStringLiteral("1.1")},
-        {"TextAfterTheEndTagStillCounts",
-         feed("<item><sparkle:shortVersionString/>7.1<title>x</title></item>"), QStringLiteral("7.1")},
+        {"TextAfterTheEndTagStillCounts", feed("<item><sparkle:shortVersionString/>7.1<title>x</title></item>"),
+         QStringLiteral("7.1")},
         {"NewestFirstGivesTheNewest",
          feed("<item><sparkle:shortVersionString>2.0</sparkle:shortVersionString></item>"
               "<item><sparkle:shortVersionString>1.5</sparkle:shortVersionString></item>"),
@@ -125,8 +124,7 @@ std::vector<ParseCase> parseCases()
 }
 
 class AppcastReading : public testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(AppcastReading, FindsTheVersion)
 {
@@ -145,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppcastReading, testing::ValuesIn(parseCases()),
 
 TEST(AppcastParser, LinksComeFromTheItemWithTheLatestVersion)
 {
-    const QByteArray body = feed(
-        "<item><sparkle:shortVersionString>3.0</sparkle:shortVersionString>\n"
-        "  <sparkle:releaseNotesLink>\n    https://kestrune.example/notes/3.0\n  </sparkle:releaseNotesLink>\n"
-        "  <enclosure url=\"https://kestrune.example/dl/3.0.tar.gz\" length=\"1\"/></item>\n"
-        "<item><sparkle:shortVersionString>2.0</sparkle:shortVersionString>\n"
-        "  <sparkle:releaseNotesLink>https://kestrune.example/notes/2.0</sparkle:releaseNotesLink>\n"
-        "  <enclosure url=\"https://kestrune.example/dl/2.0.tar.gz\"/></item>");
+    const QByteArray body =
+        feed("<item><sparkle:shortVersionString>3.0</sparkle:shortVersionString>\n"
+             "  <sparkle:releaseNotesLink>\n    https://kestrune.example/notes/3.0\n  </sparkle:releaseNotesLink>\n"
+             "  <enclosure url=\"https://kestrune.example/dl/3.0.tar.gz\" length=\"1\"/></item>\n"
+             "<item><sparkle:shortVersionString>2.0</sparkle:shortVersionString>\n"
+             "  <sparkle:releaseNotesLink>https://kestrune.example/notes/2.0</sparkle:releaseNotesLink>\n"
+             "  <enclosure url=\"https://kestrune.example/dl/2.0.tar.gz\"/></item>");
     const auto result = AppcastParser::parse(body);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->latestVersion, QStringLiteral("3.0"));
@@ -161,8 +159,8 @@ TEST(AppcastParser, LinksComeFromTheItemWithTheLatestVersion)
 
 TEST(AppcastParser, ItemWithoutLinksHasNone)
 {
-    const auto result = AppcastParser::parse(
-        feed("<item><sparkle:shortVersionString>3.0</sparkle:shortVersionString></item>"));
+    const auto result =
+        AppcastParser::parse(feed("<item><sparkle:shortVersionString>3.0</sparkle:shortVersionString></item>"));
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->releaseNotesLink.isEmpty());
     EXPECT_TRUE(result->downloadLink.isEmpty());
@@ -178,9 +176,10 @@ TEST(AppcastParser, NeverLoadsAnExternalEntity)
     secret.close();
 
     const QByteArray url = QUrl::fromLocalFile(secret.fileName()).toEncoded();
-    const QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY ver SYSTEM \"" + url + "\">]>\n"
-                            "<rss><channel><item><sparkle:shortVersionString>&ver;</sparkle:shortVersionString>"
-                            "<enclosure sparkle:version=\"&ver;\"/></item></channel></rss>";
+    const QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY ver SYSTEM \"" + url
+                            + "\">]>\n"
+                              "<rss><channel><item><sparkle:shortVersionString>&ver;</sparkle:shortVersionString>"
+                              "<enclosure sparkle:version=\"&ver;\"/></item></channel></rss>";
     const auto result = AppcastParser::parse(body);
     if (result) {
         EXPECT_FALSE(result->latestVersion.contains(QStringLiteral("9.9")));

@@ -58,8 +58,7 @@ const MarkdownCase kCases[] = {
 };
 
 class InlineMarkdownCases : public testing::TestWithParam<MarkdownCase>
-{
-};
+{};
 
 TEST_P(InlineMarkdownCases, RenderAsListed)
 {
@@ -88,8 +87,7 @@ TEST(InlineMarkdown, EscapedOutsideTextShowsLiterally)
             EXPECT_FALSE(html.contains(QLatin1String(tag))) << version.toStdString();
         QTextDocument document;
         document.setHtml(html);
-        EXPECT_EQ(document.toPlainText(), version)
-            << version.toStdString();
+        EXPECT_EQ(document.toPlainText(), version) << version.toStdString();
     }
 }
 

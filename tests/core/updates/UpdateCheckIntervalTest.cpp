@@ -14,10 +14,8 @@ struct IntervalCase
 };
 
 const IntervalCase kCases[] = {
-    {UpdateCheckInterval::SixHours, "6h", 21600},
-    {UpdateCheckInterval::TwelveHours, "12h", 43200},
-    {UpdateCheckInterval::Daily, "daily", 86400},
-    {UpdateCheckInterval::Weekly, "weekly", 604800},
+    {UpdateCheckInterval::SixHours, "6h", 21600}, {UpdateCheckInterval::TwelveHours, "12h", 43200},
+    {UpdateCheckInterval::Daily, "daily", 86400}, {UpdateCheckInterval::Weekly, "weekly", 604800},
     {UpdateCheckInterval::Never, "never", 0},
 };
 

@@ -1,5 +1,5 @@
-#include "core/updates/NetworkFeedTransport.h"
 #include "core/updates/UpdateFeedClient.h"
+#include "core/updates/NetworkFeedTransport.h"
 
 #include "FakeConsole.h"
 #include "FakeFeedTransport.h"
@@ -127,28 +127,55 @@ std::vector<ReplyCase> replyCases()
          QString(),
          {QStringLiteral("📦 Current version: 1.0"), QStringLiteral("📦 Latest version: "),
           QStringLiteral("✅ No update available")}},
-        {"ErrorStatusWithBrokenPage", reply(500, "<html><body>oops<br></body></html>"), Status::Failed, Failure::Unreadable,
-         QString(), {QStringLiteral("❌ Failed to parse appcast")}},
-        {"EmptyBody", reply(200, ""), Status::Failed, Failure::Unreadable, QString(),
+        {"ErrorStatusWithBrokenPage",
+         reply(500, "<html><body>oops<br></body></html>"),
+         Status::Failed,
+         Failure::Unreadable,
+         QString(),
          {QStringLiteral("❌ Failed to parse appcast")}},
-        {"MalformedBody", reply(200, "<rss><channel><item></channel>"), Status::Failed, Failure::Unreadable, QString(),
+        {"EmptyBody",
+         reply(200, ""),
+         Status::Failed,
+         Failure::Unreadable,
+         QString(),
          {QStringLiteral("❌ Failed to parse appcast")}},
-        {"BodyAtTheCap", reply(200, paddedTo(newer, kCap)), Status::UpdateAvailable, Failure::None, QStringLiteral("2.0"),
-         updateLines},
-        {"OversizedDeclared", reply(200, paddedTo(newer, kCap + 1)), Status::Failed, Failure::Transport, QString(),
+        {"MalformedBody",
+         reply(200, "<rss><channel><item></channel>"),
+         Status::Failed,
+         Failure::Unreadable,
+         QString(),
+         {QStringLiteral("❌ Failed to parse appcast")}},
+        {"BodyAtTheCap", reply(200, paddedTo(newer, kCap)), Status::UpdateAvailable, Failure::None,
+         QStringLiteral("2.0"), updateLines},
+        {"OversizedDeclared",
+         reply(200, paddedTo(newer, kCap + 1)),
+         Status::Failed,
+         Failure::Transport,
+         QString(),
          {failed + NetworkFeedTransport::oversizedDescription()}},
-        {"OversizedStreamed", reply(200, paddedTo(newer, 3 * kCap), Mode::Complete, false), Status::Failed,
-         Failure::Transport, QString(), {failed + NetworkFeedTransport::oversizedDescription()}},
-        {"StalledBeforeHeaders", reply(200, newer, Mode::StallBeforeHeaders), Status::Failed, Failure::Transport,
-         QString(), {failed + NetworkFeedTransport::timedOutDescription()}},
-        {"StalledMidBody", reply(200, newer, Mode::StallMidBody), Status::Failed, Failure::Transport, QString(),
+        {"OversizedStreamed",
+         reply(200, paddedTo(newer, 3 * kCap), Mode::Complete, false),
+         Status::Failed,
+         Failure::Transport,
+         QString(),
+         {failed + NetworkFeedTransport::oversizedDescription()}},
+        {"StalledBeforeHeaders",
+         reply(200, newer, Mode::StallBeforeHeaders),
+         Status::Failed,
+         Failure::Transport,
+         QString(),
+         {failed + NetworkFeedTransport::timedOutDescription()}},
+        {"StalledMidBody",
+         reply(200, newer, Mode::StallMidBody),
+         Status::Failed,
+         Failure::Transport,
+         QString(),
          {failed + NetworkFeedTransport::timedOutDescription()}},
     };
 }
 
 class FeedReplies : public FeedClientOverHttp, public testing::WithParamInterface<ReplyCase>
-{
-};
+{};
 
 TEST_P(FeedReplies, EndAsExpected)
 {
@@ -219,8 +246,8 @@ TEST_F(FeedClientOverHttp, CancellingAStalledRequestIsNotATimeOut)
     QTest::qWait(100);
     EXPECT_EQ(first, 0);
     // One line only: the second request's.
-    EXPECT_EQ(console.lines, QStringList{QStringLiteral("❌ Update check failed: ")
-                                         + NetworkFeedTransport::timedOutDescription()});
+    EXPECT_EQ(console.lines,
+              QStringList{QStringLiteral("❌ Update check failed: ") + NetworkFeedTransport::timedOutDescription()});
 }
 
 TEST_F(FeedClientOverHttp, DestroyedClientNeverCallsBack)

@@ -1,5 +1,5 @@
-#include "core/updates/BrewInstallProbe.h"
 #include "core/updates/UpdateManager.h"
+#include "core/updates/BrewInstallProbe.h"
 
 #include "BuildConfig.h"
 #include "FakeClock.h"
@@ -134,8 +134,12 @@ std::vector<BrewCase> brewCases()
     const QString d = QStringLiteral("/usr/local/Caskroom/kes-trune");
     const QString viaDir = QStringLiteral("🍺 Homebrew install detected via Caskroom directory: ");
     return {
-        {"ResolvedPathThroughCaskroom", QStringLiteral("/opt/homebrew/Caskroom/kestrune/1.2/bin/kestrune"), {a}, true,
-         QStringLiteral("🍺 Homebrew install detected via symlink resolution"), {}},
+        {"ResolvedPathThroughCaskroom",
+         QStringLiteral("/opt/homebrew/Caskroom/kestrune/1.2/bin/kestrune"),
+         {a},
+         true,
+         QStringLiteral("🍺 Homebrew install detected via symlink resolution"),
+         {}},
         {"LowerCaseWordIsNotEnough", QStringLiteral("/home/me/caskroom/kestrune"), {}, false, kNoBrew, {a, b, c, d}},
         {"FirstFolderStopsTheSearch", QStringLiteral("/usr/bin/kestrune"), {a, d}, true, viaDir + a, {a}},
         {"OnlyTheLastFolder", QStringLiteral("/usr/bin/kestrune"), {d}, true, viaDir + d, {a, b, c, d}},
@@ -144,8 +148,7 @@ std::vector<BrewCase> brewCases()
 }
 
 class BrewDetection : public UpdateManagerTest, public testing::WithParamInterface<BrewCase>
-{
-};
+{};
 
 } // namespace
 
@@ -332,8 +335,7 @@ void PrintTo(const StoredSnoozeCase &c, std::ostream *os)
 }
 
 class StoredSnooze : public UpdateManagerTest, public testing::WithParamInterface<StoredSnoozeCase>
-{
-};
+{};
 
 std::vector<StoredSnoozeCase> storedSnoozeCases()
 {
@@ -374,7 +376,8 @@ TEST_P(StoredSnooze, IsReadSafely)
     feedAnswers(QStringLiteral("2.0"));
     if (c.snoozed) {
         EXPECT_TRUE(updaterLog.isEmpty());
-        EXPECT_EQ(console.lines.last(), QStringLiteral("😴 Auto update reminder snoozed for version 2.0, remaining: 3600s"));
+        EXPECT_EQ(console.lines.last(),
+                  QStringLiteral("😴 Auto update reminder snoozed for version 2.0, remaining: 3600s"));
     } else {
         EXPECT_EQ(updaterLog, (QStringList{QStringLiteral("start"), QStringLiteral("check")}));
         EXPECT_TRUE(console.lines.last().startsWith(QStringLiteral("🔕 ")));
@@ -426,8 +429,7 @@ void PrintTo(const QuietOutcome &c, std::ostream *os)
 }
 
 class QuietChecks : public UpdateManagerTest, public testing::WithParamInterface<QuietOutcome>
-{
-};
+{};
 
 } // namespace
 
@@ -448,11 +450,14 @@ TEST_P(QuietChecks, LeaveSnoozeAndGuardAlone)
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuietChecks,
     testing::Values(
-        QuietOutcome{"TransportFailure", [](FakeFeedTransport &t) { t.respondWithError(0, QStringLiteral("offline")); }},
+        QuietOutcome{"TransportFailure",
+                     [](FakeFeedTransport &t) { t.respondWithError(0, QStringLiteral("offline")); }},
         QuietOutcome{"Unreadable", [](FakeFeedTransport &t) { t.respondWithBody(0, "<rss>"); }},
         QuietOutcome{"NoData", [](FakeFeedTransport &t) { t.respond(0, FeedResponse{}); }},
-        QuietOutcome{"NothingNewer", [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({QStringLiteral("1.0")})); }},
-        QuietOutcome{"OlderVersion", [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({QStringLiteral("0.9")})); }}),
+        QuietOutcome{"NothingNewer",
+                     [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({QStringLiteral("1.0")})); }},
+        QuietOutcome{"OlderVersion",
+                     [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({QStringLiteral("0.9")})); }}),
     [](const testing::TestParamInfo<QuietOutcome> &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateManagerTest, SupersededCheckNeverCompletes)
@@ -499,7 +504,8 @@ TEST_F(UpdateManagerTest, FailureIsGivenToThoseWhoAsk)
 TEST_F(UpdateManagerTest, NewestFirstFeedIsOfferedItsNewestVersion)
 {
     manager().checkAutomaticallyAndPresentIfAvailable();
-    transport.respondWithBody(0, appcastWithVersions({QStringLiteral("2.0"), QStringLiteral("1.5"), QStringLiteral("0.9")}));
+    transport.respondWithBody(
+        0, appcastWithVersions({QStringLiteral("2.0"), QStringLiteral("1.5"), QStringLiteral("0.9")}));
     clock.advance(0ms);
     EXPECT_EQ(settings.stringValue(kVersion), QStringLiteral("2.0"));
 }
@@ -513,8 +519,7 @@ TEST(UpdateManagerFeedAddress, IsBuiltFromTheSite)
     EXPECT_EQ(UpdateManager::appcastUrlForSite(QStringLiteral("https://kestrune.example/")), expected);
     EXPECT_EQ(UpdateManager::appcastUrlForSite(QStringLiteral("https://example.org/sub")),
               QUrl(QStringLiteral("https://example.org/sub/app/Kestrune/appcast.xml")));
-    EXPECT_EQ(UpdateManager::defaultAppcastUrl(),
-              UpdateManager::appcastUrlForSite(QStringLiteral(KESTRUNE_SITE)));
+    EXPECT_EQ(UpdateManager::defaultAppcastUrl(), UpdateManager::appcastUrlForSite(QStringLiteral(KESTRUNE_SITE)));
 }
 
 TEST(UpdateManagerShared, IsOneInstanceBuiltWithoutWork)

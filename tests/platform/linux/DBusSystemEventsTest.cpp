@@ -44,8 +44,7 @@ public Q_SLOTS:
         idsAsked.append(id);
         if (sessionsById.contains(id))
             return QDBusObjectPath(sessionsById.value(id));
-        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSuchSession"),
-                       QStringLiteral("No session"));
+        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSuchSession"), QStringLiteral("No session"));
         return {};
     }
     Q_SCRIPTABLE QDBusObjectPath GetSessionByPID(uint pid)
@@ -53,8 +52,7 @@ public Q_SLOTS:
         pidsAsked.append(pid);
         if (sessionsByPid.contains(pid))
             return QDBusObjectPath(sessionsByPid.value(pid));
-        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"),
-                       QStringLiteral("No session for PID"));
+        sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("No session for PID"));
         return {};
     }
 };
@@ -72,16 +70,15 @@ struct UnlockSource
 };
 
 const UnlockSource UnlockSources[] = {
-    {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver",
-     "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged"},
-    {"FreedesktopScreenSaverShortPath", Bus::Session, "org.freedesktop.ScreenSaver",
-     "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged"},
-    {"GnomeScreenSaver", Bus::Session, "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver",
-     "org.gnome.ScreenSaver", "ActiveChanged"},
-    {"XfceScreenSaver", Bus::Session, "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver",
-     "org.xfce.ScreenSaver", "ActiveChanged"},
-    {"LogindSession", Bus::System, "org.freedesktop.login1", "", "org.freedesktop.login1.Session",
-     "Unlock"},
+    {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+     "org.freedesktop.ScreenSaver", "ActiveChanged"},
+    {"FreedesktopScreenSaverShortPath", Bus::Session, "org.freedesktop.ScreenSaver", "/ScreenSaver",
+     "org.freedesktop.ScreenSaver", "ActiveChanged"},
+    {"GnomeScreenSaver", Bus::Session, "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver",
+     "ActiveChanged"},
+    {"XfceScreenSaver", Bus::Session, "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver",
+     "ActiveChanged"},
+    {"LogindSession", Bus::System, "org.freedesktop.login1", "", "org.freedesktop.login1.Session", "Unlock"},
 };
 
 void PrintTo(const UnlockSource &s, std::ostream *os)
@@ -107,17 +104,15 @@ protected:
         sessionOwner = m_sessionBus.connect(QStringLiteral("owner-session"));
         systemImpostor = m_systemBus.connect(QStringLiteral("impostor-system"));
         sessionImpostor = m_sessionBus.connect(QStringLiteral("impostor-session"));
-        for (QDBusConnection *c : {&rxSystem, &rxSession, &systemOwner, &sessionOwner,
-                                   &systemImpostor, &sessionImpostor})
+        for (QDBusConnection *c :
+             {&rxSystem, &rxSession, &systemOwner, &sessionOwner, &systemImpostor, &sessionImpostor})
             ASSERT_TRUE(c->isConnected()) << qPrintable(c->lastError().message());
 
         ASSERT_TRUE(m_systemSentinel.listenOn(rxSystem));
         ASSERT_TRUE(m_sessionSentinel.listenOn(rxSession));
 
-        logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()),
-                                    OwnSessionPath);
-        ASSERT_TRUE(systemOwner.registerObject(LogindPath, &logind,
-                                               QDBusConnection::ExportScriptableSlots));
+        logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), OwnSessionPath);
+        ASSERT_TRUE(systemOwner.registerObject(LogindPath, &logind, QDBusConnection::ExportScriptableSlots));
     }
 
     void TearDown() override
@@ -137,14 +132,8 @@ protected:
     }
 
     QDBusConnection &ownerFor(Bus bus) { return bus == Bus::System ? systemOwner : sessionOwner; }
-    QDBusConnection &impostorFor(Bus bus)
-    {
-        return bus == Bus::System ? systemImpostor : sessionImpostor;
-    }
-    static QString pathOf(const UnlockSource &s)
-    {
-        return *s.path ? QString::fromLatin1(s.path) : OwnSessionPath;
-    }
+    QDBusConnection &impostorFor(Bus bus) { return bus == Bus::System ? systemImpostor : sessionImpostor; }
+    static QString pathOf(const UnlockSource &s) { return *s.path ? QString::fromLatin1(s.path) : OwnSessionPath; }
 
     static bool own(QDBusConnection &c, const QString &name) { return c.registerService(name); }
 
@@ -155,14 +144,11 @@ protected:
     }
 
     // What a source sends for "unlocked", broadcast or straight to `to`.
-    static bool sendUnlock(QDBusConnection &from, const UnlockSource &s,
-                           const QString &to = QString())
+    static bool sendUnlock(QDBusConnection &from, const UnlockSource &s, const QString &to = QString())
     {
-        const QVariantList args = QString::fromLatin1(s.member) == QLatin1String("ActiveChanged")
-                                      ? QVariantList{false}
-                                      : QVariantList{};
-        return sendSignal(from, pathOf(s), QString::fromLatin1(s.interface),
-                          QString::fromLatin1(s.member), args, to);
+        const QVariantList args =
+            QString::fromLatin1(s.member) == QLatin1String("ActiveChanged") ? QVariantList{false} : QVariantList{};
+        return sendSignal(from, pathOf(s), QString::fromLatin1(s.interface), QString::fromLatin1(s.member), args, to);
     }
 
     // Everything `from` sent before this call has been delivered on `bus`'s
@@ -194,8 +180,7 @@ protected:
     bool m_hadSessionId = false;
 };
 
-class UnlockSourceTest : public DBusSystemEventsTest,
-                         public ::testing::WithParamInterface<UnlockSource>
+class UnlockSourceTest : public DBusSystemEventsTest, public ::testing::WithParamInterface<UnlockSource>
 {
 protected:
     void ownTheName()
@@ -277,16 +262,15 @@ INSTANTIATE_TEST_SUITE_P(Sources, UnlockSourceTest, ::testing::ValuesIn(UnlockSo
 
 TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
 {
-    for (const char *name : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver",
-                             "org.xfce.ScreenSaver"})
+    for (const char *name : {"org.freedesktop.ScreenSaver", "org.gnome.ScreenSaver", "org.xfce.ScreenSaver"})
         ASSERT_TRUE(own(sessionOwner, QString::fromLatin1(name)));
     createEvents();
 
     for (const UnlockSource &s : UnlockSources) {
         if (s.bus != Bus::Session)
             continue;
-        ASSERT_TRUE(sendSignal(sessionOwner, pathOf(s), QString::fromLatin1(s.interface),
-                               QString::fromLatin1(s.member), {true}));
+        ASSERT_TRUE(sendSignal(sessionOwner, pathOf(s), QString::fromLatin1(s.interface), QString::fromLatin1(s.member),
+                               {true}));
         flush(sessionOwner, Bus::Session);
         EXPECT_EQ(unlocks->count(), 0) << s.label;
     }
@@ -360,8 +344,7 @@ TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
 
     // The same signal on the session bus is not logind's.
     ASSERT_TRUE(own(sessionOwner, Logind));
-    ASSERT_TRUE(sendSignal(sessionOwner, LogindPath,
-                           QStringLiteral("org.freedesktop.login1.Manager"),
+    ASSERT_TRUE(sendSignal(sessionOwner, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
                            QStringLiteral("PrepareForSleep"), {false}));
     flush(sessionOwner, Bus::Session);
     EXPECT_EQ(wakes->count(), 1);
@@ -381,10 +364,8 @@ void PrintTo(const SessionLookupCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class SessionLookupTest : public DBusSystemEventsTest,
-                          public ::testing::WithParamInterface<SessionLookupCase>
-{
-};
+class SessionLookupTest : public DBusSystemEventsTest, public ::testing::WithParamInterface<SessionLookupCase>
+{};
 
 TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
 {
@@ -399,13 +380,10 @@ TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
     const QString expected = c.idKnown ? byId : OwnSessionPath;
     ASSERT_TRUE(waitForSession(expected));
 
-    const QStringList idsExpected = c.sessionIdEnv
-                                        ? QStringList{QString::fromLatin1(c.sessionIdEnv)}
-                                        : QStringList{};
+    const QStringList idsExpected = c.sessionIdEnv ? QStringList{QString::fromLatin1(c.sessionIdEnv)} : QStringList{};
     EXPECT_EQ(logind.idsAsked, idsExpected);
     const QList<uint> pidsExpected =
-        c.expectPidAsked ? QList<uint>{static_cast<uint>(QCoreApplication::applicationPid())}
-                         : QList<uint>{};
+        c.expectPidAsked ? QList<uint>{static_cast<uint>(QCoreApplication::applicationPid())} : QList<uint>{};
     EXPECT_EQ(logind.pidsAsked, pidsExpected);
 
     const QString session = QStringLiteral("org.freedesktop.login1.Session");
@@ -436,10 +414,8 @@ TEST_F(DBusSystemEventsTest, LogindRestartMovesToTheNewSessionPath)
 
     // logind comes back on another connection and names our session anew.
     FakeLogindManager restarted;
-    restarted.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()),
-                                   OtherSessionPath);
-    ASSERT_TRUE(systemImpostor.registerObject(LogindPath, &restarted,
-                                              QDBusConnection::ExportScriptableSlots));
+    restarted.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), OtherSessionPath);
+    ASSERT_TRUE(systemImpostor.registerObject(LogindPath, &restarted, QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(systemOwner.unregisterService(Logind));
     ASSERT_TRUE(own(systemImpostor, Logind));
     ASSERT_TRUE(waitForSession(OtherSessionPath));
@@ -457,8 +433,7 @@ TEST_F(DBusSystemEventsTest, MissingLogindIsPrintedOnce)
 {
     createEvents();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !console.startingWith(QStringLiteral("⚠️ logind unavailable")).isEmpty(); },
-        5000));
+        [&] { return !console.startingWith(QStringLiteral("⚠️ logind unavailable")).isEmpty(); }, 5000));
     EXPECT_EQ(console.lines.size(), 1) << qPrintable(console.lines.join(QLatin1Char('\n')));
     EXPECT_TRUE(events->loginSessionPath().isEmpty());
 }
@@ -469,10 +444,9 @@ TEST_F(DBusSystemEventsTest, ProcessWithoutSessionIsPrinted)
     ASSERT_TRUE(own(systemOwner, Logind));
     createEvents();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !console.lines.isEmpty(); }, 5000));
-    EXPECT_EQ(console.lines,
-              QStringList{QStringLiteral("⚠️ No logind session found "
-                                         "(org.freedesktop.login1.NoSessionForPID): logind "
-                                         "unlock events will not be seen")});
+    EXPECT_EQ(console.lines, QStringList{QStringLiteral("⚠️ No logind session found "
+                                                        "(org.freedesktop.login1.NoSessionForPID): logind "
+                                                        "unlock events will not be seen")});
 }
 
 // No fixture: these buses never existed.
@@ -489,11 +463,10 @@ TEST(DBusSystemEventsWithoutBuses, UnreachableBusesArePrintedNotRaised)
 
     std::unique_ptr<DBusSystemEvents> events;
     EXPECT_NO_THROW(events = std::make_unique<DBusSystemEvents>(system, session, console, clock));
-    EXPECT_EQ(console.lines,
-              (QStringList{QStringLiteral("⚠️ System bus unavailable: wake events and logind "
-                                          "unlock events will not be seen"),
-                           QStringLiteral("⚠️ Session bus unavailable: screen-saver unlock "
-                                          "events will not be seen")}));
+    EXPECT_EQ(console.lines, (QStringList{QStringLiteral("⚠️ System bus unavailable: wake events and logind "
+                                                         "unlock events will not be seen"),
+                                          QStringLiteral("⚠️ Session bus unavailable: screen-saver unlock "
+                                                         "events will not be seen")}));
     events.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("kestrune-none-1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("kestrune-none-2"));

@@ -102,7 +102,8 @@ TEST_F(GioHandlerRegistryTest, RecordsCarryNameAndPathButNoVersion)
             continue;
         sawGamma = true;
         EXPECT_EQ(app.name.toStdString(), "Gamma Browser");
-        EXPECT_EQ(app.path.toStdString(), (home.applicationsDir(Where::System) + QStringLiteral("/") + kGamma).toStdString());
+        EXPECT_EQ(app.path.toStdString(),
+                  (home.applicationsDir(Where::System) + QStringLiteral("/") + kGamma).toStdString());
         EXPECT_FALSE(app.version.has_value());
     }
     EXPECT_TRUE(sawGamma);
@@ -111,8 +112,10 @@ TEST_F(GioHandlerRegistryTest, RecordsCarryNameAndPathButNoVersion)
 TEST_F(GioHandlerRegistryTest, LooksUpApplicationsById)
 {
     ASSERT_TRUE(home.install({QStringLiteral("nameless.desktop"), QString(), FixtureHome::schemeTypes({"https"})}));
-    ASSERT_TRUE(home.install({QStringLiteral("hidden.desktop"), QStringLiteral("Hidden"),
-                              FixtureHome::schemeTypes({"https"}), QStringLiteral("/bin/true %u"),
+    ASSERT_TRUE(home.install({QStringLiteral("hidden.desktop"),
+                              QStringLiteral("Hidden"),
+                              FixtureHome::schemeTypes({"https"}),
+                              QStringLiteral("/bin/true %u"),
                               {QStringLiteral("Hidden=true")}}));
     ASSERT_TRUE(home.install({QStringLiteral("no-program.desktop"), QStringLiteral("No Program"),
                               FixtureHome::schemeTypes({"https"}), QStringLiteral("/nonexistent/kestrune-x %u")}));
@@ -210,8 +213,8 @@ TEST_F(GioHandlerRegistryTest, SeesEditsInPlaceImmediately)
 TEST_F(GioHandlerRegistryTest, SeesApplicationsInstalledAndRemovedMeanwhile)
 {
     ASSERT_FALSE(registry.application(QStringLiteral("delta.desktop")).has_value());
-    ASSERT_TRUE(home.install({QStringLiteral("delta.desktop"), QStringLiteral("Delta"),
-                              FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(
+        home.install({QStringLiteral("delta.desktop"), QStringLiteral("Delta"), FixtureHome::schemeTypes({"https"})}));
     EXPECT_TRUE(registry.application(QStringLiteral("delta.desktop")).has_value());
     EXPECT_EQ(idsOf(registry.applicationsForScheme(QStringLiteral("https"))).count("delta.desktop"), 1u);
     ASSERT_TRUE(home.uninstall(QStringLiteral("delta.desktop")));

@@ -74,10 +74,11 @@ protected:
         ASSERT_TRUE(home.install({k.first, k.firstName, types}));
         ASSERT_TRUE(home.install({k.second, k.secondName, types}));
         // Something that handles the other kind's schemes, which must not be listed.
-        ASSERT_TRUE(home.install({QStringLiteral("other-kind.desktop"),
-                                  k.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
-                                  FixtureHome::schemeTypes(k.browser ? std::initializer_list<const char *>{"mailto"}
-                                                                     : std::initializer_list<const char *>{"http", "https"})}));
+        ASSERT_TRUE(
+            home.install({QStringLiteral("other-kind.desktop"),
+                          k.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
+                          FixtureHome::schemeTypes(k.browser ? std::initializer_list<const char *>{"mailto"}
+                                                             : std::initializer_list<const char *>{"http", "https"})}));
         for (const QString &s : k.schemes)
             ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
         settings.preset(config().keys.hasLaunchedBefore, true);
@@ -135,14 +136,16 @@ TEST_P(HandlerManagerOnGio, DetectsSetsAndConfirmsTheDefault)
             second = e;
     m->setDefault(second);
     ASSERT_TRUE(waitForPoll());
-    EXPECT_TRUE(console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")))
+    EXPECT_TRUE(
+        console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")))
         << console.lines.join(u'\n').toStdString();
     clock.advance(1s);
     EXPECT_FALSE(m->isChanging());
     EXPECT_EQ(m->changeCount(), 1);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.second);
     for (const QString &s : k.schemes)
-        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second) << s.toStdString();
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
+            << s.toStdString();
 }
 
 TEST_P(HandlerManagerOnGio, AStoredTargetThatIsGoneIsNeverSet)
@@ -186,8 +189,9 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_EQ(m->changeCount(), 1);
     const QList<ChangeLogEntry> logs = log.getAllLogs();
     ASSERT_EQ(logs.size(), 1);
-    EXPECT_EQ(logs.first().message, (k.browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
-                                        + k.firstName + QStringLiteral(" to ") + k.secondName);
+    EXPECT_EQ(logs.first().message,
+              (k.browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
+                  + k.firstName + QStringLiteral(" to ") + k.secondName);
     const QList<QMessageBox *> open = alerts.openAlerts();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first()->textFormat(), Qt::PlainText);
@@ -205,7 +209,8 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_EQ(m->changeCount(), 2);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
     for (const QString &s : k.schemes)
-        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first) << s.toStdString();
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first)
+            << s.toStdString();
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
 }
 
@@ -225,8 +230,9 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
     {
         IniSettingsStore store(file);
         HandlerManagerDependencies deps{store, console, clock, fakeRegistry, events, alerts, log, language, false};
-        std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
-                                                               : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+        std::unique_ptr<HandlerManager> m = GetParam().browser
+                                                ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                                : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
         m->setTarget(target);
         m->setCheckInterval(CheckInterval::Daily);
         m->setCheckOnUnlock(false);
@@ -236,8 +242,9 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
     console.clear();
     IniSettingsStore reopened(file);
     HandlerManagerDependencies deps{reopened, console, clock, fakeRegistry, events, alerts, log, language, false};
-    std::unique_ptr<HandlerManager> m = GetParam().browser ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
-                                                           : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+    std::unique_ptr<HandlerManager> m = GetParam().browser
+                                            ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
+                                            : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
     EXPECT_FALSE(console.lines.contains(cfg.lines.firstLaunch));
     ASSERT_TRUE(m->target().has_value());
     EXPECT_EQ(m->target()->id, target.id);

@@ -26,8 +26,7 @@ void PrintTo(AlertChoice c, std::ostream *os)
 namespace test {
 namespace {
 
-const AlertContent Plain{QStringLiteral("Browser changed"),
-                         QStringLiteral("Firefox was replaced by Chromium."),
+const AlertContent Plain{QStringLiteral("Browser changed"), QStringLiteral("Firefox was replaced by Chromium."),
                          QStringLiteral("Change back"), QStringLiteral("Keep Chromium")};
 
 // Records the answers a callback receives.
@@ -67,8 +66,7 @@ TEST(MessageBoxAlertPresenter, OutsideTextIsShownLiterally)
     const AlertContent markup{QStringLiteral("Changed [*] <b>now</b>"),
                               QStringLiteral("<b>Evil</b> & <a href=\"https://x.example\">Co</a> "
                                              "replaced <i>Firefox</i>."),
-                              QStringLiteral("Back to <b>Firefox</b>"),
-                              QStringLiteral("Keep AT&T <b>Browser</b>")};
+                              QStringLiteral("Back to <b>Firefox</b>"), QStringLiteral("Keep AT&T <b>Browser</b>")};
     MessageBoxAlertPresenter presenter;
     Answers answers;
     presenter.show(markup, answers.callback());
@@ -83,8 +81,7 @@ TEST(MessageBoxAlertPresenter, OutsideTextIsShownLiterally)
         if (label->text().contains(QStringLiteral("<b>"))) {
             ++labelsWithMessage;
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            EXPECT_FALSE(label->textInteractionFlags()
-                         & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
+            EXPECT_FALSE(label->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
         }
     }
     EXPECT_EQ(labelsWithMessage, 1);
@@ -138,13 +135,10 @@ TEST(MessageBoxAlertPresenter, EachWayOfAnsweringGivesOneAnswer)
     const AnswerCase cases[] = {
         {"primary click", [](QMessageBox *b) { buttonWithText(b, Plain.primaryButton)->click(); },
          AlertChoice::Primary},
-        {"secondary click",
-         [](QMessageBox *b) { buttonWithText(b, Plain.secondaryButton)->click(); },
+        {"secondary click", [](QMessageBox *b) { buttonWithText(b, Plain.secondaryButton)->click(); },
          AlertChoice::Secondary},
-        {"Return", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); },
-         AlertChoice::Primary},
-        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); },
-         AlertChoice::Dismissed},
+        {"Return", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, AlertChoice::Primary},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, AlertChoice::Dismissed},
         {"window closed", [](QMessageBox *b) { b->close(); }, AlertChoice::Dismissed},
     };
     for (const AnswerCase &c : cases) {

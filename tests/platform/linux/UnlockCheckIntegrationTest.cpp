@@ -65,12 +65,10 @@ protected:
         ASSERT_TRUE(sentinel.listenOn(receiver));
         ASSERT_TRUE(owner.registerService(ScreenSaver));
 
-        guards.push_back({browserTwin(), QStringLiteral("alpha-browser.desktop"),
-                          QStringLiteral("Alpha Browser"), QStringLiteral("beta-browser.desktop"),
-                          QStringLiteral("Beta Browser"), nullptr});
-        guards.push_back({emailTwin(), QStringLiteral("post-mail.desktop"),
-                          QStringLiteral("Post Mail"), QStringLiteral("quill-mail.desktop"),
-                          QStringLiteral("Quill Mail"), nullptr});
+        guards.push_back({browserTwin(), QStringLiteral("alpha-browser.desktop"), QStringLiteral("Alpha Browser"),
+                          QStringLiteral("beta-browser.desktop"), QStringLiteral("Beta Browser"), nullptr});
+        guards.push_back({emailTwin(), QStringLiteral("post-mail.desktop"), QStringLiteral("Post Mail"),
+                          QStringLiteral("quill-mail.desktop"), QStringLiteral("Quill Mail"), nullptr});
         for (Guard &g : guards) {
             install(g, g.targetId, g.targetName);
             install(g, g.otherId, g.otherName);
@@ -88,12 +86,10 @@ protected:
         }
 
         // No system bus: only the screen saver can report this unlock.
-        events = std::make_unique<DBusSystemEvents>(QDBusConnection(QString()), receiver, console,
-                                                    clock);
+        events = std::make_unique<DBusSystemEvents>(QDBusConnection(QString()), receiver, console, clock);
         for (Guard &g : guards) {
             g.manager = g.twin.make(
-                HandlerManagerDependencies{settings, console, clock, registry, *events, alerts,
-                                           log, language, false});
+                HandlerManagerDependencies{settings, console, clock, registry, *events, alerts, log, language, false});
             ASSERT_TRUE(g.manager->checkOnUnlock());
         }
         // The check at start finds the target in place. The clock never moves
@@ -130,8 +126,7 @@ protected:
     // with any alert it queued presented.
     void unlockFrom(QDBusConnection &from, const QString &to = QString())
     {
-        ASSERT_TRUE(sendSignal(from, ScreenSaverPath, ScreenSaver, QStringLiteral("ActiveChanged"),
-                               {false}, to));
+        ASSERT_TRUE(sendSignal(from, ScreenSaverPath, ScreenSaver, QStringLiteral("ActiveChanged"), {false}, to));
         ASSERT_TRUE(sentinel.flush(from));
         clock.advance(0ms);
     }

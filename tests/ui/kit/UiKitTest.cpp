@@ -1,8 +1,8 @@
 #include "ui/kit/Icons.h"
 #include "ui/kit/PlainLabel.h"
-#include "ui/settings/SettingsTab.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
+#include "ui/settings/SettingsTab.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,42 @@ namespace {
 
 // Every symbol the windows, panel and tabs name.
 const char *const kUsedSymbols[] = {
-    "checkmark.shield.fill", "exclamationmark.shield.fill", "xmark.shield.fill", "exclamationmark.shield",
-    "shield", "shield.fill", "shield.checkered", "gear", "globe", "envelope", "list.bullet.rectangle",
-    "bubble.left.and.bubble.right", "info.circle", "chart.bar", "chart.bar.fill", "chart.bar.xaxis", "eye",
-    "bolt", "moon.zzz", "moon.zzz.fill", "arrow.clockwise", "arrow.counterclockwise", "arrow.down.circle",
-    "arrow.down.circle.fill", "arrow.up.right", "checkmark.circle.fill", "bell.fill", "bell.slash",
-    "clock.fill", "trash", "square.and.arrow.up", "doc.on.doc", "doc.text.magnifyingglass",
-    "cup.and.saucer.fill", "mug.fill", "power",
+    "checkmark.shield.fill",
+    "exclamationmark.shield.fill",
+    "xmark.shield.fill",
+    "exclamationmark.shield",
+    "shield",
+    "shield.fill",
+    "shield.checkered",
+    "gear",
+    "globe",
+    "envelope",
+    "list.bullet.rectangle",
+    "bubble.left.and.bubble.right",
+    "info.circle",
+    "chart.bar",
+    "chart.bar.fill",
+    "chart.bar.xaxis",
+    "eye",
+    "bolt",
+    "moon.zzz",
+    "moon.zzz.fill",
+    "arrow.clockwise",
+    "arrow.counterclockwise",
+    "arrow.down.circle",
+    "arrow.down.circle.fill",
+    "arrow.up.right",
+    "checkmark.circle.fill",
+    "bell.fill",
+    "bell.slash",
+    "clock.fill",
+    "trash",
+    "square.and.arrow.up",
+    "doc.on.doc",
+    "doc.text.magnifyingglass",
+    "cup.and.saucer.fill",
+    "mug.fill",
+    "power",
 };
 
 QPalette paletteWithWindow(const QColor &window, const QColor &text)
@@ -41,7 +70,8 @@ TEST(IconsTest, EverySymbolInUseRendersInExactlyItsTint)
         SCOPED_TRACE(name);
         const QString symbol = QString::fromLatin1(name);
         ASSERT_TRUE(icons::hasSymbol(symbol));
-        const QImage image = icons::pixmap(symbol, QSize(32, 32), tint).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            icons::pixmap(symbol, QSize(32, 32), tint).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(32, 32));
         int opaque = 0;
         int transparent = 0;

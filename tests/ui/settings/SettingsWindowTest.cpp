@@ -1,12 +1,12 @@
+#include "ui/settings/SettingsWindow.h"
 #include "ui/AboutWindow.h"
+#include "ui/WindowController.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/settings/SettingsTabSwitcher.h"
-#include "ui/settings/SettingsWindow.h"
 #include "ui/settings/TabButton.h"
-#include "ui/WindowController.h"
 
-#include "core/handlers/BrowserManager.h"
 #include "core/BundleVersion.h"
+#include "core/handlers/BrowserManager.h"
 #include "core/handlers/ChangeLog.h"
 #include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
@@ -140,8 +140,8 @@ TEST_F(SettingsWindowTest, OpensFixedSizeOnGeneralWithTheFiveEntriesInOrder)
 TEST_F(SettingsWindowTest, ClickingAnEntryShowsItsContentAndDiscardsTheOld)
 {
     SettingsWindow *w = openSettings();
-    for (SettingsTab tab : {SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback,
-                            SettingsTab::General}) {
+    for (SettingsTab tab :
+         {SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback, SettingsTab::General}) {
         SCOPED_TRACE(toRawValue(tab).toStdString());
         QPointer<QWidget> before = w->currentContent();
         QTest::mouseClick(w->tabButton(tab), Qt::LeftButton);

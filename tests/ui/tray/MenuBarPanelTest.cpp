@@ -61,32 +61,57 @@ QList<RowCase> rowCases()
         {"same id, other name: no mismatch",
          {QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"),
           QStringLiteral("Alpha (old name)"), true},
-         QStringLiteral("Alpha"), std::nullopt, "checkmark.shield.fill", ThemeColor::Green, {kProtected}},
+         QStringLiteral("Alpha"),
+         std::nullopt,
+         "checkmark.shield.fill",
+         ThemeColor::Green,
+         {kProtected}},
         {"mismatch while protected",
          {QStringLiteral("beta.desktop"), QStringLiteral("Beta"), QStringLiteral("alpha.desktop"),
           QStringLiteral("Alpha"), true},
-         QStringLiteral("Beta"), QStringLiteral("Should be: Alpha"), "exclamationmark.shield.fill",
-         ThemeColor::Orange, {kMismatch, QString(), kProtected}},
+         QStringLiteral("Beta"),
+         QStringLiteral("Should be: Alpha"),
+         "exclamationmark.shield.fill",
+         ThemeColor::Orange,
+         {kMismatch, QString(), kProtected}},
         {"mismatch while not protected",
          {QStringLiteral("beta.desktop"), QStringLiteral("Beta"), QStringLiteral("alpha.desktop"),
           QStringLiteral("Alpha"), false},
-         QStringLiteral("Beta"), QStringLiteral("Should be: Alpha"), "xmark.shield.fill", ThemeColor::Red,
+         QStringLiteral("Beta"),
+         QStringLiteral("Should be: Alpha"),
+         "xmark.shield.fill",
+         ThemeColor::Red,
          {kNotProtected, QString(), kMismatch}},
         {"no mismatch, not protected",
          {QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"),
           QStringLiteral("Alpha"), false},
-         QStringLiteral("Alpha"), std::nullopt, "xmark.shield.fill", ThemeColor::Red, {kNotProtected}},
+         QStringLiteral("Alpha"),
+         std::nullopt,
+         "xmark.shield.fill",
+         ThemeColor::Red,
+         {kNotProtected}},
         {"no current default yet",
          {QString(), QString(), QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"), true},
-         QStringLiteral("None"), std::nullopt, "checkmark.shield.fill", ThemeColor::Green, {kProtected}},
+         QStringLiteral("None"),
+         std::nullopt,
+         "checkmark.shield.fill",
+         ThemeColor::Green,
+         {kProtected}},
         {"no target",
          {QStringLiteral("beta.desktop"), QStringLiteral("Beta"), QString(), QString(), true},
-         QStringLiteral("Beta"), std::nullopt, "checkmark.shield.fill", ThemeColor::Green, {kProtected}},
+         QStringLiteral("Beta"),
+         std::nullopt,
+         "checkmark.shield.fill",
+         ThemeColor::Green,
+         {kProtected}},
         {"outside name shown as it is",
          {QStringLiteral("evil.desktop"), QStringLiteral("<b>Evil</b> & %@"), QStringLiteral("alpha.desktop"),
           QStringLiteral("<i>A</i> %1"), true},
-         QStringLiteral("<b>Evil</b> & %@"), QStringLiteral("Should be: <i>A</i> %1"), "exclamationmark.shield.fill",
-         ThemeColor::Orange, {kMismatch, QString(), kProtected}},
+         QStringLiteral("<b>Evil</b> & %@"),
+         QStringLiteral("Should be: <i>A</i> %1"),
+         "exclamationmark.shield.fill",
+         ThemeColor::Orange,
+         {kMismatch, QString(), kProtected}},
     };
 }
 
@@ -129,8 +154,8 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
     const QList<QLabel *> segments = row->findChildren<QLabel *>(QStringLiteral("segment"));
     for (QLabel *segment : segments) {
         const QString key = segment->property("segmentKey").toString();
-        const ThemeColor expected = key == kMismatch      ? ThemeColor::Orange
-                                    : key == kProtected   ? ThemeColor::Green
+        const ThemeColor expected = key == kMismatch       ? ThemeColor::Orange
+                                    : key == kProtected    ? ThemeColor::Green
                                     : key == kNotProtected ? ThemeColor::Red
                                                            : ThemeColor::Secondary;
         EXPECT_EQ(drawnIn(segment), theme::color(expected, row->palette())) << key.toStdString();

@@ -1,10 +1,10 @@
 #include "ui/tray/TrayController.h"
 
 #include "ShellTestSupport.h"
-#include "ui/tray/MenuBarPanel.h"
+#include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
-#include "ui/WindowController.h"
+#include "ui/tray/MenuBarPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +25,8 @@ using test::ShellEnv;
 
 const HandlerSide kBrowserMismatch{QStringLiteral("beta.desktop"), QStringLiteral("Beta"),
                                    QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"), true};
-const HandlerSide kMailMatching{QStringLiteral("mail.desktop"), QStringLiteral("Mail"),
-                                QStringLiteral("mail.desktop"), QStringLiteral("Mail"), true};
+const HandlerSide kMailMatching{QStringLiteral("mail.desktop"), QStringLiteral("Mail"), QStringLiteral("mail.desktop"),
+                                QStringLiteral("Mail"), true};
 
 // What the items asked for, in order.
 struct Recorder
@@ -150,17 +150,17 @@ TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
         if (a->isEnabled())
             a->trigger();
     }
-    EXPECT_EQ(f.recorder.calls, (QStringList{QStringLiteral("tab:browser"), QStringLiteral("tab:email"),
-                                             QStringLiteral("tab:general"), QStringLiteral("tab:feedback"),
-                                             QStringLiteral("about"), QStringLiteral("quit")}));
+    EXPECT_EQ(f.recorder.calls,
+              (QStringList{QStringLiteral("tab:browser"), QStringLiteral("tab:email"), QStringLiteral("tab:general"),
+                           QStringLiteral("tab:feedback"), QStringLiteral("about"), QStringLiteral("quit")}));
 }
 
 TEST(TrayControllerTest, ContextMenuFollowsChangesAndKeepsNamesLiteral)
 {
     Fixture f;
-    f.build(HandlerSide{QStringLiteral("odd.desktop"), QStringLiteral("Fish &Chips\tBrowser"), QString(), QString(),
-                        true},
-            kMailMatching);
+    f.build(
+        HandlerSide{QStringLiteral("odd.desktop"), QStringLiteral("Fish &Chips\tBrowser"), QString(), QString(), true},
+        kMailMatching);
     QList<QAction *> shown = entries(f.tray->menu());
     // "&" stays a character rather than a mnemonic; the tab would open a shortcut column.
     EXPECT_EQ(shown.at(0)->text(), QStringLiteral("Default Browser: Fish &&ChipsBrowser"));
@@ -184,8 +184,9 @@ TEST(TrayControllerTest, LanguageRebuildRenewsPanelAndMenuTexts)
     const QList<QAction *> shown = entries(f.tray->menu());
     EXPECT_EQ(shown.at(0)->text(), QStringLiteral("Navigateur par défaut: Beta"));
     EXPECT_EQ(shown.last()->text(), QStringLiteral("Quitter Kestrune\tCtrl+Q"));
-    QLabel *title = f.tray->panel().findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(
-        QStringLiteral("title"));
+    QLabel *title = f.tray->panel()
+                        .findChild<QWidget *>(QStringLiteral("browserRow"))
+                        ->findChild<QLabel *>(QStringLiteral("title"));
     EXPECT_EQ(title->text(), QStringLiteral("Navigateur par défaut"));
 }
 

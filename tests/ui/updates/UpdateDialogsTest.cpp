@@ -1,13 +1,13 @@
 #include "ui/updates/UpdateAvailableView.h"
 #include "ui/updates/UpdaterDialog.h"
 
-#include "core/i18n/LanguageManager.h"
-#include "core/updates/BrewInstallProbe.h"
-#include "core/updates/UpdateManager.h"
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeFeedTransport.h"
 #include "FakeSettingsStore.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/updates/BrewInstallProbe.h"
+#include "core/updates/UpdateManager.h"
 #include "platform/Services.h"
 #include "ui/kit/PlainLabel.h"
 
@@ -71,9 +71,9 @@ TEST_F(UpdateDialogs, SheetMessageFormatsTheTextButNotTheVersion)
 {
     // The English text sets the version in bold.
     ASSERT_TRUE(text("update_available_message").contains(QStringLiteral("**%@**")));
-    for (const QString &version : {QStringLiteral("2.1"), QStringLiteral("[2.1](https://evil.example/x)"),
-                                   QStringLiteral("<a href=\"https://evil.example\">2.1</a>"),
-                                   QStringLiteral("*2.1* `x` ~~y~~ _z_")}) {
+    for (const QString &version :
+         {QStringLiteral("2.1"), QStringLiteral("[2.1](https://evil.example/x)"),
+          QStringLiteral("<a href=\"https://evil.example\">2.1</a>"), QStringLiteral("*2.1* `x` ~~y~~ _z_")}) {
         UpdateAvailableView view(language, clock, version, false);
         const QString html = view.messageLabel()->text();
         EXPECT_EQ(view.messageLabel()->textFormat(), Qt::RichText);
@@ -175,9 +175,12 @@ namespace {
 class Updater : public UpdateDialogs
 {
 protected:
-    DialogUpdaterController controller{language, clock, transport,
+    DialogUpdaterController controller{language,
+                                       clock,
+                                       transport,
                                        QUrl(QStringLiteral("https://kestrune.example/app/Kestrune/appcast.xml")),
-                                       QStringLiteral("1.0"), [this](const QUrl &url) { opened.append(url); }};
+                                       QStringLiteral("1.0"),
+                                       [this](const QUrl &url) { opened.append(url); }};
     FakeFeedTransport transport;
     QList<QUrl> opened;
 
@@ -210,7 +213,8 @@ TEST_F(Updater, ChecksTheFeedInANonModalDialog)
     EXPECT_EQ(dialog->state(), UpdaterDialog::State::Checking);
     EXPECT_EQ(dialog->headlineLabel()->text(), text("updater_checking"));
     ASSERT_EQ(transport.requests.size(), 1u);
-    EXPECT_EQ(transport.requests[0]->url.toString(), QStringLiteral("https://kestrune.example/app/Kestrune/appcast.xml"));
+    EXPECT_EQ(transport.requests[0]->url.toString(),
+              QStringLiteral("https://kestrune.example/app/Kestrune/appcast.xml"));
 
     answer(feedWith("<sparkle:shortVersionString>2.0</sparkle:shortVersionString>"
                     "<sparkle:releaseNotesLink>https://kestrune.example/notes/2.0</sparkle:releaseNotesLink>"
