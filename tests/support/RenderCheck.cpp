@@ -105,7 +105,7 @@ QSize neededForLabel(const QLabel *label, int width)
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
     const QRect bounds = label->fontMetrics().boundingRect(QRect(0, 0, label->wordWrap() ? width : 100000, 100000),
-                                                            flags, label->text());
+                                                           flags, label->text());
     return bounds.size();
 }
 

@@ -63,17 +63,37 @@ TEST(RenderCheckTest, LooksAtEveryKindOfText)
     };
     const QString longWord = QStringLiteral("Standardbrowserschutzeinstellungen");
     const Case cases[] = {
-        {"wrapped label with room for its lines", [&] { auto *l = new QLabel(kSentence); l->setWordWrap(true); return l; },
+        {"wrapped label with room for its lines",
+         [&] {
+             auto *l = new QLabel(kSentence);
+             l->setWordWrap(true);
+             return l;
+         },
          QSize(120, 120), false},
-        {"wrapped label lower than its lines", [&] { auto *l = new QLabel(kSentence); l->setWordWrap(true); return l; },
+        {"wrapped label lower than its lines",
+         [&] {
+             auto *l = new QLabel(kSentence);
+             l->setWordWrap(true);
+             return l;
+         },
          QSize(120, 16), true},
         {"wrapped label narrower than its longest word",
-         [&] { auto *l = new QLabel(longWord); l->setWordWrap(true); return l; }, QSize(80, 120), true},
-        {"rich text narrower than its line", [&] { return new QLabel(QStringLiteral("<b>") + kSentence + QStringLiteral("</b>")); },
-         QSize(120, 30), true},
+         [&] {
+             auto *l = new QLabel(longWord);
+             l->setWordWrap(true);
+             return l;
+         },
+         QSize(80, 120), true},
+        {"rich text narrower than its line",
+         [&] { return new QLabel(QStringLiteral("<b>") + kSentence + QStringLiteral("</b>")); }, QSize(120, 30), true},
         {"rich text with room", [&] { return new QLabel(QStringLiteral("<b>Ok</b>")); }, QSize(120, 30), false},
         {"push button narrower than its text", [&] { return new QPushButton(kSentence); }, QSize(80, 30), true},
-        {"push button of its size", [&] { auto *b = new QPushButton(QStringLiteral("Later")); b->resize(b->sizeHint()); return b; },
+        {"push button of its size",
+         [&] {
+             auto *b = new QPushButton(QStringLiteral("Later"));
+             b->resize(b->sizeHint());
+             return b;
+         },
          QSize(), false},
         {"group box narrower than its title", [&] { return new QGroupBox(kSentence); }, QSize(80, 60), true},
         {"hidden label", [&] { return new QLabel(kSentence); }, QSize(20, 20), false, true},
