@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/feedback/FeedbackSender.h"
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/ChangeLog.h"
 #include "core/handlers/EmailClientManager.h"
@@ -18,6 +19,7 @@
 #include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/feedback/FeedbackView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -78,6 +80,8 @@ bool KestruneApp::start()
         std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(), *m_systemEvents);
 
     m_tabSwitcher = std::make_unique<SettingsTabSwitcher>(m_clock);
+    // Outside any view: a send goes on when its tab is left.
+    m_feedbackSender = std::make_unique<FeedbackSender>(FeedbackSender::fromBuild());
     m_windows = std::make_unique<WindowController>(language, m_clock, *m_tabSwitcher);
     registerWindows();
 
@@ -100,7 +104,10 @@ void KestruneApp::registerWindows()
 {
     LanguageManager &language = LanguageManager::shared();
     m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
-        return new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        window->setTabContentFactory(SettingsTab::Feedback,
+                                     [this, &language] { return new FeedbackView(language, *m_feedbackSender); });
+        return window;
     });
     m_windows->registerWindow(WindowController::kAboutIdentifier,
                               [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });

@@ -14,6 +14,7 @@ class Clock;
 class Console;
 class DBusSystemEvents;
 class EmailClientManager;
+class FeedbackSender;
 class GioHandlerRegistry;
 class MessageBoxAlertPresenter;
 class SettingsStore;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<EmailClientManager> m_emailClientManager;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
+    std::unique_ptr<FeedbackSender> m_feedbackSender;
     std::unique_ptr<WindowController> m_windows;
     std::unique_ptr<TrayController> m_tray;
 };

@@ -51,11 +51,11 @@ namespace feedback {
 QString moodEmoji(int index)
 {
     // U+1F621, U+1F615, U+1F610, U+1F60A, U+1F929: one scalar each.
-    static const std::array<QString, moodCount> emoji{
+    static const std::array<QString, kMoodCount> emoji{
         QString::fromUcs4(U"\U0001F621", 1), QString::fromUcs4(U"\U0001F615", 1), QString::fromUcs4(U"\U0001F610", 1),
         QString::fromUcs4(U"\U0001F60A", 1), QString::fromUcs4(U"\U0001F929", 1),
     };
-    return emoji[static_cast<std::size_t>(std::clamp(index, 0, moodCount - 1))];
+    return emoji[static_cast<std::size_t>(std::clamp(index, 0, kMoodCount - 1))];
 }
 
 QString trimmedMessage(const QString &text)

@@ -23,10 +23,10 @@ QList<FeedbackTag> allFeedbackTags();
 namespace feedback {
 
 // Longest message kept, in user-perceived characters.
-inline constexpr int maxCharacters = 1000;
+inline constexpr int kMaxCharacters = 1000;
 // The five moods, worst to best; a new form starts on the best.
-inline constexpr int moodCount = 5;
-inline constexpr int defaultMoodIndex = 4;
+inline constexpr int kMoodCount = 5;
+inline constexpr int kDefaultMoodIndex = 4;
 // The emoji of a mood (0 to 4); the last one for an index out of range.
 QString moodEmoji(int index);
 
@@ -41,7 +41,7 @@ bool canSend(FeedbackTag tag, const QString &text, bool isSending);
 
 struct FeedbackForm
 {
-    int moodIndex = feedback::defaultMoodIndex;
+    int moodIndex = feedback::kDefaultMoodIndex;
     FeedbackTag tag = FeedbackTag::CoolApp;
     QString text;
 };

@@ -78,8 +78,8 @@ QString FeedbackSender::loggedBody(const QByteArray &body)
     if (decoder.hasError())
         return QStringLiteral("<empty>");
     text = Console::sanitized(text);
-    if (text.size() > maxLoggedBodyChars) {
-        qsizetype cut = maxLoggedBodyChars;
+    if (text.size() > kMaxLoggedBodyChars) {
+        qsizetype cut = kMaxLoggedBodyChars;
         if (text.at(cut - 1).isHighSurrogate())
             --cut;
         text = text.left(cut) + QStringLiteral("…");

@@ -62,9 +62,9 @@ public:
     // that is not HTTP, else the refused status.
     static QString errorDescription(int code);
     // A refused answer's body for the log: UTF-8 or "<empty>", control
-    // characters dropped, at most maxLoggedBodyChars characters.
+    // characters dropped, at most kMaxLoggedBodyChars characters.
     static QString loggedBody(const QByteArray &body);
-    static constexpr int maxLoggedBodyChars = 2048;
+    static constexpr int kMaxLoggedBodyChars = 2048;
 
 private:
     void finished(QNetworkReply *reply, const FeedbackPayload &payload, const Done &done);

@@ -40,7 +40,7 @@ TEST(FeedbackTag, OnlyExactRawValuesAreRead)
 TEST(FeedbackForm, MoodsAreOneScalarEachWorstToBest)
 {
     const char32_t expected[] = {0x1F621, 0x1F615, 0x1F610, 0x1F60A, 0x1F929};
-    for (int i = 0; i < feedback::moodCount; ++i) {
+    for (int i = 0; i < feedback::kMoodCount; ++i) {
         const QList<uint> scalars = feedback::moodEmoji(i).toUcs4();
         ASSERT_EQ(scalars.size(), 1) << i;
         EXPECT_EQ(scalars.front(), expected[i]) << i;
@@ -66,19 +66,15 @@ TEST(FeedbackForm, WhenTheFormMaySend)
         bool canSend;
     };
     const Case cases[] = {
-        {FeedbackTag::CoolApp, "", false, true},
-        {FeedbackTag::CoolApp, "  \n \n", false, true},
-        {FeedbackTag::CoolApp, "great", true, false},
-        {FeedbackTag::Idea, "", false, false},
-        {FeedbackTag::Issue, " \n\t", false, false},
-        {FeedbackTag::Translation, "x", false, true},
-        {FeedbackTag::Other, " x ", false, true},
-        {FeedbackTag::Other, " x ", true, false},
+        {FeedbackTag::CoolApp, "", false, true},      {FeedbackTag::CoolApp, "  \n \n", false, true},
+        {FeedbackTag::CoolApp, "great", true, false}, {FeedbackTag::Idea, "", false, false},
+        {FeedbackTag::Issue, " \n\t", false, false},  {FeedbackTag::Translation, "x", false, true},
+        {FeedbackTag::Other, " x ", false, true},     {FeedbackTag::Other, " x ", true, false},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(feedback::canSend(c.tag, text, c.sending), c.canSend) << toRawValue(c.tag).toStdString() << " '"
-                                                                         << c.text << "' " << c.sending;
+        EXPECT_EQ(feedback::canSend(c.tag, text, c.sending), c.canSend)
+            << toRawValue(c.tag).toStdString() << " '" << c.text << "' " << c.sending;
         EXPECT_EQ(feedback::hasSendableContent(c.tag, text), feedback::canSend(c.tag, text, false));
     }
 }

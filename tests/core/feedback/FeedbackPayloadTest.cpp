@@ -26,11 +26,12 @@ TEST(FeedbackPayload, JsonHasTheNineMembersInOrder)
     p.osVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm), kernel 6.1.0");
     p.createdAt = QStringLiteral("2026-01-02T03:04:05Z");
 
-    const QByteArray expected = "{\"mood\":\"\xF0\x9F\xA4\xA9\",\"rating\":5,\"tag\":\"idea\","
-                                "\"message\":\"Zeile 1\\n\\\"zitiert\\\" \\\\ tab\\t \xC3\xBC \xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\","
-                                "\"language\":\"de\",\"appVersion\":\"1.0.0\",\"appBuild\":\"42\","
-                                "\"osVersion\":\"Debian GNU/Linux 12 (bookworm), kernel 6.1.0\","
-                                "\"createdAt\":\"2026-01-02T03:04:05Z\"}";
+    const QByteArray expected =
+        "{\"mood\":\"\xF0\x9F\xA4\xA9\",\"rating\":5,\"tag\":\"idea\","
+        "\"message\":\"Zeile 1\\n\\\"zitiert\\\" \\\\ tab\\t \xC3\xBC \xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\","
+        "\"language\":\"de\",\"appVersion\":\"1.0.0\",\"appBuild\":\"42\","
+        "\"osVersion\":\"Debian GNU/Linux 12 (bookworm), kernel 6.1.0\","
+        "\"createdAt\":\"2026-01-02T03:04:05Z\"}";
     EXPECT_EQ(p.toJson(), expected);
 
     // And it reads back as the same values.
@@ -57,8 +58,8 @@ TEST(FeedbackPayload, BuiltFromTheForm)
         qint64 rating;
         const char *emoji;
     };
-    const Case cases[] = {{0, 1, "\U0001F621"}, {1, 2, "\U0001F615"}, {2, 3, "\U0001F610"},
-                          {3, 4, "\U0001F60A"}, {4, 5, "\U0001F929"}};
+    const Case cases[] = {
+        {0, 1, "\U0001F621"}, {1, 2, "\U0001F615"}, {2, 3, "\U0001F610"}, {3, 4, "\U0001F60A"}, {4, 5, "\U0001F929"}};
     // 05:04:05.678 at UTC+2 is 03:04:05 UTC, milliseconds dropped.
     const QDateTime now(QDate(2026, 1, 2), QTime(5, 4, 5, 678), Qt::OffsetFromUTC, 7200);
     for (const Case &c : cases) {

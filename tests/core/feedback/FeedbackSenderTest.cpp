@@ -82,8 +82,7 @@ protected:
         EXPECT_EQ(m_log.texts(), expected) << m_log.dump().toStdString();
         ASSERT_EQ(m_analytics.events.size(), 1);
         EXPECT_EQ(m_analytics.events.front().name, QStringLiteral("feedback_send_failed"));
-        EXPECT_EQ(m_analytics.events.front().properties,
-                  (QVariantMap{{QStringLiteral("reason"), QVariant(reason)}}));
+        EXPECT_EQ(m_analytics.events.front().properties, (QVariantMap{{QStringLiteral("reason"), QVariant(reason)}}));
         expectKeyNotLogged();
     }
 
@@ -161,9 +160,10 @@ TEST_F(FeedbackSenderTest, OnlyStatusesFrom200To299AreAccepted)
         } else {
             const QString reason = FeedbackSender::errorDescription(c.status);
             const QString body = c.status == 304 ? QString() : QStringLiteral("nope");
-            EXPECT_EQ(lines, (QStringList{sendingLine(),
-                                          QStringLiteral("Feedback send failed: status=%1, body=%2").arg(c.status).arg(body),
-                                          QStringLiteral("Feedback send exception: ") + reason}));
+            EXPECT_EQ(lines,
+                      (QStringList{sendingLine(),
+                                   QStringLiteral("Feedback send failed: status=%1, body=%2").arg(c.status).arg(body),
+                                   QStringLiteral("Feedback send exception: ") + reason}));
             EXPECT_EQ(m_log.lines().at(logged + 1).type, QtWarningMsg);
             EXPECT_EQ(m_analytics.names(), QStringList{QStringLiteral("feedback_send_failed")});
             EXPECT_EQ(m_analytics.events.front().properties.value(QStringLiteral("reason")).toString(), reason);
@@ -207,7 +207,8 @@ TEST_F(FeedbackSenderTest, AnUntrustedCertificateEndsTheSend)
     EXPECT_EQ(send(sender), Outcome::Failed);
     EXPECT_TRUE(m_service->requests().isEmpty()) << "nothing reaches a server that is not trusted";
     ASSERT_EQ(m_log.lines().size(), 2) << m_log.dump().toStdString();
-    EXPECT_TRUE(m_log.texts().at(1).startsWith(QStringLiteral("Feedback send exception: "))) << m_log.dump().toStdString();
+    EXPECT_TRUE(m_log.texts().at(1).startsWith(QStringLiteral("Feedback send exception: ")))
+        << m_log.dump().toStdString();
     EXPECT_EQ(m_analytics.names(), QStringList{QStringLiteral("feedback_send_failed")});
     expectKeyNotLogged();
 }
@@ -260,8 +261,10 @@ TEST_F(FeedbackSenderTest, NoRequestWithoutAUsableKeyOrAddress)
         {QString(), good, QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")},
         {QStringLiteral("abc\r\nX-Injected: 1"), good,
          QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_KEY holds a line break")},
-        {QStringLiteral("abc\n"), good, QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_KEY holds a line break")},
-        {QStringLiteral("abc\r"), good, QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_KEY holds a line break")},
+        {QStringLiteral("abc\n"), good,
+         QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_KEY holds a line break")},
+        {QStringLiteral("abc\r"), good,
+         QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_KEY holds a line break")},
         {kKey, QUrl(QStringLiteral("http://127.0.0.1:1/api/feedback")),
          QStringLiteral("Feedback send aborted: KESTRUNE_FEEDBACK_URL is not an https address")},
     };
@@ -322,9 +325,8 @@ TEST(FeedbackSenderSettings, EndpointAndTimeout)
                                           QStringLiteral("https://kestrune.example")),
               QUrl(QStringLiteral("https://feedback.example/in")));
     const FeedbackSender::Settings built = FeedbackSender::fromBuild();
-    EXPECT_EQ(built.endpoint, FeedbackSender::endpointFor(QStringLiteral(KESTRUNE_FEEDBACK_URL),
-                                                          QStringLiteral(KESTRUNE_SITE)));
+    EXPECT_EQ(built.endpoint,
+              FeedbackSender::endpointFor(QStringLiteral(KESTRUNE_FEEDBACK_URL), QStringLiteral(KESTRUNE_SITE)));
     EXPECT_EQ(built.apiKey, QStringLiteral(KESTRUNE_FEEDBACK_KEY));
     EXPECT_EQ(built.timeout, 20s);
 }
-

@@ -122,8 +122,8 @@ TEST(MessageLimit, ACombiningMarkAtTheLimitJoinsItsLetter)
     // A letter typed between two accented ones at the limit is dropped, the
     // accents stay on their letters.
     const QString before = repeat(QString::fromUtf8("e\u0301"), 1000);
-    const QString after = repeat(QString::fromUtf8("e\u0301"), 500) + QStringLiteral("x")
-                          + repeat(QString::fromUtf8("e\u0301"), 500);
+    const QString after =
+        repeat(QString::fromUtf8("e\u0301"), 500) + QStringLiteral("x") + repeat(QString::fromUtf8("e\u0301"), 500);
     EXPECT_EQ(applyLimit(before, after, 1001, 1000), before);
 }
 
