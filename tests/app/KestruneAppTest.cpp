@@ -7,7 +7,11 @@
 #include "FixtureHome.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
+#include "BuildConfig.h"
+#include "LogCapture.h"
 #include "ui/WindowController.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/feedback/FeedbackView.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
 
@@ -15,6 +19,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +131,31 @@ TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLate
 
     LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
     e.clock.advance(100ms);
+}
+
+TEST(KestruneAppTest, TheFeedbackTabIsTheFormOnTheBuildsSender)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    auto *settings =
+        qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    settings->setSelectedTab(QStringLiteral("feedback"));
+    auto *view = qobject_cast<FeedbackView *>(settings->currentContent());
+    ASSERT_NE(view, nullptr);
+    if (!QStringLiteral(KESTRUNE_FEEDBACK_KEY).isEmpty())
+        GTEST_SKIP() << "this build has a feedback key: sending would reach the real service";
+
+    // Without a key the send ends at once, naming the build setting.
+    test::LogCapture log("Feedback");
+    view->sendButton()->click();
+    EXPECT_EQ(log.texts(),
+              QStringList{QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")});
+    ASSERT_NE(view->alert(), nullptr);
+    EXPECT_FALSE(view->isSending());
+    view->alert()->close();
 }
 
 } // namespace
