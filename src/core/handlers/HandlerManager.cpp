@@ -310,6 +310,10 @@ void HandlerManager::setInstalled(QList<HandlerEntry> list)
 
 void HandlerManager::setCurrentDefault(std::optional<HandlerEntry> entry)
 {
+    // Every check and poll tick reads the default; the views hear of it only
+    // when it is another value.
+    if (entry == m_currentDefault)
+        return;
     m_currentDefault = std::move(entry);
     Q_EMIT currentDefaultChanged();
     Q_EMIT changed();
@@ -452,6 +456,10 @@ void HandlerManager::updateCurrentDefault()
         setInstalled(std::move(list));
         return;
     }
+    // The same unknown default read again is no new value.
+    if (m_currentDefault && m_currentDefault->bundleIdentifier == *id && m_currentDefault->name == m_config.fallbackName
+        && !m_currentDefault->path && !m_currentDefault->version)
+        return;
     HandlerEntry unknown;
     unknown.name = m_config.fallbackName;
     unknown.bundleIdentifier = *id;

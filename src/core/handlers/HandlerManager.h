@@ -39,6 +39,9 @@ struct HandlerEntry
     std::optional<QString> path;
     std::optional<QString> version;
 
+    // Every member, the id included: a copy with a new id is another value.
+    bool operator==(const HandlerEntry &) const = default;
+
     template<typename Record>
     static HandlerEntry fromRecord(const Record &r)
     {

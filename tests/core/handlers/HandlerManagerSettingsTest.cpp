@@ -420,9 +420,10 @@ TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
     EXPECT_EQ(browser.targetDefaultBrowser()->id(), list[1].id());
 
     ManagerEnv mail(emailTwin());
-    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
     mail.settings.preset(mail.cfg.keys.hasLaunchedBefore, true);
     EmailClientManager email(mail.deps());
+    // Installed after the start, so the next read finds a new default.
+    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
     bool sawCurrent = false;
     QObject::connect(&email, &EmailClientManager::currentDefaultEmailClientChanged, &email,
                      [&] { sawCurrent = email.currentDefaultEmailClient().has_value(); });
