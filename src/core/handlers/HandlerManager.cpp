@@ -94,6 +94,8 @@ HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManager
     setDefaultsIfNeeded();
     detectInstalled();
     updateCurrentDefault();
+    // A default that differs at launch was not changed while we watched.
+    m_lastChecked = m_currentDefault;
     setupSystemEventObservers();
 
     if (checkOnLogin() && m_launchedAtLogin) {
@@ -547,6 +549,8 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
         m_console.printLine(m_config.lines.match);
         if (state.previousDefault && state.previousDefault->bundleIdentifier != state.targetId)
             recordChange(*state.previousDefault, state.target, false);
+        // The move to the target is this poll's to record, not the next check's.
+        m_lastChecked = m_currentDefault;
         setChanging(false);
         m_console.printLine(m_config.lines.setTo + Console::sanitized(state.target.name));
         timer->stop();
@@ -654,8 +658,9 @@ void HandlerManager::timerFired()
 
 void HandlerManager::checkDefault()
 {
-    const std::optional<HandlerEntry> previous = m_currentDefault;
+    const std::optional<HandlerEntry> previous = m_lastChecked;
     updateCurrentDefault();
+    m_lastChecked = m_currentDefault;
     const std::optional<HandlerEntry> wanted = target();
     if (!wanted)
         return;

@@ -314,6 +314,10 @@ private:
 
     QList<HandlerEntry> m_installed;
     std::optional<HandlerEntry> m_currentDefault;
+    // What the last check read. Refresh and the confirmation reads publish
+    // m_currentDefault too; a check compares with this, so a change they saw
+    // first is still recorded.
+    std::optional<HandlerEntry> m_lastChecked;
     bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;

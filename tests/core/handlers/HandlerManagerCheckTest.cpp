@@ -59,6 +59,87 @@ protected:
     const Twin &twin() const { return GetParam(); }
 };
 
+TEST_P(CheckTest, AChangeFirstSeenByRefreshOrAConfirmationReadIsStillRecorded)
+{
+    struct Case
+    {
+        const char *what;
+        QString atLaunch;
+        std::function<void(ManagerEnv &, HandlerManager &)> before;
+        // What the last record says after the check, if anything; then the
+        // total count.
+        std::optional<std::pair<QString, QString>> recorded;
+        bool autoFix;
+        int count;
+    };
+    const QList<Case> cases = {
+        {"plain check", targetId, [](ManagerEnv &e, HandlerManager &) { e.makeDefault(otherId); },
+         std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
+        {"nothing changed", targetId, [](ManagerEnv &, HandlerManager &) {}, std::nullopt, false, 0},
+        {"refresh, then check", targetId,
+         [](ManagerEnv &e, HandlerManager &m) {
+             e.makeDefault(otherId);
+             m.refresh();
+             ASSERT_EQ(m.currentDefault()->bundleIdentifier, otherId);
+         },
+         std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
+        {"set now refused, its reads see the change, then check", targetId,
+         [](ManagerEnv &e, HandlerManager &m) {
+             e.makeDefault(otherId);
+             e.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
+             m.setDefault(targetEntry(e));
+             ASSERT_TRUE(e.waitForPollStart());
+             e.clock.advance(1s);
+             ASSERT_EQ(m.currentDefault()->bundleIdentifier, otherId);
+             m.cancelChange();
+         },
+         std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
+        {"set now confirmed, changed away after the match, then check", otherId,
+         [](ManagerEnv &e, HandlerManager &m) {
+             m.setDefault(targetEntry(e));
+             ASSERT_TRUE(e.waitForPollStart());
+             e.clock.advance(1s);
+             ASSERT_FALSE(m.isChanging());
+             ASSERT_EQ(m.changeCount(), 1); // the poll's own record
+             e.makeDefault(otherId);
+         },
+         std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 2},
+        {"set now confirmed, then check", otherId,
+         [](ManagerEnv &e, HandlerManager &m) {
+             m.setDefault(targetEntry(e));
+             ASSERT_TRUE(e.waitForPollStart());
+             e.clock.advance(1s);
+             ASSERT_FALSE(m.isChanging());
+         },
+         std::pair{QStringLiteral("Other"), QStringLiteral("Target")}, false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto owned = desktop(GetParam());
+        ManagerEnv &e = *owned;
+        // Only events check, so the case decides when.
+        HandlerManager &m = launch(e, c.atLaunch, CheckInterval::None);
+        c.before(e, m);
+        checkNow(e);
+
+        EXPECT_EQ(m.changeCount(), c.count);
+        const QList<ChangeLogEntry> logs = e.log.getAllLogs();
+        ASSERT_EQ(logs.size(), c.count);
+        const auto changes = e.analytics.named(twin().changedEvent());
+        ASSERT_EQ(changes.size(), c.count);
+        if (c.recorded) {
+            // Newest first.
+            EXPECT_EQ(logs.first().message, twin().logMessage(c.recorded->first, c.recorded->second));
+            EXPECT_EQ(changes.last().properties.value(twin().fromProperty()).toString(), c.recorded->first);
+            EXPECT_EQ(changes.last().properties.value(twin().toProperty()).toString(), c.recorded->second);
+            EXPECT_EQ(changes.last().properties.value(QStringLiteral("auto_fix")).toBool(), c.autoFix);
+        }
+        // A second check of the same default records nothing more.
+        checkNow(e);
+        EXPECT_EQ(m.changeCount(), c.count);
+    }
+}
+
 TEST_P(CheckTest, AReadAnnouncesTheDefaultOnlyWhenItIsAnotherValue)
 {
     struct Case
