@@ -286,8 +286,9 @@ private:
     void checkDefault();
     void recordChange(const HandlerEntry &from, const HandlerEntry &to, bool autoFix);
     void showChangedAlert(const HandlerEntry &current, const HandlerEntry &target);
-    void presentAlert(const HandlerEntry &current, const HandlerEntry &target);
-    void answerAlert(AlertChoice choice, const HandlerEntry &target);
+    AlertContent alertContent() const;
+    void presentAlert();
+    void answerAlert(AlertChoice choice);
 
     void setInstalled(QList<HandlerEntry> list);
     void setCurrentDefault(std::optional<HandlerEntry> entry);
@@ -322,6 +323,10 @@ private:
     bool m_changing = false;
     bool m_changeTimedOut = false;
     bool m_alertOpen = false;
+    // What the queued or open alert asks about; 0 until it is on screen.
+    AlertId m_alertId = 0;
+    HandlerEntry m_alertCurrent;
+    HandlerEntry m_alertTarget;
 
     std::unique_ptr<Timer> m_monitoringTimer;
     QDateTime m_nextMonitoringTick;

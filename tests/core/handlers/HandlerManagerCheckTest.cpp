@@ -140,6 +140,71 @@ TEST_P(CheckTest, AChangeFirstSeenByRefreshOrAConfirmationReadIsStillRecorded)
     }
 }
 
+TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
+{
+    struct Case
+    {
+        const char *what;
+        bool onScreenFirst; // the alert is up before the next check
+        AlertChoice answer;
+    };
+    const QList<Case> cases = {
+        {"open, kept", true, AlertChoice::Secondary},
+        {"open, changed back", true, AlertChoice::Primary},
+        {"still queued", false, AlertChoice::Secondary},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto owned = desktop(GetParam());
+        ManagerEnv &e = *owned;
+        HandlerManager &m = launch(e, targetId, CheckInterval::None);
+
+        e.makeDefault(otherId);
+        e.events.unlockScreen();
+        if (c.onScreenFirst) {
+            settle(e);
+            ASSERT_EQ(e.alerts.openCount(), 1);
+            EXPECT_EQ(e.alerts.pending().secondaryButton, QStringLiteral("Keep Other"));
+        }
+
+        // Yet another default while the question is open.
+        e.makeDefault(thirdId);
+        e.events.wake();
+        settle(e);
+        EXPECT_EQ(m.changeCount(), 2);
+        EXPECT_EQ(e.log.getAllLogs().first().message,
+                  twin().logMessage(QStringLiteral("Other"), QStringLiteral("Third")));
+        // Still one alert, now about Third.
+        ASSERT_EQ(e.alerts.shown.size(), 1);
+        EXPECT_EQ(e.analytics.named(QStringLiteral("alert_shown")).size(), 1);
+        ASSERT_EQ(e.alerts.openCount(), 1);
+        const AlertContent &a = e.alerts.pending();
+        EXPECT_EQ(a.title, twin().alertTitle());
+        EXPECT_EQ(a.message, twin().alertMessage(QStringLiteral("Third"), QStringLiteral("Target")));
+        EXPECT_EQ(a.primaryButton, QStringLiteral("Change Back"));
+        EXPECT_EQ(a.secondaryButton, QStringLiteral("Keep Third"));
+        EXPECT_EQ(e.alerts.updated.size(), c.onScreenFirst ? 1 : 0);
+
+        // The same default read again changes nothing on screen.
+        e.events.wake();
+        settle(e);
+        EXPECT_EQ(e.alerts.updated.size(), c.onScreenFirst ? 1 : 0);
+
+        ASSERT_TRUE(e.alerts.answer(c.answer));
+        if (c.answer == AlertChoice::Primary) {
+            ASSERT_TRUE(e.waitForPollStart());
+            e.clock.advance(1s);
+            for (const QString &s : twin().schemes())
+                EXPECT_EQ(e.registry.defaultForScheme(s)->id, targetId);
+            EXPECT_EQ(e.log.getAllLogs().first().message,
+                      twin().logMessage(QStringLiteral("Third"), QStringLiteral("Target")));
+        } else {
+            EXPECT_TRUE(m.isSnoozed());
+            EXPECT_EQ(m.currentDefault()->bundleIdentifier, thirdId);
+        }
+    }
+}
+
 TEST_P(CheckTest, AReadAnnouncesTheDefaultOnlyWhenItIsAnotherValue)
 {
     struct Case
