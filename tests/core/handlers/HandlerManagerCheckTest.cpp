@@ -140,6 +140,63 @@ TEST_P(CheckTest, AChangeFirstSeenByRefreshOrAConfirmationReadIsStillRecorded)
     }
 }
 
+TEST_P(CheckTest, ARecordIsLoggedThenReportedThenCounted)
+{
+    const auto owned = desktop(GetParam());
+    ManagerEnv &env = *owned;
+    // The check's record (the change away) and the confirmation's (the
+    // change back), each in the same order.
+    HandlerManager &m = launch(env, targetId, CheckInterval::None);
+    QStringList steps;
+    QObject observer;
+    QObject::connect(&env.settings, &SettingsStore::changed, &observer, [&](const QString &key) {
+        const QString reported = QString::number(env.analytics.named(twin().changedEvent()).size());
+        if (key == LogManager::logsKey())
+            steps.append(QStringLiteral("log, reported ") + reported);
+        else if (key == env.cfg.keys.changeCount)
+            steps.append(QStringLiteral("count, reported ") + reported);
+        else if (key == env.cfg.keys.lastChange)
+            steps.append(QStringLiteral("time, count ") + QString::number(m.changeCount()));
+    });
+
+    env.makeDefault(otherId);
+    checkNow(env);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("log, reported 0"), QStringLiteral("count, reported 1"),
+                                  QStringLiteral("time, count 1")}));
+
+    steps.clear();
+    ASSERT_TRUE(env.alerts.answer(AlertChoice::Primary));
+    ASSERT_TRUE(env.waitForPollStart());
+    env.clock.advance(1s);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("log, reported 1"), QStringLiteral("count, reported 2"),
+                                  QStringLiteral("time, count 2")}));
+}
+
+TEST_P(CheckTest, AMonitoringTickExactlyAtTheSnoozeEndChecks)
+{
+    const auto owned = desktop(GetParam());
+    ManagerEnv &env = *owned;
+    // Every minute from 10:00; keeping at 10:00 snoozes until 11:00, the
+    // moment of the 60th tick.
+    HandlerManager &m = launch(env, otherId, CheckInterval::OneMinute);
+    settle(env);
+    ASSERT_EQ(env.alerts.shown.size(), 1);
+    ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
+    ASSERT_TRUE(m.isSnoozed());
+
+    const int before = env.checks();
+    env.clock.advance(59min);
+    EXPECT_EQ(env.checks(), before) << "a tick before the end checked";
+    EXPECT_TRUE(m.isSnoozed());
+
+    env.clock.advance(1min);
+    EXPECT_EQ(env.clock.now(), QDateTime(QDate(2026, 3, 14), QTime(11, 0)));
+    EXPECT_EQ(env.checks(), before + 1);
+    EXPECT_FALSE(m.isSnoozed());
+    settle(env);
+    EXPECT_EQ(env.alerts.shown.size(), 2);
+}
+
 TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
 {
     struct Case
