@@ -153,9 +153,9 @@ TEST_P(CheckTest, ARecordIsLoggedThenReportedThenCounted)
         const QString reported = QString::number(env.analytics.named(twin().changedEvent()).size());
         if (key == LogManager::logsKey())
             steps.append(QStringLiteral("log, reported ") + reported);
-        else if (key == env.cfg.keys.changeCount)
+        else if (key == env.cfg.keys.changeCount.key)
             steps.append(QStringLiteral("count, reported ") + reported);
-        else if (key == env.cfg.keys.lastChange)
+        else if (key == env.cfg.keys.lastChange.key)
             steps.append(QStringLiteral("time, count ") + QString::number(m.changeCount()));
     });
 
