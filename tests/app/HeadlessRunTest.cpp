@@ -390,5 +390,29 @@ TEST_F(HeadlessRunTest, WaitsForATrayThatStartsLate)
     EXPECT_EQ(app.output().count(QStringLiteral("⚠️ No system tray available yet")), 1);
 }
 
+TEST_F(HeadlessRunTest, FollowsATrayThatRestartsWithoutLookingForItAgain)
+{
+    startTray();
+    ASSERT_FALSE(HasFatalFailure());
+    Child app(m_env);
+    ASSERT_TRUE(app.start(QStringLiteral(KESTRUNE_BINARY_PATH), {}));
+    ASSERT_TRUE(waitFor([&] { return dockedIcon().has_value(); })) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("✅ Tray icon shown")));
+
+    // The tray goes away and comes back: Qt docks the icon in the new one.
+    m_trayer.reset();
+    QThread::msleep(1000);
+    EXPECT_EQ(app.process().state(), QProcess::Running);
+    startTray();
+    ASSERT_FALSE(HasFatalFailure());
+    std::optional<WindowInfo> icon;
+    EXPECT_TRUE(waitFor([&] { return (icon = dockedIcon()).has_value() && !icon->geometry.isEmpty(); }))
+        << app.output().toStdString();
+
+    // Nothing of ours noticed: the icon was shown once and never looked for again.
+    EXPECT_EQ(app.output().count(QStringLiteral("✅ Tray icon shown")), 1);
+    EXPECT_FALSE(app.output().contains(QStringLiteral("⚠️ No system tray"))) << app.output().toStdString();
+}
+
 } // namespace
 } // namespace kestrune

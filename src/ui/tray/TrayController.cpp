@@ -133,34 +133,30 @@ TrayController::~TrayController()
 
 void TrayController::start()
 {
-    m_trayWasAvailable = m_trayAvailable();
-    if (m_trayWasAvailable) {
+    if (m_iconShown)
+        return;
+    if (m_trayAvailable()) {
         showIcon();
-    } else {
-        m_console.printLine(
-            QStringLiteral("⚠️ No system tray available yet; the Kestrune icon will appear when one starts"));
+        return;
     }
+    m_console.printLine(
+        QStringLiteral("⚠️ No system tray available yet; the Kestrune icon will appear when one starts"));
     m_trayPoll->start(kTrayPollInterval, true);
 }
 
 void TrayController::showIcon()
 {
-    // hide() then show() makes Qt look for the tray afresh.
-    if (m_iconShown)
-        m_trayIcon->hide();
+    // Once docked, Qt follows a tray that restarts by itself: no more looking.
+    m_trayPoll->stop();
     m_trayIcon->show();
-    if (!m_iconShown)
-        m_console.printLine(QStringLiteral("✅ Tray icon shown"));
+    m_console.printLine(QStringLiteral("✅ Tray icon shown"));
     m_iconShown = true;
 }
 
 void TrayController::pollTray()
 {
-    const bool available = m_trayAvailable();
-    // A tray that has (re)started: dock again.
-    if (available && !m_trayWasAvailable)
+    if (m_trayAvailable())
         showIcon();
-    m_trayWasAvailable = available;
 }
 
 void TrayController::rebuild()

@@ -40,7 +40,7 @@ public:
         std::function<void()> quit;
     };
 
-    // How often a missing tray is looked for again.
+    // How often a missing tray is looked for again; only while none is found.
     static constexpr std::chrono::milliseconds kTrayPollInterval{2000};
     // A click this soon after the panel closed is the click that closed it.
     static constexpr std::chrono::milliseconds kReopenGuard{300};
@@ -91,7 +91,6 @@ private:
     std::unique_ptr<Timer> m_trayPoll;
     StatusIconSpec m_spec;
     bool m_iconShown = false;
-    bool m_trayWasAvailable = false;
     QDateTime m_panelClosedAt;
 
     struct RowActions

@@ -48,13 +48,17 @@ struct Fixture
     Recorder recorder;
     std::unique_ptr<TrayController> tray;
     bool trayAvailable = true;
+    int trayLooks = 0;
 
     void build(const HandlerSide &browser, const HandlerSide &email)
     {
         env.build(browser, email);
         tray = std::make_unique<TrayController>(*env.browser, *env.email, env.language, env.settings, env.console,
                                                 env.clock, recorder.actions());
-        tray->setTrayAvailability([this] { return trayAvailable; });
+        tray->setTrayAvailability([this] {
+            ++trayLooks;
+            return trayAvailable;
+        });
     }
 };
 
@@ -111,13 +115,36 @@ TEST(TrayControllerTest, WithoutATrayItWaitsAndShowsTheIconWhenOneAppears)
     EXPECT_EQ(f.env.console.startingWith(QStringLiteral("⚠️ No system tray")).size(), 1);
 }
 
-TEST(TrayControllerTest, WithATrayTheIconShowsAtStart)
+TEST(TrayControllerTest, LookingForATrayStopsOnceTheIconIsShown)
+{
+    Fixture f;
+    f.trayAvailable = false;
+    f.build(kMailMatching, kMailMatching);
+    const int timersBefore = f.env.clock.activeTimers();
+    f.tray->start();
+    f.env.clock.advance(TrayController::kTrayPollInterval * 3);
+    EXPECT_EQ(f.trayLooks, 4);
+
+    f.trayAvailable = true;
+    f.env.clock.advance(TrayController::kTrayPollInterval);
+    ASSERT_TRUE(f.tray->isIconShown());
+    // From then on the tray is not asked again, however long the process runs.
+    EXPECT_EQ(f.env.clock.activeTimers(), timersBefore);
+    const int looks = f.trayLooks;
+    f.env.clock.advance(std::chrono::hours(1));
+    EXPECT_EQ(f.trayLooks, looks);
+    EXPECT_EQ(f.env.console.lines.count(QStringLiteral("✅ Tray icon shown")), 1);
+}
+
+TEST(TrayControllerTest, WithATrayTheIconShowsAtStartAndNothingIsPolled)
 {
     Fixture f;
     f.build(kMailMatching, kMailMatching);
+    const int timersBefore = f.env.clock.activeTimers();
     f.tray->start();
     EXPECT_TRUE(f.tray->isIconShown());
     EXPECT_TRUE(f.env.console.startingWith(QStringLiteral("⚠️ No system tray")).isEmpty());
+    EXPECT_EQ(f.env.clock.activeTimers(), timersBefore);
 }
 
 TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
