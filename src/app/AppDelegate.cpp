@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "core/Settings.h"
 
 #include "core/updates/AutomaticUpdateCheck.h"
 #include "platform/Clock.h"
@@ -72,12 +73,11 @@ void AppDelegate::applicationWillTerminate()
 
 AppDelegate::SchedulerConfig AppDelegate::currentSchedulerConfig() const
 {
-    const QString startupKey = QString::fromLatin1(kCheckForUpdatesAtStartupKey);
-    const QString intervalKey = QString::fromLatin1(kUpdateCheckIntervalKey);
     SchedulerConfig config;
-    // Absence is tested on the key, so a stored false stays false.
-    config.checkAtStartup = m_settings.contains(startupKey) ? m_settings.boolValue(startupKey, false) : true;
-    config.intervalRaw = m_settings.stringValue(intervalKey).value_or(QStringLiteral("daily"));
+    config.checkAtStartup = m_settings.get(settings::checkForUpdatesAtStartup);
+    // The raw text, as stored, is printed; it resolves by the declaration.
+    config.intervalRaw = m_settings.stringValue(settings::updateCheckInterval.key)
+                             .value_or(settings::updateCheckInterval.toRaw(settings::updateCheckInterval.defaultValue));
     return config;
 }
 
@@ -89,7 +89,7 @@ void AppDelegate::configureUpdateScheduler()
     m_updateDue = QDateTime();
 
     const SchedulerConfig config = currentSchedulerConfig();
-    m_resolvedInterval = updateCheckIntervalFromRaw(config.intervalRaw).value_or(UpdateCheckInterval::Daily);
+    m_resolvedInterval = m_settings.get(settings::updateCheckInterval);
     m_lastSchedulerConfig = config;
     const QString resolvedRaw = toRawValue(m_resolvedInterval);
 

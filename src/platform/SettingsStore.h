@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Setting.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -41,6 +43,47 @@ public:
     // Absent unless the stored value is a point in time.
     std::optional<QDateTime> dateValue(const QString &key) const;
 
+    // By declaration: absent or unconvertible values read as the default.
+    bool get(const Setting<bool> &s) const { return boolValue(s.key, s.defaultValue); }
+    qint64 get(const Setting<qint64> &s) const { return intValue(s.key, s.defaultValue); }
+    double get(const Setting<double> &s) const { return doubleValue(s.key, s.defaultValue); }
+    QString get(const Setting<QString> &s) const { return stringValue(s.key).value_or(s.defaultValue); }
+    std::optional<QString> get(const Setting<std::optional<QString>> &s) const { return stringValue(s.key); }
+    std::optional<QByteArray> get(const Setting<std::optional<QByteArray>> &s) const { return dataValue(s.key); }
+    std::optional<QDateTime> get(const Setting<std::optional<QDateTime>> &s) const { return dateValue(s.key); }
+    template<typename E>
+    E get(const CodedSetting<E> &s) const
+    {
+        const std::optional<QString> raw = stringValue(s.key);
+        if (!raw)
+            return s.defaultValue;
+        return s.fromRaw(*raw).value_or(s.defaultValue);
+    }
+
+    void set(const Setting<bool> &s, bool v) { setBool(s.key, v); }
+    void set(const Setting<qint64> &s, qint64 v) { setInt(s.key, v); }
+    void set(const Setting<double> &s, double v) { setDouble(s.key, v); }
+    void set(const Setting<QString> &s, const QString &v) { setString(s.key, v); }
+    void set(const Setting<std::optional<QString>> &s, const std::optional<QString> &v) { setOrRemove(s.key, v); }
+    void set(const Setting<std::optional<QByteArray>> &s, const std::optional<QByteArray> &v) { setOrRemove(s.key, v); }
+    void set(const Setting<std::optional<QDateTime>> &s, const std::optional<QDateTime> &v) { setOrRemove(s.key, v); }
+    template<typename E>
+    void set(const CodedSetting<E> &s, E v)
+    {
+        setString(s.key, s.toRaw(v));
+    }
+
+    template<typename T>
+    void remove(const Setting<T> &s)
+    {
+        remove(s.key);
+    }
+    template<typename E>
+    void remove(const CodedSetting<E> &s)
+    {
+        remove(s.key);
+    }
+
     // Typed writers, for symmetry with the readers.
     void setBool(const QString &key, bool v) { setValue(key, v); }
     void setInt(const QString &key, qint64 v) { setValue(key, v); }
@@ -55,6 +98,15 @@ Q_SIGNALS:
     void changed(const QString &key);
 
 protected:
+    template<typename T>
+    void setOrRemove(const QString &key, const std::optional<T> &v)
+    {
+        if (v)
+            setValue(key, QVariant::fromValue(*v));
+        else
+            remove(key);
+    }
+
     virtual void writeValue(const QString &key, const QVariant &value) = 0;
     virtual void removeValue(const QString &key) = 0;
 };

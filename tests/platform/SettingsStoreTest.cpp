@@ -160,3 +160,76 @@ TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
     EXPECT_EQ(store.stringValue(QStringLiteral("emailCheckInterval")), QStringLiteral("daily"));
     EXPECT_FALSE(store.contains(QStringLiteral("checkOnWake")));
 }
+
+namespace kestrune::test {
+namespace {
+
+enum class Speed { Slow, Fast };
+
+std::optional<Speed> speedFromRaw(const QString &raw)
+{
+    if (raw == u"slow")
+        return Speed::Slow;
+    if (raw == u"fast")
+        return Speed::Fast;
+    return std::nullopt;
+}
+
+QString speedToRaw(Speed s)
+{
+    return s == Speed::Slow ? QStringLiteral("slow") : QStringLiteral("fast");
+}
+
+// A declaration's default stands wherever the file holds nothing usable:
+// nothing at all, text where a flag belongs, or a name the codec does not know.
+TEST(SettingsStore, DeclaredSettingsReadTheirDefaultWhenAbsentOrUnusable)
+{
+    const Setting<bool> flag{QStringLiteral("flag"), true};
+    const Setting<qint64> count{QStringLiteral("count"), 7};
+    const Setting<QString> name{QStringLiteral("name"), QStringLiteral("none")};
+    const CodedSetting<Speed> speed{QStringLiteral("speed"), Speed::Fast, speedFromRaw, speedToRaw};
+
+    FakeSettingsStore s;
+    EXPECT_TRUE(s.get(flag));
+    EXPECT_EQ(s.get(count), 7);
+    EXPECT_EQ(s.get(name), QStringLiteral("none"));
+    EXPECT_EQ(s.get(speed), Speed::Fast);
+
+    s.preset(flag.key, QStringLiteral("maybe"));
+    s.preset(count.key, QStringLiteral("many"));
+    s.preset(name.key, 12);
+    s.preset(speed.key, QStringLiteral("Slow")); // names are exact
+    EXPECT_TRUE(s.get(flag));
+    EXPECT_EQ(s.get(count), 7);
+    EXPECT_EQ(s.get(name), QStringLiteral("none"));
+    EXPECT_EQ(s.get(speed), Speed::Fast);
+
+    s.preset(flag.key, QStringLiteral("false"));
+    s.preset(count.key, QStringLiteral("3"));
+    s.preset(speed.key, QStringLiteral("slow"));
+    EXPECT_FALSE(s.get(flag));
+    EXPECT_EQ(s.get(count), 3);
+    EXPECT_EQ(s.get(speed), Speed::Slow);
+}
+
+TEST(SettingsStore, DeclaredSettingsWriteTheirStoredFormAndNothingRemovesAnOptional)
+{
+    const CodedSetting<Speed> speed{QStringLiteral("speed"), Speed::Fast, speedFromRaw, speedToRaw};
+    const Setting<std::optional<QDateTime>> when{QStringLiteral("when")};
+
+    FakeSettingsStore s;
+    QSignalSpy changed(&s, &SettingsStore::changed);
+    s.set(speed, Speed::Slow);
+    EXPECT_EQ(s.value(speed.key), QVariant(QStringLiteral("slow")));
+
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    s.set(when, t);
+    EXPECT_EQ(s.get(when), t);
+    s.set(when, std::nullopt);
+    EXPECT_FALSE(s.contains(when.key));
+    EXPECT_EQ(s.get(when), std::nullopt);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+} // namespace
+} // namespace kestrune::test

@@ -230,15 +230,15 @@ public:
     void settled(const std::optional<HandlerEntry> &target = std::nullopt,
                  CheckInterval interval = CheckInterval::TenMinutes)
     {
-        settings.preset(cfg.keys.hasLaunchedBefore, true);
-        settings.preset(cfg.keys.monitoringEnabled, true);
-        settings.preset(cfg.keys.checkInterval, toRawValue(interval));
-        settings.preset(cfg.keys.snoozeDuration, QStringLiteral("1hour"));
-        settings.preset(cfg.keys.checkOnWake, true);
-        settings.preset(cfg.keys.checkOnUnlock, true);
-        settings.preset(cfg.keys.checkOnLogin, true);
+        settings.preset(cfg.keys.hasLaunchedBefore.key, true);
+        settings.preset(cfg.keys.monitoringEnabled.key, true);
+        settings.preset(cfg.keys.checkInterval.key, toRawValue(interval));
+        settings.preset(cfg.keys.snoozeDuration.key, QStringLiteral("1hour"));
+        settings.preset(cfg.keys.checkOnWake.key, true);
+        settings.preset(cfg.keys.checkOnUnlock.key, true);
+        settings.preset(cfg.keys.checkOnLogin.key, true);
         if (target)
-            settings.preset(cfg.keys.target, cfg.encodeRecord(*target));
+            settings.preset(cfg.keys.target.key, cfg.encodeRecord(*target));
     }
 
     // Reads of the current default so far: one per check, one per poll tick.

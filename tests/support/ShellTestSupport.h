@@ -75,14 +75,14 @@ private:
 
     void prepare(const HandlerManagerConfig &cfg, const HandlerSide &side, const QStringList &schemes)
     {
-        settings.preset(cfg.keys.hasLaunchedBefore, true);
-        settings.preset(cfg.keys.monitoringEnabled, side.isProtected);
-        settings.preset(cfg.keys.checkInterval, QStringLiteral("none"));
-        settings.preset(cfg.keys.checkOnWake, true);
-        settings.preset(cfg.keys.checkOnUnlock, false);
-        settings.preset(cfg.keys.checkOnLogin, false);
+        settings.preset(cfg.keys.hasLaunchedBefore.key, true);
+        settings.preset(cfg.keys.monitoringEnabled.key, side.isProtected);
+        settings.preset(cfg.keys.checkInterval.key, QStringLiteral("none"));
+        settings.preset(cfg.keys.checkOnWake.key, true);
+        settings.preset(cfg.keys.checkOnUnlock.key, false);
+        settings.preset(cfg.keys.checkOnLogin.key, false);
         if (!side.targetId.isEmpty())
-            settings.preset(cfg.keys.target, cfg.encodeRecord(entry(side.targetId, side.targetName)));
+            settings.preset(cfg.keys.target.key, cfg.encodeRecord(entry(side.targetId, side.targetName)));
         if (!side.currentId.isEmpty()) {
             registry.install(InstalledApplication{side.currentId, side.currentName,
                                                   QStringLiteral("/apps/") + side.currentId, std::nullopt},

@@ -9,13 +9,7 @@ namespace kestrune {
 HandlerManagerConfig BrowserManager::configuration()
 {
     HandlerManagerConfig c;
-    c.keys = {
-        QStringLiteral("targetDefaultBrowser"), QStringLiteral("monitoringEnabled"),
-        QStringLiteral("checkInterval"),        QStringLiteral("snoozeDuration"),
-        QStringLiteral("checkOnWake"),          QStringLiteral("checkOnUnlock"),
-        QStringLiteral("checkOnLogin"),         QStringLiteral("browserChangeCount"),
-        QStringLiteral("lastBrowserChange"),    QStringLiteral("hasLaunchedBefore"),
-    };
+    c.keys = settings::browser;
     c.lines = {
         QStringLiteral("✨ First launch - defaults set"),
         QStringLiteral("✅ Found: "),

@@ -1,4 +1,5 @@
 #include "core/handlers/ChangeLog.h"
+#include "core/Settings.h"
 
 #include "core/UuidText.h"
 #include "core/i18n/DateTimeText.h"
@@ -140,7 +141,7 @@ LogManager::LogManager(SettingsStore &settings, Console &console, Clock &clock)
 
 QString LogManager::logsKey()
 {
-    return QStringLiteral("KestruneLogs");
+    return settings::changeLog.key;
 }
 
 QString LogManager::unreadableBackupKey()
@@ -168,7 +169,7 @@ void LogManager::logEmailChange(const QString &from, const QString &to)
 
 QList<ChangeLogEntry> LogManager::getAllLogs() const
 {
-    const auto bytes = m_settings.dataValue(logsKey());
+    const auto bytes = m_settings.get(settings::changeLog);
     if (!bytes)
         return {};
     return decode(*bytes).value_or(QList<ChangeLogEntry>());
@@ -176,7 +177,7 @@ QList<ChangeLogEntry> LogManager::getAllLogs() const
 
 void LogManager::clearAllLogs()
 {
-    m_settings.remove(logsKey());
+    m_settings.remove(settings::changeLog);
     m_console.printLine(QStringLiteral("🗑️ All logs cleared"));
 }
 
@@ -216,7 +217,7 @@ void LogManager::addLog(const ChangeLogEntry &entry)
     entries.prepend(entry);
     if (entries.size() > maxLogs)
         entries.resize(maxLogs);
-    m_settings.setData(logsKey(), encode(entries));
+    m_settings.set(settings::changeLog, encode(entries));
 }
 
 } // namespace kestrune

@@ -9,13 +9,7 @@ namespace kestrune {
 HandlerManagerConfig EmailClientManager::configuration()
 {
     HandlerManagerConfig c;
-    c.keys = {
-        QStringLiteral("targetDefaultEmailClient"), QStringLiteral("emailMonitoringEnabled"),
-        QStringLiteral("emailCheckInterval"),       QStringLiteral("emailSnoozeDuration"),
-        QStringLiteral("emailCheckOnWake"),         QStringLiteral("emailCheckOnUnlock"),
-        QStringLiteral("emailCheckOnLogin"),        QStringLiteral("emailChangeCount"),
-        QStringLiteral("lastEmailChange"),          QStringLiteral("hasLaunchedBeforeEmail"),
-    };
+    c.keys = settings::email;
     c.lines = {
         QStringLiteral("✨ Email: First launch - defaults set"),
         QStringLiteral("✅ Found: "),

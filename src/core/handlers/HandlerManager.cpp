@@ -124,7 +124,7 @@ HandlerManager::~HandlerManager()
 
 std::optional<HandlerEntry> HandlerManager::target() const
 {
-    const std::optional<QByteArray> data = m_settings.dataValue(m_config.keys.target);
+    const std::optional<QByteArray> data = m_settings.get(m_config.keys.target);
     if (!data || !m_config.decodeRecord)
         return std::nullopt;
     return m_config.decodeRecord(*data);
@@ -136,7 +136,7 @@ void HandlerManager::setTarget(const std::optional<HandlerEntry> &target)
     if (target && m_config.encodeRecord)
         data = m_config.encodeRecord(*target);
     if (!data.isEmpty()) {
-        m_settings.setData(m_config.keys.target, data);
+        m_settings.set(m_config.keys.target, data);
         m_config.trackTargetSet(target->name);
     } else {
         m_settings.remove(m_config.keys.target);
@@ -146,12 +146,12 @@ void HandlerManager::setTarget(const std::optional<HandlerEntry> &target)
 
 bool HandlerManager::monitoringEnabled() const
 {
-    return m_settings.boolValue(m_config.keys.monitoringEnabled, false);
+    return m_settings.get(m_config.keys.monitoringEnabled);
 }
 
 void HandlerManager::setMonitoringEnabled(bool enabled)
 {
-    m_settings.setBool(m_config.keys.monitoringEnabled, enabled);
+    m_settings.set(m_config.keys.monitoringEnabled, enabled);
     AnalyticsManager::trackMonitoringToggled(m_config.analyticsType, enabled);
     if (enabled)
         startMonitoring();
@@ -162,14 +162,12 @@ void HandlerManager::setMonitoringEnabled(bool enabled)
 
 CheckInterval HandlerManager::checkInterval() const
 {
-    const QString raw = m_settings.stringValue(m_config.keys.checkInterval).value_or(QString());
-    return checkIntervalFromRaw(raw).value_or(CheckInterval::TenMinutes);
+    return m_settings.get(m_config.keys.checkInterval);
 }
 
 void HandlerManager::setCheckInterval(CheckInterval interval)
 {
-    storeReported(m_config.keys.checkInterval, toRawValue(interval), QStringLiteral("check_interval"),
-                  toRawValue(interval));
+    storeReported(m_config.keys.checkInterval, interval, QStringLiteral("check_interval"), toRawValue(interval));
     if (monitoringEnabled())
         restartMonitoring();
     Q_EMIT changed();
@@ -177,18 +175,16 @@ void HandlerManager::setCheckInterval(CheckInterval interval)
 
 SnoozeDuration HandlerManager::snoozeDuration() const
 {
-    const QString raw = m_settings.stringValue(m_config.keys.snoozeDuration).value_or(QString());
-    return snoozeDurationFromRaw(raw).value_or(SnoozeDuration::OneHour);
+    return m_settings.get(m_config.keys.snoozeDuration);
 }
 
 void HandlerManager::setSnoozeDuration(SnoozeDuration duration)
 {
-    storeReported(m_config.keys.snoozeDuration, toRawValue(duration), QStringLiteral("snooze_duration"),
-                  toRawValue(duration));
+    storeReported(m_config.keys.snoozeDuration, duration, QStringLiteral("snooze_duration"), toRawValue(duration));
     Q_EMIT changed();
 }
 
-const QString &HandlerManager::eventCheckKey(EventCheck which) const
+const Setting<bool> &HandlerManager::eventCheckSetting(EventCheck which) const
 {
     switch (which) {
     case EventCheck::Wake:
@@ -203,7 +199,7 @@ const QString &HandlerManager::eventCheckKey(EventCheck which) const
 
 bool HandlerManager::eventCheck(EventCheck which) const
 {
-    return m_settings.boolValue(eventCheckKey(which), false);
+    return m_settings.get(eventCheckSetting(which));
 }
 
 // The event checks are read when their event arrives, so storing one needs
@@ -222,32 +218,29 @@ void HandlerManager::setEventCheck(EventCheck which, bool on)
         setting = QStringLiteral("check_on_login");
         break;
     }
-    storeReported(eventCheckKey(which), on, setting, flagText(on));
+    storeReported(eventCheckSetting(which), on, setting, flagText(on));
     Q_EMIT changed();
 }
 
 qint64 HandlerManager::changeCount() const
 {
-    return m_settings.intValue(m_config.keys.changeCount, 0);
+    return m_settings.get(m_config.keys.changeCount);
 }
 
 void HandlerManager::setChangeCount(qint64 count)
 {
-    m_settings.setInt(m_config.keys.changeCount, count);
+    m_settings.set(m_config.keys.changeCount, count);
     Q_EMIT changed();
 }
 
 std::optional<QDateTime> HandlerManager::lastChange() const
 {
-    return m_settings.dateValue(m_config.keys.lastChange);
+    return m_settings.get(m_config.keys.lastChange);
 }
 
 void HandlerManager::setLastChange(const std::optional<QDateTime> &when)
 {
-    if (when)
-        m_settings.setDate(m_config.keys.lastChange, *when);
-    else
-        m_settings.remove(m_config.keys.lastChange);
+    m_settings.set(m_config.keys.lastChange, when);
     Q_EMIT changed();
 }
 
@@ -258,17 +251,14 @@ bool HandlerManager::isProtected() const
     return checkInterval() != CheckInterval::None || checkOnWake() || checkOnLogin() || checkOnUnlock();
 }
 
-// The first two steps of every setter that reports: store, then report.
-void HandlerManager::storeReported(const QString &key, const QVariant &stored, const QString &setting,
-                                   const QString &reported)
+void HandlerManager::reportSetting(const QString &setting, const QString &reported)
 {
-    m_settings.setValue(key, stored);
     AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
 }
 
 void HandlerManager::setDefaultsIfNeeded()
 {
-    if (m_settings.boolValue(m_config.keys.hasLaunchedBefore, false))
+    if (m_settings.get(m_config.keys.hasLaunchedBefore))
         return;
     setMonitoringEnabled(true);
     setCheckInterval(CheckInterval::TenMinutes);
@@ -276,7 +266,7 @@ void HandlerManager::setDefaultsIfNeeded()
     setCheckOnWake(true);
     setCheckOnUnlock(true);
     setCheckOnLogin(true);
-    m_settings.setBool(m_config.keys.hasLaunchedBefore, true);
+    m_settings.set(m_config.keys.hasLaunchedBefore, true);
     m_console.printLine(m_config.lines.firstLaunch);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Settings.h"
 #include "core/handlers/ChangeLog.h"
 #include "core/handlers/HandlerRecord.h"
 #include "core/handlers/MonitoringPeriods.h"
@@ -81,20 +82,6 @@ std::optional<HandlerEntry> toEntry(const std::optional<Record> &record)
 // apart. Both are built from this one description so that they cannot drift.
 struct HandlerManagerConfig
 {
-    struct Keys
-    {
-        QString target;
-        QString monitoringEnabled;
-        QString checkInterval;
-        QString snoozeDuration;
-        QString checkOnWake;
-        QString checkOnUnlock;
-        QString checkOnLogin;
-        QString changeCount;
-        QString lastChange;
-        QString hasLaunchedBefore;
-    };
-
     // One scheme the handler is made the default of, with the labels of its
     // status in the console ("   HTTP: " ... ", HTTPS: ").
     struct SetScheme
@@ -123,7 +110,7 @@ struct HandlerManagerConfig
         QString countersReset;
     };
 
-    Keys keys;
+    HandlerSettings keys;
     Lines lines;
 
     // Analytics: "browser"/"email" for monitoring and snooze, the prefix of
@@ -291,9 +278,16 @@ private:
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut);
-    void storeReported(const QString &key, const QVariant &stored, const QString &setting, const QString &reported);
+    // The first two steps of every setter that reports: store, then report.
+    template<typename Declared, typename Value>
+    void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
+    {
+        m_settings.set(declared, stored);
+        reportSetting(setting, reported);
+    }
+    void reportSetting(const QString &setting, const QString &reported);
     enum class EventCheck { Wake, Unlock, Login };
-    const QString &eventCheckKey(EventCheck which) const;
+    const Setting<bool> &eventCheckSetting(EventCheck which) const;
     bool eventCheck(EventCheck which) const;
     void setEventCheck(EventCheck which, bool on);
     void retireTimer(std::unique_ptr<Timer> &timer);

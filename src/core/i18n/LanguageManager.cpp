@@ -1,4 +1,5 @@
 #include "core/i18n/LanguageManager.h"
+#include "core/Settings.h"
 
 #include "core/CaseTable.h"
 #include "platform/Clock.h"
@@ -16,7 +17,6 @@ namespace kestrune {
 
 namespace {
 
-const QString kLanguageKey = QStringLiteral("app_language");
 // The context every table's messages are filed under (tools/i18n.py).
 constexpr const char kContext[] = "Kestrune";
 constexpr std::chrono::milliseconds kReloadDelay{50};
@@ -136,7 +136,7 @@ LanguageManager::LanguageManager(SettingsStore &settings, Console &console, Cloc
     , m_clock(clock)
 {
     const QString systemCode = preferredLanguages.isEmpty() ? QStringLiteral("en") : preferredLanguages.first().left(2);
-    const QString saved = m_settings.stringValue(kLanguageKey).value_or(systemCode);
+    const QString saved = m_settings.get(settings::appLanguage).value_or(systemCode);
 
     // Set directly: starting up is not a change, so nothing is written back
     // and a value we do not know stays as the user's file has it.
@@ -152,7 +152,7 @@ void LanguageManager::setCurrentLanguage(AppLanguage language)
     // No comparison with the old value: choosing the current language again
     // still saves it and reloads its table.
     m_currentLanguage = language;
-    m_settings.setString(kLanguageKey, languageCode(m_currentLanguage));
+    m_settings.set(settings::appLanguage, languageCode(m_currentLanguage));
     Q_EMIT currentLanguageChanged(m_currentLanguage);
     Q_EMIT changed();
 

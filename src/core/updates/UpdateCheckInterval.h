@@ -10,10 +10,6 @@ namespace kestrune {
 // How often the automatic update check runs.
 enum class UpdateCheckInterval { SixHours, TwelveHours, Daily, Weekly, Never };
 
-// The settings the update scheduler reads (written by the General tab).
-inline constexpr char kCheckForUpdatesAtStartupKey[] = "checkForUpdatesAtStartup";
-inline constexpr char kUpdateCheckIntervalKey[] = "updateCheckInterval";
-
 // Stored forms: "6h", "12h", "daily", "weekly", "never".
 QString toRawValue(UpdateCheckInterval interval);
 // Exact, case-sensitive raw values only.

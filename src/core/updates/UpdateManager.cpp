@@ -1,4 +1,5 @@
 #include "core/updates/UpdateManager.h"
+#include "core/Settings.h"
 
 #include "BuildConfig.h"
 #include "core/BundleVersion.h"
@@ -156,14 +157,14 @@ void UpdateManager::checkAutomaticallyAndPresentIfAvailable()
 
 void UpdateManager::snoozeAutoReminder(const QString &version, double hours)
 {
-    m_settings.setDouble(updateSnoozeUntilKey(), nowInSeconds() + hours * 3600.0);
-    m_settings.setString(updateSnoozeVersionKey(), version);
+    m_settings.set(settings::updateSnoozeUntil, nowInSeconds() + hours * 3600.0);
+    m_settings.set(settings::updateSnoozeVersion, version);
 }
 
 std::optional<double> UpdateManager::storedSnoozeEnd() const
 {
     // The store may hold anything another program or a hand edit put there.
-    const double end = m_settings.doubleValue(updateSnoozeUntilKey(), 0.0);
+    const double end = m_settings.get(settings::updateSnoozeUntil);
     if (!std::isfinite(end) || end <= 0.0 || end >= kLatestSnoozeEnd)
         return std::nullopt;
     return end;
@@ -171,7 +172,7 @@ std::optional<double> UpdateManager::storedSnoozeEnd() const
 
 bool UpdateManager::isSnoozed(const QString &version) const
 {
-    const std::optional<QString> stored = m_settings.stringValue(updateSnoozeVersionKey());
+    const std::optional<QString> stored = m_settings.get(settings::updateSnoozeVersion);
     if (!stored || *stored != version)
         return false;
     const std::optional<double> end = storedSnoozeEnd();
@@ -190,8 +191,8 @@ std::optional<double> UpdateManager::remainingSnoozeSeconds(const QString &versi
 
 void UpdateManager::resetAutoReminderSnooze()
 {
-    m_settings.remove(updateSnoozeUntilKey());
-    m_settings.remove(updateSnoozeVersionKey());
+    m_settings.remove(settings::updateSnoozeUntil);
+    m_settings.remove(settings::updateSnoozeVersion);
     m_console.printLine(QStringLiteral("🔄 Update reminder snooze reset"));
 }
 

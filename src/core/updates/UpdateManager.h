@@ -52,8 +52,6 @@ public:
     // The feed of the site this build was configured with.
     static QUrl defaultAppcastUrl();
 
-    static QString updateSnoozeUntilKey() { return QStringLiteral("updateSnoozeUntil"); }
-    static QString updateSnoozeVersionKey() { return QStringLiteral("updateSnoozeVersion"); }
     static constexpr double autoReminderSnoozeHours = 4.0;
     // A hand-over blocks the next ones until this long after it ran.
     static constexpr std::chrono::milliseconds updaterResetDelay{8000};

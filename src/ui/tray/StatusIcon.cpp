@@ -1,4 +1,5 @@
 #include "ui/tray/StatusIcon.h"
+#include "core/Settings.h"
 
 #include "platform/SettingsStore.h"
 #include "ui/kit/Icons.h"
@@ -21,7 +22,7 @@ const QString kFallbackSymbol = QStringLiteral("shield");
 
 bool coloredRequested(const SettingsStore &settings)
 {
-    return settings.boolValue(QString::fromLatin1(kColoredKey), false);
+    return settings.get(settings::showColoredMenuBarIcon);
 }
 
 QColor statusColor(ProtectionStatus status)

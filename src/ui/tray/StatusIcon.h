@@ -28,8 +28,7 @@ struct StatusIconSpec
 
 namespace statusicon {
 
-// The stored choice of the coloured variant; absent means plain.
-inline constexpr char kColoredKey[] = "showColoredMenuBarIcon";
+// The stored choice of the coloured variant (settings::showColoredMenuBarIcon).
 bool coloredRequested(const SettingsStore &settings);
 
 // Green, red or orange, as the interface draws them.

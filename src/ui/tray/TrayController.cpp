@@ -1,4 +1,5 @@
 #include "ui/tray/TrayController.h"
+#include "core/Settings.h"
 
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/EmailClientManager.h"
@@ -124,7 +125,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     connect(&m_browserManager, &HandlerManager::changed, this, follow);
     connect(&m_emailClientManager, &HandlerManager::changed, this, follow);
     connect(&m_settings, &SettingsStore::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(statusicon::kColoredKey))
+        if (key == settings::showColoredMenuBarIcon.key)
             refreshIcon();
     });
     connect(&m_trayHosts, &TrayHosts::changed, this, &TrayController::lookForTray);

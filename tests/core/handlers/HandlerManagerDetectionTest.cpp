@@ -23,7 +23,7 @@ QStringList names(const QList<HandlerEntry> &list)
 class DetectionTest : public ::testing::TestWithParam<Twin>
 {
 protected:
-    DetectionTest() { env.settings.preset(env.cfg.keys.hasLaunchedBefore, true); }
+    DetectionTest() { env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true); }
     ManagerEnv env{GetParam()};
 };
 
@@ -57,7 +57,7 @@ TEST(HandlerDetection, NameFilterOfRegisteredHandlers)
     };
     for (const Case &c : cases) {
         ManagerEnv env(c.twin);
-        env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+        env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
         env.install(QStringLiteral("candidate.desktop"), c.name);
         HandlerManager &m = env.build();
         // Detection alone: the update at construction may have added the
@@ -199,7 +199,7 @@ TEST_P(DetectionTest, CurrentDefaultCases)
     enum class Kind { InList, InstalledOutsideList, NoEntry, NoHandler };
     for (Kind kind : {Kind::InList, Kind::InstalledOutsideList, Kind::NoEntry, Kind::NoHandler}) {
         ManagerEnv e(GetParam());
-        e.settings.preset(e.cfg.keys.hasLaunchedBefore, true);
+        e.settings.preset(e.cfg.keys.hasLaunchedBefore.key, true);
         if (kind != Kind::NoHandler) {
             e.install(QStringLiteral("listed.desktop"), listedName);
             e.install(QStringLiteral("aaa-viewer.desktop"), QStringLiteral("A Viewer"));
@@ -274,7 +274,7 @@ TEST_P(DetectionTest, RefreshBringsAnUnfilteredDefaultBackIntoTheList)
 TEST(HandlerDetection, BrowserAsksHttpsThenHttp)
 {
     ManagerEnv env(browserTwin());
-    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
     env.registry.install(
         InstalledApplication{QStringLiteral("plain.desktop"), QStringLiteral("Plain Browser"), QString(), std::nullopt},
         {QStringLiteral("http")});
@@ -292,7 +292,7 @@ TEST(HandlerDetection, BrowserAsksHttpsThenHttp)
 TEST(HandlerDetection, MailClientAsksOnlyMailto)
 {
     ManagerEnv env(emailTwin());
-    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
     env.registry.install(
         InstalledApplication{QStringLiteral("web.desktop"), QStringLiteral("Web Mail"), QString(), std::nullopt},
         {QStringLiteral("https"), QStringLiteral("http")});

@@ -119,7 +119,7 @@ TEST_P(MonitoringTest, CheckRecordingRule)
         e.install(otherId, QStringLiteral("Other"), false);
         e.settled(c.hasTarget ? std::optional<HandlerEntry>(target()) : std::nullopt, CheckInterval::OneMinute);
         if (!c.monitoring)
-            e.settings.preset(e.cfg.keys.monitoringEnabled, false);
+            e.settings.preset(e.cfg.keys.monitoringEnabled.key, false);
         if (c.previous)
             e.makeDefault(*c.previous);
         HandlerManager &m = e.build();
@@ -283,7 +283,7 @@ TEST_P(MonitoringTest, SnoozeLastsItsDurationAndEndsExactlyAtItsEnd)
         e.install(otherId, QStringLiteral("Other"));
         e.clock.setNow(QDateTime(QDate(2026, 3, 14), c.at));
         e.settled(target(), CheckInterval::None);
-        e.settings.preset(e.cfg.keys.snoozeDuration, toRawValue(c.duration));
+        e.settings.preset(e.cfg.keys.snoozeDuration.key, toRawValue(c.duration));
         e.makeDefault(otherId);
         HandlerManager &m = e.build();
         m.snoozeMonitoring();
@@ -410,8 +410,9 @@ TEST_P(MonitoringTest, SettersStoreThenReportThenReactThenNotify)
         std::function<void()> assign;
     };
     const QList<Case> cases = {
-        {env.cfg.keys.monitoringEnabled, QStringLiteral("monitoring_toggled"), [&] { m.setMonitoringEnabled(true); }},
-        {env.cfg.keys.checkInterval, QStringLiteral("settings_changed"),
+        {env.cfg.keys.monitoringEnabled.key, QStringLiteral("monitoring_toggled"),
+         [&] { m.setMonitoringEnabled(true); }},
+        {env.cfg.keys.checkInterval.key, QStringLiteral("settings_changed"),
          [&] { m.setCheckInterval(CheckInterval::FiveMinutes); }},
     };
     for (const Case &c : cases) {
@@ -451,7 +452,7 @@ TEST_P(MonitoringTest, LoginCheckComesTwoSecondsAfterStartAndIgnoresASnooze)
         e.install(otherId, QStringLiteral("Other"));
         e.launchedAtLogin = c.launchedAtLogin;
         e.settled(target(), CheckInterval::TenMinutes);
-        e.settings.preset(e.cfg.keys.checkOnLogin, c.checkOnLogin);
+        e.settings.preset(e.cfg.keys.checkOnLogin.key, c.checkOnLogin);
         e.makeDefault(otherId);
         HandlerManager &m = e.build();
         EXPECT_EQ(e.console.contains(GetParam().loginLine()), c.expected);
@@ -551,11 +552,11 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
                          {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")});
     const HandlerEntry target = env.entry(targetId, QStringLiteral("Target"));
     env.settled(target, CheckInterval::None);
-    env.settings.preset(emailCfg.keys.hasLaunchedBefore, true);
-    env.settings.preset(emailCfg.keys.monitoringEnabled, true);
-    env.settings.preset(emailCfg.keys.checkInterval, QStringLiteral("none"));
-    env.settings.preset(emailCfg.keys.checkOnWake, true);
-    env.settings.preset(emailCfg.keys.target, emailCfg.encodeRecord(target));
+    env.settings.preset(emailCfg.keys.hasLaunchedBefore.key, true);
+    env.settings.preset(emailCfg.keys.monitoringEnabled.key, true);
+    env.settings.preset(emailCfg.keys.checkInterval.key, QStringLiteral("none"));
+    env.settings.preset(emailCfg.keys.checkOnWake.key, true);
+    env.settings.preset(emailCfg.keys.target.key, emailCfg.encodeRecord(target));
     BrowserManager browser(env.deps());
     EmailClientManager email(env.deps());
 

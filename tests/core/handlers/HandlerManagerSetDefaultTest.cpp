@@ -25,7 +25,7 @@ class SetDefaultTest : public ::testing::TestWithParam<Twin>
 protected:
     SetDefaultTest()
     {
-        env.settings.preset(env.cfg.keys.hasLaunchedBefore, true); // monitoring off: only the poll reads
+        env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true); // monitoring off: only the poll reads
         env.install(oldId, QStringLiteral("Old"));
         env.install(targetId, QStringLiteral("Target"));
         env.makeDefault(oldId);
@@ -118,7 +118,7 @@ TEST_P(SetDefaultTest, ConfirmingTheCurrentDefaultRecordsNothing)
 TEST_P(SetDefaultTest, NoDefaultWhenThePollStartedRecordsNothing)
 {
     ManagerEnv e(GetParam());
-    e.settings.preset(e.cfg.keys.hasLaunchedBefore, true);
+    e.settings.preset(e.cfg.keys.hasLaunchedBefore.key, true);
     e.install(targetId, QStringLiteral("Target"), false); // handles nothing yet
     HandlerManager &m = e.build();
     ASSERT_FALSE(m.currentDefault().has_value());
@@ -182,7 +182,7 @@ TEST_P(SetDefaultTest, AMatchOnTheSixtiethReadIsAMatch)
 TEST_P(SetDefaultTest, NoHandlerReadsAsNoneAndLetterCaseMatters)
 {
     ManagerEnv e(GetParam());
-    e.settings.preset(e.cfg.keys.hasLaunchedBefore, true);
+    e.settings.preset(e.cfg.keys.hasLaunchedBefore.key, true);
     e.install(QStringLiteral("Target.desktop"), QStringLiteral("Target"), false);
     e.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
     HandlerManager &m = e.build();

@@ -16,13 +16,13 @@ class SettingsTest : public ::testing::TestWithParam<Twin>
 {
 protected:
     ManagerEnv env{GetParam()};
-    const HandlerManagerConfig::Keys &keys = env.cfg.keys;
+    const HandlerSettings &keys = env.cfg.keys;
     QString prefix() const { return env.cfg.settingPrefix; }
 };
 
 TEST_P(SettingsTest, EmptyStoreReadsFallbacks)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
 
     EXPECT_FALSE(m.monitoringEnabled());
@@ -48,22 +48,22 @@ TEST_P(SettingsTest, UnreadableStoredValuesFallBackAndStayStored)
         std::function<bool(const HandlerManager &)> readsFallback;
     };
     const QList<Case> cases = {
-        {keys.checkInterval, QStringLiteral("2min"),
+        {keys.checkInterval.key, QStringLiteral("2min"),
          [](const HandlerManager &m) { return m.checkInterval() == CheckInterval::TenMinutes; }},
-        {keys.checkInterval, QStringLiteral("10MIN"),
+        {keys.checkInterval.key, QStringLiteral("10MIN"),
          [](const HandlerManager &m) { return m.checkInterval() == CheckInterval::TenMinutes; }},
-        {keys.snoozeDuration, QStringLiteral("2hours"),
+        {keys.snoozeDuration.key, QStringLiteral("2hours"),
          [](const HandlerManager &m) { return m.snoozeDuration() == SnoozeDuration::OneHour; }},
-        {keys.target, QByteArray("{\"name\": \"broken\""),
+        {keys.target.key, QByteArray("{\"name\": \"broken\""),
          [](const HandlerManager &m) { return !m.target().has_value(); }},
-        {keys.target, QStringLiteral("text, not data"),
+        {keys.target.key, QStringLiteral("text, not data"),
          [](const HandlerManager &m) { return !m.target().has_value(); }},
-        {keys.lastChange, QStringLiteral("yesterday"),
+        {keys.lastChange.key, QStringLiteral("yesterday"),
          [](const HandlerManager &m) { return !m.lastChange().has_value(); }},
     };
     for (const Case &c : cases) {
         ManagerEnv e(GetParam());
-        e.settings.preset(keys.hasLaunchedBefore, true);
+        e.settings.preset(keys.hasLaunchedBefore.key, true);
         e.settings.preset(c.key, c.stored);
         HandlerManager &m = e.build();
         EXPECT_TRUE(c.readsFallback(m)) << c.key.toStdString() << " = " << c.stored.toString().toStdString();
@@ -73,11 +73,11 @@ TEST_P(SettingsTest, UnreadableStoredValuesFallBackAndStayStored)
 
 TEST_P(SettingsTest, ValuesStoredByAnotherWayAreSeenAtTheNextRead)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
-    env.settings.preset(keys.checkInterval, QStringLiteral("daily"));
-    env.settings.preset(keys.changeCount, QStringLiteral("7")); // an INI file gives text back
-    env.settings.preset(keys.checkOnWake, QStringLiteral("true"));
+    env.settings.preset(keys.checkInterval.key, QStringLiteral("daily"));
+    env.settings.preset(keys.changeCount.key, QStringLiteral("7")); // an INI file gives text back
+    env.settings.preset(keys.checkOnWake.key, QStringLiteral("true"));
     EXPECT_EQ(m.checkInterval(), CheckInterval::Daily);
     EXPECT_EQ(m.changeCount(), 7);
     EXPECT_TRUE(m.checkOnWake());
@@ -116,11 +116,11 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
     EXPECT_EQ(m.snoozeDuration(), SnoozeDuration::OneHour);
     EXPECT_TRUE(m.checkOnWake() && m.checkOnUnlock() && m.checkOnLogin());
     EXPECT_TRUE(m.isProtected());
-    EXPECT_TRUE(env.settings.boolValue(keys.hasLaunchedBefore));
+    EXPECT_TRUE(env.settings.boolValue(keys.hasLaunchedBefore.key));
     EXPECT_EQ(env.console.lines.count(GetParam().firstLaunchLine()), 1);
     // The target and the counters are left alone.
-    EXPECT_FALSE(env.settings.contains(keys.target));
-    EXPECT_FALSE(env.settings.contains(keys.changeCount));
+    EXPECT_FALSE(env.settings.contains(keys.target.key));
+    EXPECT_FALSE(env.settings.contains(keys.changeCount.key));
 
     // A second launch finds the flag and writes nothing.
     env.manager.reset();
@@ -134,8 +134,8 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
 
 TEST_P(SettingsTest, FirstLaunchOverwritesSettingsWhenTheFlagIsGone)
 {
-    env.settings.preset(keys.checkInterval, QStringLiteral("daily"));
-    env.settings.preset(keys.checkOnWake, false);
+    env.settings.preset(keys.checkInterval.key, QStringLiteral("daily"));
+    env.settings.preset(keys.checkOnWake.key, false);
     HandlerManager &m = env.build();
     EXPECT_EQ(m.checkInterval(), CheckInterval::TenMinutes);
     EXPECT_TRUE(m.checkOnWake());
@@ -143,7 +143,7 @@ TEST_P(SettingsTest, FirstLaunchOverwritesSettingsWhenTheFlagIsGone)
 
 TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
 
     struct Case
@@ -156,19 +156,19 @@ TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
     };
     // Each is run twice: the second assignment stores the value already there.
     const QList<Case> cases = {
-        {"interval", [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); }, keys.checkInterval,
+        {"interval", [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); }, keys.checkInterval.key,
          QStringLiteral("check_interval"), QStringLiteral("daily")},
-        {"snooze", [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::FourHours); }, keys.snoozeDuration,
+        {"snooze", [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::FourHours); }, keys.snoozeDuration.key,
          QStringLiteral("snooze_duration"), QStringLiteral("4hours")},
-        {"wake", [](HandlerManager &m) { m.setCheckOnWake(true); }, keys.checkOnWake, QStringLiteral("check_on_wake"),
-         QStringLiteral("true")},
-        {"unlock", [](HandlerManager &m) { m.setCheckOnUnlock(false); }, keys.checkOnUnlock,
+        {"wake", [](HandlerManager &m) { m.setCheckOnWake(true); }, keys.checkOnWake.key,
+         QStringLiteral("check_on_wake"), QStringLiteral("true")},
+        {"unlock", [](HandlerManager &m) { m.setCheckOnUnlock(false); }, keys.checkOnUnlock.key,
          QStringLiteral("check_on_unlock"), QStringLiteral("false")},
-        {"login", [](HandlerManager &m) { m.setCheckOnLogin(true); }, keys.checkOnLogin,
+        {"login", [](HandlerManager &m) { m.setCheckOnLogin(true); }, keys.checkOnLogin.key,
          QStringLiteral("check_on_login"), QStringLiteral("true")},
-        {"count", [](HandlerManager &m) { m.setChangeCount(3); }, keys.changeCount, QString(), QString()},
+        {"count", [](HandlerManager &m) { m.setChangeCount(3); }, keys.changeCount.key, QString(), QString()},
         {"last change", [](HandlerManager &m) { m.setLastChange(QDateTime(QDate(2026, 1, 2), QTime(3, 4))); },
-         keys.lastChange, QString(), QString()},
+         keys.lastChange.key, QString(), QString()},
     };
     for (const Case &c : cases) {
         for (int round = 0; round < 2; ++round) {
@@ -194,7 +194,7 @@ TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
 
 TEST_P(SettingsTest, MonitoringSwitchReportsItsOwnEvent)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
     for (bool on : {false, true, true}) {
         env.analytics.clear();
@@ -212,7 +212,7 @@ TEST_P(SettingsTest, MonitoringSwitchReportsItsOwnEvent)
 
 TEST_P(SettingsTest, TargetIsStoredAsItsRecordAndClearingReportsNothing)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
 
     HandlerEntry target = env.entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"));
@@ -222,7 +222,7 @@ TEST_P(SettingsTest, TargetIsStoredAsItsRecordAndClearingReportsNothing)
     ASSERT_EQ(env.analytics.events.size(), 1);
     EXPECT_EQ(env.analytics.events[0].name, GetParam().setEvent());
     EXPECT_TRUE(env.analytics.events[0].properties.values().contains(QStringLiteral("Alpha")));
-    ASSERT_TRUE(env.settings.dataValue(keys.target).has_value());
+    ASSERT_TRUE(env.settings.dataValue(keys.target.key).has_value());
     const std::optional<HandlerEntry> back = m.target();
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->id, target.id);
@@ -234,7 +234,7 @@ TEST_P(SettingsTest, TargetIsStoredAsItsRecordAndClearingReportsNothing)
 
     env.analytics.clear();
     m.setTarget(std::nullopt);
-    EXPECT_FALSE(env.settings.contains(keys.target));
+    EXPECT_FALSE(env.settings.contains(keys.target.key));
     EXPECT_TRUE(env.analytics.events.isEmpty());
     EXPECT_EQ(changed.count(), 2);
 }
@@ -301,12 +301,12 @@ TEST_P(SettingsTest, IsProtectedNeedsMonitoringAndOneWayToCheck)
     };
     for (const Case &c : cases) {
         ManagerEnv e(GetParam());
-        e.settings.preset(keys.hasLaunchedBefore, true);
-        e.settings.preset(keys.monitoringEnabled, c.monitoring);
-        e.settings.preset(keys.checkInterval, toRawValue(c.interval));
-        e.settings.preset(keys.checkOnWake, c.wake);
-        e.settings.preset(keys.checkOnUnlock, c.unlock);
-        e.settings.preset(keys.checkOnLogin, c.login);
+        e.settings.preset(keys.hasLaunchedBefore.key, true);
+        e.settings.preset(keys.monitoringEnabled.key, c.monitoring);
+        e.settings.preset(keys.checkInterval.key, toRawValue(c.interval));
+        e.settings.preset(keys.checkOnWake.key, c.wake);
+        e.settings.preset(keys.checkOnUnlock.key, c.unlock);
+        e.settings.preset(keys.checkOnLogin.key, c.login);
         EXPECT_EQ(e.build().isProtected(), c.protectedExpected)
             << c.monitoring << ' ' << toRawValue(c.interval).toStdString() << ' ' << c.wake << c.unlock << c.login;
     }
@@ -314,7 +314,7 @@ TEST_P(SettingsTest, IsProtectedNeedsMonitoringAndOneWayToCheck)
 
 TEST_P(SettingsTest, ResetCountersAndResetToDefaults)
 {
-    env.settings.preset(keys.hasLaunchedBefore, true);
+    env.settings.preset(keys.hasLaunchedBefore.key, true);
     HandlerManager &m = env.build();
     m.setChangeCount(5);
     m.setLastChange(env.clock.now());
@@ -327,7 +327,7 @@ TEST_P(SettingsTest, ResetCountersAndResetToDefaults)
     QSignalSpy changed(&m, &HandlerManager::changed);
     m.resetCounters();
     EXPECT_EQ(m.changeCount(), 0);
-    EXPECT_FALSE(env.settings.contains(keys.lastChange));
+    EXPECT_FALSE(env.settings.contains(keys.lastChange.key));
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(env.console.lines, QStringList{GetParam().countersResetLine()});
 
@@ -353,7 +353,7 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
 {
     ManagerEnv env(browserTwin());
     const HandlerManagerConfig emailCfg = EmailClientManager::configuration();
-    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
     BrowserManager browser(env.deps());
     EmailClientManager email(env.deps());
     EXPECT_FALSE(env.console.contains(browserTwin().firstLaunchLine()));
@@ -377,16 +377,12 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
     browser.setTargetDefaultBrowser(
         Browser(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt, std::nullopt));
     const auto &ek = emailCfg.keys;
-    for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
-                             ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
+    for (const QString &k : ek.keys())
         EXPECT_EQ(env.settings.value(k), emailValues.value(k)) << k.toStdString();
     // And the keys of the two never overlap.
     const auto &bk = env.cfg.keys;
-    const QStringList browserKeys = {bk.target,      bk.monitoringEnabled, bk.checkInterval, bk.snoozeDuration,
-                                     bk.checkOnWake, bk.checkOnUnlock,     bk.checkOnLogin,  bk.changeCount,
-                                     bk.lastChange,  bk.hasLaunchedBefore};
-    for (const QString &k : {ek.target, ek.monitoringEnabled, ek.checkInterval, ek.snoozeDuration, ek.checkOnWake,
-                             ek.checkOnUnlock, ek.checkOnLogin, ek.changeCount, ek.lastChange, ek.hasLaunchedBefore})
+    const QStringList browserKeys = bk.keys();
+    for (const QString &k : ek.keys())
         EXPECT_FALSE(browserKeys.contains(k)) << k.toStdString();
 }
 
@@ -395,7 +391,7 @@ TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
     ManagerEnv env(browserTwin());
     env.install(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha Browser"));
     env.makeDefault(QStringLiteral("alpha.desktop"));
-    env.settings.preset(env.cfg.keys.hasLaunchedBefore, true);
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
     BrowserManager browser(env.deps());
 
     // Published values are stored before their signals go out.
@@ -421,7 +417,7 @@ TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
 
     ManagerEnv mail(emailTwin());
     mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
-    mail.settings.preset(mail.cfg.keys.hasLaunchedBefore, true);
+    mail.settings.preset(mail.cfg.keys.hasLaunchedBefore.key, true);
     EmailClientManager email(mail.deps());
     bool sawCurrent = false;
     QObject::connect(&email, &EmailClientManager::currentDefaultEmailClientChanged, &email,

@@ -81,7 +81,7 @@ protected:
                                                              : std::initializer_list<const char *>{"http", "https"})}));
         for (const QString &s : k.schemes)
             ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
-        settings.preset(config().keys.hasLaunchedBefore, true);
+        settings.preset(config().keys.hasLaunchedBefore.key, true);
     }
 
     HandlerManagerConfig config() const
@@ -172,9 +172,9 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     HandlerEntry target;
     target.name = k.firstName;
     target.bundleIdentifier = k.first;
-    settings.preset(cfg.keys.monitoringEnabled, true);
-    settings.preset(cfg.keys.checkInterval, QStringLiteral("1min"));
-    settings.preset(cfg.keys.target, cfg.encodeRecord(target));
+    settings.preset(cfg.keys.monitoringEnabled.key, true);
+    settings.preset(cfg.keys.checkInterval.key, QStringLiteral("1min"));
+    settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
 
     MessageBoxAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);

@@ -74,15 +74,15 @@ protected:
             install(g, g.otherId, g.otherName);
             makeDefault(g, g.targetId);
             const HandlerManagerConfig cfg = g.twin.config();
-            settings.preset(cfg.keys.hasLaunchedBefore, true);
-            settings.preset(cfg.keys.monitoringEnabled, true);
-            settings.preset(cfg.keys.checkInterval, toRawValue(CheckInterval::TenMinutes));
-            settings.preset(cfg.keys.checkOnUnlock, true);
+            settings.preset(cfg.keys.hasLaunchedBefore.key, true);
+            settings.preset(cfg.keys.monitoringEnabled.key, true);
+            settings.preset(cfg.keys.checkInterval.key, toRawValue(CheckInterval::TenMinutes));
+            settings.preset(cfg.keys.checkOnUnlock.key, true);
             HandlerEntry target;
             target.name = g.targetName;
             target.bundleIdentifier = g.targetId;
             target.path = QStringLiteral("/apps/") + g.targetId;
-            settings.preset(cfg.keys.target, cfg.encodeRecord(target));
+            settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
         }
 
         // No system bus: only the screen saver can report this unlock.
