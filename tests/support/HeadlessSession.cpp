@@ -1,27 +1,18 @@
 #include "HeadlessSession.h"
 
 #include "BuildConfig.h"
+#include "EventLoopWait.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace kestrune::test {
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
+    // Often enough for a user's eye; the questions run tools.
+    return waitUntil(done, timeoutMs, 20);
 }
 
 Child::Child(const QProcessEnvironment &env)
