@@ -13,6 +13,7 @@ class BrowserManager;
 class Clock;
 class Console;
 class DBusSystemEvents;
+class DesktopTrayHosts;
 class EmailClientManager;
 class FeedbackSender;
 class GioHandlerRegistry;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
     std::unique_ptr<FeedbackSender> m_feedbackSender;
     std::unique_ptr<WindowController> m_windows;
+    std::unique_ptr<DesktopTrayHosts> m_trayHosts;
     std::unique_ptr<TrayController> m_tray;
 };
 
