@@ -29,7 +29,7 @@ namespace kestrune {
 namespace {
 
 const std::array<QString, feedback::kMoodCount> kMoodNames{
-    LK("feedback_mood_very_unhappy"), LK("feedback_mood_unhappy"), LK("feedback_mood_neutral"),
+    LK("feedback_mood_very_unhappy"), LK("feedback_mood_unhappy"),   LK("feedback_mood_neutral"),
     LK("feedback_mood_happy"),        LK("feedback_mood_delighted"),
 };
 
@@ -143,7 +143,7 @@ FeedbackView::FeedbackView(LanguageManager &languageManager, FeedbackSender &sen
     connect(m_message->editor(), &MessageEditor::messageChanged, this, &FeedbackView::updateSendButton);
     connect(&m_languageManager, &LanguageManager::changed, this, &FeedbackView::retranslate);
     retranslate();
-    updateSendButton();
+    applySendColours();
 }
 
 FeedbackView::~FeedbackView() = default;
@@ -294,12 +294,36 @@ void FeedbackView::retranslate()
     m_send->setMinimumSize(m_send->layout()->sizeHint());
 }
 
+void FeedbackView::applySendColours()
+{
+    // Filled with the accent colour, its label white.
+    const QPalette inherited = palette();
+    const QColor fill = theme::color(ThemeColor::Accent, inherited);
+    QPalette p = inherited;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Button, fill);
+        p.setColor(g, QPalette::ButtonText, QColor(Qt::white));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Button, theme::withOpacity(fill, 0.4));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, theme::withOpacity(QColor(Qt::white), 0.7));
+    m_send->setPalette(p);
+    updateSendButton();
+}
+
+void FeedbackView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_send)
+        applySendColours();
+}
+
 void FeedbackView::updateSendButton()
 {
     m_send->setEnabled(canSend());
     QPalette p = m_sendLabel->palette();
-    p.setColor(QPalette::WindowText, m_send->palette().color(m_send->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                             QPalette::ButtonText));
+    p.setColor(
+        QPalette::WindowText,
+        m_send->palette().color(m_send->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     m_sendLabel->setPalette(p);
 }
 
@@ -323,8 +347,8 @@ void FeedbackView::sendFeedback()
     if (!feedback::hasSendableContent(tag, feedbackText()))
         return;
     const FeedbackForm form{selectedMoodIndex(), tag, feedbackText()};
-    const FeedbackPayload payload =
-        FeedbackPayload::fromForm(form, languageCode(m_languageManager.currentLanguage()), QDateTime::currentDateTimeUtc());
+    const FeedbackPayload payload = FeedbackPayload::fromForm(form, languageCode(m_languageManager.currentLanguage()),
+                                                              QDateTime::currentDateTimeUtc());
     QPointer<FeedbackView> self(this);
     const bool started = m_sender.send(payload, [self](FeedbackSender::Outcome outcome) {
         if (self)
@@ -371,8 +395,8 @@ void FeedbackView::showAlert(bool success)
         m_languageManager.localizedString(success ? LK("feedback_sent_title") : LK("feedback_error_title"));
     QString message = m_languageManager.localizedString(LK("feedback_sent_message"));
     if (!success) {
-        message = m_errorMessage.isEmpty() ? m_languageManager.localizedString(LK("feedback_error_message"))
-                                           : m_errorMessage;
+        message =
+            m_errorMessage.isEmpty() ? m_languageManager.localizedString(LK("feedback_error_message")) : m_errorMessage;
     }
     box->setWindowTitle(title);
     box->setText(title);

@@ -19,9 +19,7 @@ void boxBlur(QImage &alpha, int radius, bool alongRows)
     const int length = alongRows ? w : h;
     std::vector<int> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uchar & {
-            return alongRows ? alpha.scanLine(l)[i] : alpha.scanLine(i)[l];
-        };
+        auto at = [&](int i) -> uchar & { return alongRows ? alpha.scanLine(l)[i] : alpha.scanLine(i)[l]; };
         for (int i = 0; i < length; ++i)
             line[static_cast<std::size_t>(i)] = at(i);
         int sum = 0;

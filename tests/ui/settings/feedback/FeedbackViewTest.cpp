@@ -48,8 +48,8 @@ int colourfulness(MoodButton *mood)
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         for (int x = inner.left(); x <= inner.right(); ++x) {
             const QColor c = shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio());
-            most = std::max({most, std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()),
-                             std::abs(c.red() - c.blue())});
+            most = std::max(
+                {most, std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()), std::abs(c.red() - c.blue())});
         }
     }
     return most;
@@ -80,8 +80,7 @@ QString repeat(const QString &unit, int times)
 }
 
 class FeedbackViewTest : public FeedbackViewFixture
-{
-};
+{};
 
 } // namespace
 
@@ -310,8 +309,9 @@ TEST_F(FeedbackViewTest, ASuccessfulSendClearsExactlyWhatWasSent)
     ASSERT_TRUE(waitForSend());
     ASSERT_EQ(service->requests().size(), 1);
     const QByteArray body = service->requests().front().body;
-    EXPECT_TRUE(body.startsWith("{\"mood\":\"\xF0\x9F\x98\x95\",\"rating\":2,\"tag\":\"idea\",\"message\":\"a dark mode\","
-                                "\"language\":\"en\","))
+    EXPECT_TRUE(
+        body.startsWith("{\"mood\":\"\xF0\x9F\x98\x95\",\"rating\":2,\"tag\":\"idea\",\"message\":\"a dark mode\","
+                        "\"language\":\"en\","))
         << body.toStdString();
 
     EXPECT_FALSE(view->isSending());
@@ -369,7 +369,8 @@ TEST_F(FeedbackViewTest, WithoutAKeyNothingIsSentAndTheErrorShows)
     EXPECT_FALSE(view->busyIndicator()->isVisible()) << "the button never shows progress";
     ASSERT_NE(view->alert(), nullptr);
     EXPECT_EQ(view->alert()->text(), QStringLiteral("Feedback not sent"));
-    EXPECT_EQ(log.texts(), QStringList{QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")});
+    EXPECT_EQ(log.texts(),
+              QStringList{QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")});
     QTest::qWait(100);
     EXPECT_TRUE(service->requests().isEmpty());
     EXPECT_TRUE(analytics.named(QStringLiteral("feedback_send_failed")).isEmpty());
@@ -406,27 +407,20 @@ TEST_F(FeedbackViewTest, EveryControlIsReachedByKeyboardAndNamed)
     view->messageSection()->editor()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_TRUE(isMood(QApplication::focusWidget()));
-    for (QWidget *next : {static_cast<QWidget *>(view->messageSection()->editor()),
-                          static_cast<QWidget *>(view->chip(FeedbackTag::CoolApp)),
-                          static_cast<QWidget *>(view->sendButton())}) {
+    for (QWidget *next :
+         {static_cast<QWidget *>(view->messageSection()->editor()),
+          static_cast<QWidget *>(view->chip(FeedbackTag::CoolApp)), static_cast<QWidget *>(view->sendButton())}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(isMood(QApplication::focusWidget())) << "round again";
 
-    const QStringList names{QStringLiteral("Very unhappy"),
-                            QStringLiteral("Unhappy"),
-                            QStringLiteral("Neutral"),
-                            QStringLiteral("Happy"),
-                            QStringLiteral("Delighted"),
-                            QStringLiteral("Write your message here…"),
-                            QStringLiteral("Cool app"),
-                            QStringLiteral("Idea"),
-                            QStringLiteral("Problem"),
-                            QStringLiteral("Translation"),
-                            QStringLiteral("Other"),
-                            QStringLiteral("Send feedback")};
+    const QStringList names{
+        QStringLiteral("Very unhappy"), QStringLiteral("Unhappy"),   QStringLiteral("Neutral"),
+        QStringLiteral("Happy"),        QStringLiteral("Delighted"), QStringLiteral("Write your message here…"),
+        QStringLiteral("Cool app"),     QStringLiteral("Idea"),      QStringLiteral("Problem"),
+        QStringLiteral("Translation"),  QStringLiteral("Other"),     QStringLiteral("Send feedback")};
     for (qsizetype i = 0; i < controls.size(); ++i)
         EXPECT_EQ(accessibleName(controls.at(i)), names.at(i)) << i;
 
