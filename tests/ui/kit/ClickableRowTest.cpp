@@ -85,16 +85,14 @@ TEST(ClickableRowTest, LabelsInsideAButtonAreDrawnInTheColourTheyAskFor)
         {"plain label in a row", [] { return new ClickableRow; }, plainIn(ThemeColor::Accent), ThemeColor::Accent},
         {"plain label in any button", [] { return new QPushButton; }, plainIn(ThemeColor::Accent), ThemeColor::Accent},
         {"red label in a row", [] { return new ClickableRow; }, plainIn(ThemeColor::Red), ThemeColor::Red},
-        {"looked-up label in a button",
-         [] { return new QPushButton; },
+        {"looked-up label in a button", [] { return new QPushButton; },
          [&](QWidget *parent) {
              auto *l = new LocalizedText(QStringLiteral("tab_browser"), parent, language);
              l->setForeground(ThemeColor::Accent);
              return static_cast<QLabel *>(l);
          },
          ThemeColor::Accent},
-        {"Qt label in a row, window text set on its palette",
-         [] { return new ClickableRow; },
+        {"Qt label in a row, window text set on its palette", [] { return new ClickableRow; },
          [](QWidget *parent) {
              auto *l = new QLabel(QStringLiteral("Browser"), parent);
              QPalette p = l->palette();
@@ -182,9 +180,8 @@ TEST(ClickableRowTest, ShowsKeyboardFocusOnlyForFocusTheKeyboardMoved)
         bool frame;
     };
     const Case cases[] = {
-        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},
-        {Qt::ShortcutFocusReason, true},      {Qt::ActiveWindowFocusReason, false},
-        {Qt::OtherFocusReason, false},        {Qt::MouseFocusReason, false},
+        {Qt::TabFocusReason, true},           {Qt::BacktabFocusReason, true},  {Qt::ShortcutFocusReason, true},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::OtherFocusReason, false},   {Qt::MouseFocusReason, false},
         {Qt::PopupFocusReason, false},        {Qt::MenuBarFocusReason, false},
     };
     QWidget window;
