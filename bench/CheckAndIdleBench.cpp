@@ -255,9 +255,11 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
     const bool idleMet = perMinute < kMaxWakeUpsPerMinute;
     std::printf("\nGoals:\n");
     std::printf("  %-52s %s\n", "a check <= 1 % of a spawn (medians, every case)", verdict(shareMet));
-    std::printf("  %-52s %s\n", qPrintable(QStringLiteral("no check over 5 ms (slowest %1 ms)").arg(worstCheck, 0, 'f', 3)),
+    std::printf("  %-52s %s\n",
+                qPrintable(QStringLiteral("no check over 5 ms (slowest %1 ms)").arg(worstCheck, 0, 'f', 3)),
                 verdict(worstMet));
-    std::printf("  %-52s %s\n\n", qPrintable(QStringLiteral("under 2 wake-ups a minute (%1)").arg(perMinute, 0, 'f', 1)),
+    std::printf("  %-52s %s\n\n",
+                qPrintable(QStringLiteral("under 2 wake-ups a minute (%1)").arg(perMinute, 0, 'f', 1)),
                 verdict(idleMet));
     std::fflush(stdout);
     EXPECT_TRUE(shareMet && worstMet && idleMet) << "a goal is not met; see the figures above";
