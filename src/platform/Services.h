@@ -20,4 +20,8 @@ struct Services
 Services &services();
 void installServices(const Services &s);
 
+// The given clock, or else the installed one; a user that finds neither
+// stops the process with a message naming it.
+Clock &givenOrInstalledClock(Clock *given, const char *user);
+
 } // namespace kestrune

@@ -69,4 +69,14 @@ QString mediumDateTimeText(const QDateTime &dateTime, const QLocale &locale)
            + locale.toString(dateTime.time(), mediumTimeFormat(locale));
 }
 
+QString shortDateTimeText(const QDateTime &dateTime, const QLocale &locale)
+{
+    return locale.toString(dateTime, QLocale::ShortFormat);
+}
+
+QString countText(qint64 count, const QLocale &locale)
+{
+    return locale.toString(count);
+}
+
 } // namespace kestrune

@@ -13,15 +13,6 @@ namespace {
 // in the table of the language just chosen.
 constexpr std::chrono::milliseconds kTitleDelay{100};
 
-Clock &clockOrInstalled(Clock *clock)
-{
-    if (clock)
-        return *clock;
-    if (!services().clock)
-        qFatal("WindowTitleUpdater needs a clock: none given and none installed");
-    return *services().clock;
-}
-
 } // namespace
 
 WindowTitleUpdater::WindowTitleUpdater(QWidget *widget, const QString &titleKey, LanguageManager &languageManager,
@@ -30,7 +21,7 @@ WindowTitleUpdater::WindowTitleUpdater(QWidget *widget, const QString &titleKey,
     , m_widget(widget)
     , m_titleKey(titleKey)
     , m_languageManager(languageManager)
-    , m_clock(clockOrInstalled(clock))
+    , m_clock(givenOrInstalledClock(clock, "WindowTitleUpdater"))
 {
     if (widget)
         widget->installEventFilter(this);

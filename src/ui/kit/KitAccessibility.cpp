@@ -1,0 +1,107 @@
+#include "ui/kit/KitAccessibility.h"
+
+#include "ui/kit/BusyIndicator.h"
+#include "ui/kit/SwitchToggle.h"
+#include "ui/kit/SymbolGroupBox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace kestrune {
+
+namespace {
+
+class SwitchAccessible : public QAccessibleWidget
+{
+public:
+    explicit SwitchAccessible(SwitchToggle *w)
+        : QAccessibleWidget(w, QAccessible::CheckBox)
+    {
+    }
+
+    SwitchToggle *toggle() const { return static_cast<SwitchToggle *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = toggle()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (toggle()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!toggle()->isEnabled())
+            return;
+        if (name == toggleAction() || name == pressAction())
+            toggle()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+class GroupAccessible : public QAccessibleWidget
+{
+public:
+    explicit GroupAccessible(SymbolGroupBox *w)
+        : QAccessibleWidget(w, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<SymbolGroupBox *>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class BusyAccessible : public QAccessibleWidget
+{
+public:
+    explicit BusyAccessible(BusyIndicator *w)
+        : QAccessibleWidget(w, QAccessible::Animation)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.busy = true;
+        return s;
+    }
+};
+
+QAccessibleInterface *kitFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("kestrune::SwitchToggle"))
+        return new SwitchAccessible(static_cast<SwitchToggle *>(object));
+    if (className == QLatin1String("kestrune::SymbolGroupBox"))
+        return new GroupAccessible(static_cast<SymbolGroupBox *>(object));
+    if (className == QLatin1String("kestrune::BusyIndicator"))
+        return new BusyAccessible(static_cast<BusyIndicator *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installKitAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(kitFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace kestrune
