@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -101,12 +100,9 @@ qreal MoodButton::spring(qreal progress)
 }
 
 MoodButton::MoodButton(const QString &emoji, QWidget *parent)
-    : QAbstractButton(parent)
+    : ChoiceButton(parent)
     , m_emoji(emoji)
 {
-    setCheckable(true);
-    setAutoExclusive(true);
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -190,43 +186,19 @@ void MoodButton::setHovered(bool hovered)
 
 void MoodButton::enterEvent(QEnterEvent *event)
 {
-    QAbstractButton::enterEvent(event);
+    ChoiceButton::enterEvent(event);
     setHovered(true);
 }
 
 void MoodButton::leaveEvent(QEvent *event)
 {
-    QAbstractButton::leaveEvent(event);
+    ChoiceButton::leaveEvent(event);
     setHovered(false);
-}
-
-void MoodButton::focusInEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusInEvent(event);
-    m_keyboardFocus = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason
-                      && event->reason() != Qt::PopupFocusReason;
-    update();
-}
-
-void MoodButton::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusOutEvent(event);
-    m_keyboardFocus = false;
-    update();
-}
-
-void MoodButton::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void MoodButton::changeEvent(QEvent *event)
 {
-    QAbstractButton::changeEvent(event);
+    ChoiceButton::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ScreenChangeInternal)
         m_renderedRatio = 0;
 }
@@ -330,7 +302,7 @@ void MoodButton::paintEvent(QPaintEvent *)
         const qreal inset = l.strokeWidth / 2;
         painter.drawEllipse(frame.adjusted(inset, inset, -inset, -inset));
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasKeyboardFocus()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(theme::color(ThemeColor::Accent, palette()), 2));
         painter.drawEllipse(frame.adjusted(-3, -3, 3, 3));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/settings/feedback/ChoiceButton.h"
 #include "ui/settings/feedback/SoftShadow.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -16,10 +16,7 @@ namespace kestrune {
 // colour glyph, so the emoji is drawn to an image and that image
 // desaturated). Under the pointer a mood lifts, grows and shows a ring;
 // every change moves along a spring.
-//
-// Checkable and exclusive among its siblings: a click, Space, Return or
-// Enter chooses it, the arrow keys move to the next mood and choose it.
-class MoodButton : public QAbstractButton
+class MoodButton : public ChoiceButton
 {
     Q_OBJECT
 
@@ -72,9 +69,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -84,7 +78,6 @@ private:
 
     QString m_emoji;
     bool m_hovered = false;
-    bool m_keyboardFocus = false;
     // 0 to 1: how far the hover and the selection have come in.
     qreal m_hoverLevel = 0;
     qreal m_selectLevel = 0;

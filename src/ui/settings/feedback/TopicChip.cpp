@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,12 +21,9 @@ constexpr int kPadY = 10;
 } // namespace
 
 TopicChip::TopicChip(FeedbackTag tag, LanguageManager &languageManager, QWidget *parent)
-    : QAbstractButton(parent)
+    : ChoiceButton(parent)
     , m_tag(tag)
 {
-    setCheckable(true);
-    setAutoExclusive(true);
-    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_label = new LocalizedText(localizationKey(tag), this, languageManager);
@@ -43,7 +39,6 @@ TopicChip::TopicChip(FeedbackTag tag, LanguageManager &languageManager, QWidget 
         fitLabel();
         updateGeometry();
     });
-    connect(this, &QAbstractButton::toggled, this, [this] { update(); });
 }
 
 QColor TopicChip::fillColor() const
@@ -97,7 +92,7 @@ void TopicChip::fitLabel()
 
 void TopicChip::resizeEvent(QResizeEvent *event)
 {
-    QAbstractButton::resizeEvent(event);
+    ChoiceButton::resizeEvent(event);
     fitLabel();
 }
 
@@ -111,36 +106,12 @@ void TopicChip::paintEvent(QPaintEvent *)
     painter.fillPath(path, fillColor());
     painter.setPen(QPen(borderColor(), 1));
     painter.drawPath(path);
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasKeyboardFocus()) {
         QPainterPath ring;
         ring.addRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1.5, kCornerRadius - 1.5);
         painter.setPen(QPen(theme::color(ThemeColor::Accent, palette()), 2));
         painter.drawPath(ring);
     }
-}
-
-void TopicChip::focusInEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusInEvent(event);
-    m_keyboardFocus = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason
-                      && event->reason() != Qt::PopupFocusReason;
-    update();
-}
-
-void TopicChip::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusOutEvent(event);
-    m_keyboardFocus = false;
-    update();
-}
-
-void TopicChip::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 ChipGrid::ChipGrid(QWidget *parent)

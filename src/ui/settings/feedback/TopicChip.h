@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/feedback/FeedbackForm.h"
+#include "ui/settings/feedback/ChoiceButton.h"
 
-#include <QAbstractButton>
 #include <QList>
 
 namespace kestrune {
@@ -11,11 +11,9 @@ class LanguageManager;
 class LocalizedText;
 
 // One topic of the feedback form: its label on a rounded chip, tinted with
-// the accent colour while chosen. Checkable and exclusive among its
-// siblings; Space, Return and Enter choose it, the arrow keys move along.
-// A label too long for one line first shrinks to 90 % of its size, then
+// the accent colour while chosen. A label too long for one line first shrinks to 90 % of its size, then
 // wraps (nothing is cut).
-class TopicChip : public QAbstractButton
+class TopicChip : public ChoiceButton
 {
     Q_OBJECT
 
@@ -37,9 +35,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFont fontFor(int width) const;
@@ -47,7 +42,6 @@ private:
 
     FeedbackTag m_tag;
     LocalizedText *m_label = nullptr;
-    bool m_keyboardFocus = false;
 };
 
 // The chips in as many equal columns as fit at 160 points each, 10 apart,
