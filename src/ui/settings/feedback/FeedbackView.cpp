@@ -50,7 +50,12 @@ public:
         return QSize(n * MoodButton::kFrame + (n - 1) * kMoodSpacing + 2 * MoodButton::kMargin,
                      MoodButton::kFrame + 2 * MoodButton::kMargin);
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The circles themselves; their glow may then reach past the sides.
+    QSize minimumSizeHint() const override
+    {
+        const int n = static_cast<int>(m_buttons.size());
+        return QSize(n * MoodButton::kFrame + (n - 1) * kMoodSpacing, sizeHint().height());
+    }
 
 protected:
     void resizeEvent(QResizeEvent *) override

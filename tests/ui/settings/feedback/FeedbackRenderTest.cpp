@@ -1,5 +1,8 @@
 #include "FeedbackTestSupport.h"
 #include "RenderCheck.h"
+#include "ShellTestSupport.h"
+
+#include "ui/settings/SettingsTabSwitcher.h"
 
 #include "ui/settings/feedback/MoodButton.h"
 
@@ -16,24 +19,41 @@ namespace {
 class FeedbackRender : public FeedbackViewFixture
 {
 protected:
+    FeedbackRender() { shell.build({}, {}); }
+
+    // The width the settings window gives its tab content now (its sidebar
+    // widens for long titles).
+    int contentWidth()
+    {
+        SettingsWindow settings(shell.language, *shell.browser, *shell.email, switcher, shell.clock);
+        settings.setTabContentFactory(SettingsTab::Feedback,
+                                      [this] { return new FeedbackView(shell.language, *sender); });
+        settings.setSelectedTab(QStringLiteral("feedback"));
+        settings.show();
+        QCoreApplication::processEvents();
+        return settings.currentContent()->width();
+    }
+
     // The form at the width it gets beside a vertical scroll bar, tall enough
     // that nothing scrolls out of sight.
     void showWhole()
     {
         window = std::make_unique<QWidget>();
-        const int width = SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1
-                          - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int width = contentWidth() - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         window->setFixedSize(width, 1400);
-        view = new FeedbackView(language, *sender, window.get());
+        view = new FeedbackView(shell.language, *sender, window.get());
         view->setGeometry(window->rect());
     }
+
+    ShellEnv shell;
+    SettingsTabSwitcher switcher{shell.clock};
 };
 
 } // namespace
 
 TEST_F(FeedbackRender, EveryTextShowsWholeInEveryLanguage)
 {
-    forEachLanguageAndFont(language, clock, [&](const RenderCase &) {
+    forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
         showWhole();
         EXPECT_TRUE(showsAllTexts(window.get()));
         // The moods keep their row and stay within it.
@@ -49,7 +69,7 @@ TEST_F(FeedbackRender, EveryTextShowsWholeInEveryLanguage)
 TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
 {
     answerWith(200);
-    forEachLanguageAndFont(language, clock, [&](const RenderCase &) {
+    forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
         showWhole();
         window->show();
         view->sendFeedback();
