@@ -18,6 +18,7 @@
 #include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -100,10 +101,15 @@ void KestruneApp::registerWindows()
 {
     LanguageManager &language = LanguageManager::shared();
     m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
-        return new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        window->setTabContentFactory(SettingsTab::Log, [this, &language] {
+            return new LogView(LogManager::shared(), language, m_console, m_clock);
+        });
+        return window;
     });
-    m_windows->registerWindow(WindowController::kAboutIdentifier,
-                              [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {
+        return new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); });
+    });
 }
 
 } // namespace kestrune

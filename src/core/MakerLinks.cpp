@@ -12,8 +12,7 @@ namespace {
 
 std::optional<QUrl> mailtoUrl(const QString &address)
 {
-    static const QRegularExpression plainAddress(
-        QStringLiteral("^[A-Za-z0-9._+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$"));
+    static const QRegularExpression plainAddress(QStringLiteral("^[A-Za-z0-9._+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$"));
     if (!plainAddress.match(address).hasMatch())
         return std::nullopt;
     return QUrl(QStringLiteral("mailto:") + address, QUrl::StrictMode);

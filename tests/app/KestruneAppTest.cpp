@@ -7,7 +7,10 @@
 #include "FixtureHome.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
+#include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
 
@@ -125,6 +128,26 @@ TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLate
 
     LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
     e.clock.advance(100ms);
+}
+
+TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    WindowController &windows = app.windowController();
+    windows.openSettingsTab(SettingsTab::Log);
+    auto *settings = qobject_cast<SettingsWindow *>(windows.window(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(qobject_cast<LogView *>(settings->currentContent()), nullptr);
+
+    auto *about = qobject_cast<AboutWindow *>(windows.openWindow(WindowController::kAboutIdentifier));
+    ASSERT_NE(about, nullptr);
+    about->row(AboutWindow::Row::Feedback)->click();
+    EXPECT_EQ(windows.window(WindowController::kSettingsIdentifier), settings);
+    EXPECT_EQ(settings->contentTab(), SettingsTab::Feedback);
+    e.clock.advance(1s);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST(MakerLinksTest, DefaultsComeFromTheSiteAndGivenValuesMustBeSafe)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.site) + " | " + c.contact + " | " + c.donation);
-        const MakerLinks links = makerLinksFrom(QString::fromUtf8(c.site), QString::fromUtf8(c.contact),
-                                                QString::fromUtf8(c.donation));
+        const MakerLinks links =
+            makerLinksFrom(QString::fromUtf8(c.site), QString::fromUtf8(c.contact), QString::fromUtf8(c.donation));
         EXPECT_EQ(text(links.site), c.wantSite);
         EXPECT_EQ(text(links.contact), c.wantContact);
         EXPECT_EQ(text(links.donation), c.wantDonation);

@@ -354,7 +354,7 @@ TEST_F(SettingsWindowTest, TheAboutWindowShowsTheNameAndVersion)
     for (const QLabel *label : about->findChildren<QLabel *>())
         texts.append(label->text());
     EXPECT_TRUE(texts.contains(QStringLiteral("Kestrune")));
-    EXPECT_TRUE(texts.contains(fullVersion()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version ") + fullVersion()));
 }
 
 } // namespace
