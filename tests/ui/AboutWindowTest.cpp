@@ -132,9 +132,9 @@ TEST_F(AboutWindowTest, TheLinkRowsOpenTheMakersAddresses)
 
 TEST_F(AboutWindowTest, ALinkThisBuildDoesNotGiveHasNoRow)
 {
-    AboutWindow w(language, clock, {}, [this](const QUrl &url) { opened.append(url); },
-                  makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(),
-                                 QStringLiteral("http://pay.example")));
+    AboutWindow w(
+        language, clock, {}, [this](const QUrl &url) { opened.append(url); },
+        makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QStringLiteral("http://pay.example")));
     EXPECT_EQ(w.row(AboutWindow::Row::Support), nullptr);
     EXPECT_NE(w.row(AboutWindow::Row::Website), nullptr);
     EXPECT_NE(w.row(AboutWindow::Row::Feedback), nullptr);
@@ -168,8 +168,8 @@ TEST_F(AboutWindowTest, EveryRowIsReachedWithTabAndPressedWithSpace)
     AboutWindow *w = openAbout();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    const QList<AboutWindow::Row> order{AboutWindow::Row::Website, AboutWindow::Row::Contact,
-                                        AboutWindow::Row::Support, AboutWindow::Row::Feedback};
+    const QList<AboutWindow::Row> order{AboutWindow::Row::Website, AboutWindow::Row::Contact, AboutWindow::Row::Support,
+                                        AboutWindow::Row::Feedback};
     QList<AboutWindow::Row> reached;
     for (int i = 0; i < 8 && reached.size() < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);

@@ -10,8 +10,9 @@ class QHBoxLayout;
 namespace kestrune {
 
 // A choice of one among a few, shown as a row of joined toggle buttons. Each
-// segment is a button of its own: reached with Tab, chosen with Space or a
-// click, read by screen readers as a toggle button with its text. The
+// segment is a button of its own, read by screen readers as a toggle button
+// with its text. Tab reaches the chosen segment, the arrow keys move the
+// choice (as in a group of radio buttons), Space or a click chooses. The
 // picker's accessible name is its title. activated() reports a choice by the
 // user only; setCurrentIndex() reports nothing.
 class SegmentedPicker : public QWidget
@@ -31,6 +32,9 @@ public:
 
 Q_SIGNALS:
     void activated(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QButtonGroup *m_group = nullptr;

@@ -18,18 +18,22 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kestrune {
 
@@ -39,7 +43,7 @@ constexpr int kFilterWidth = 250;
 constexpr int kRowCornerRadius = 8;
 
 // A plain area in the theme's control background, following the palette.
-class ControlBackground final : public QWidget
+class ControlBackground : public QWidget
 {
 public:
     using QWidget::QWidget;
@@ -90,6 +94,67 @@ private:
     bool m_applying = false;
 };
 
+// The header: the filter on the left, the buttons on the right, in one
+// row; where the row has no room for both (long texts, a large font) the
+// buttons go to a second row instead of being squeezed.
+class LogHeader final : public ControlBackground
+{
+public:
+    explicit LogHeader(QWidget *parent)
+        : ControlBackground(parent)
+        , m_grid(new QGridLayout(this))
+    {
+        const int padding = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        m_grid->setContentsMargins(padding, padding, padding, padding);
+        m_grid->setColumnStretch(1, 1);
+    }
+
+    void setParts(QWidget *lead, QWidget *trail)
+    {
+        m_lead = lead;
+        m_trail = trail;
+        m_grid->addWidget(m_lead, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        place(false);
+    }
+
+    bool isStacked() const { return m_stacked; }
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = m_grid->contentsMargins();
+        const int width = std::max(m_lead->minimumSizeHint().width(), m_trail->sizeHint().width());
+        return {width + m.left() + m.right(), m_grid->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ControlBackground::resizeEvent(event);
+        const QMargins m = m_grid->contentsMargins();
+        const int oneRow = m.left() + m_lead->minimumSizeHint().width() + m_grid->horizontalSpacing()
+                           + m_trail->sizeHint().width() + m.right();
+        const bool stacked = width() < oneRow;
+        if (stacked != m_stacked)
+            place(stacked);
+    }
+
+private:
+    void place(bool stacked)
+    {
+        m_stacked = stacked;
+        m_grid->removeWidget(m_trail);
+        if (stacked)
+            m_grid->addWidget(m_trail, 1, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+        else
+            m_grid->addWidget(m_trail, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    QGridLayout *m_grid;
+    QWidget *m_lead = nullptr;
+    QWidget *m_trail = nullptr;
+    bool m_stacked = false;
+};
+
 bool passes(const ChangeLogEntry &entry, LogFilterType filter)
 {
     switch (filter) {
@@ -137,11 +202,10 @@ SaveFileChooser fileDialogSaveChooser()
         dialog->selectFile(proposedName);
         // Free-standing: the Log tab stays usable while the dialog is open.
         dialog->setWindowModality(Qt::NonModal);
-        QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                         [chosen = std::move(chosen)](const QString &path) {
-                             if (!path.isEmpty())
-                                 chosen(path);
-                         });
+        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen = std::move(chosen)](const QString &path) {
+            if (!path.isEmpty())
+                chosen(path);
+        });
         dialog->show();
     };
 }
@@ -247,11 +311,8 @@ QString LogView::text(const QString &key) const
 
 QWidget *LogView::buildHeader()
 {
-    auto *header = new ControlBackground(this);
+    auto *header = new LogHeader(this);
     header->setObjectName(QStringLiteral("logHeader"));
-    auto *row = new QHBoxLayout(header);
-    const int padding = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    row->setContentsMargins(padding, padding, padding, padding);
 
     m_filter = new SegmentedPicker(header);
     m_filter->setObjectName(QStringLiteral("logFilter"));
@@ -262,14 +323,15 @@ QWidget *LogView::buildHeader()
     m_filter->setMinimumWidth(kFilterWidth);
     connect(m_filter, &SegmentedPicker::activated, this,
             [this](int index) { setFilterType(static_cast<LogFilterType>(index)); });
-    row->addWidget(m_filter);
-    row->addStretch(1);
 
-    m_refresh = new TintedButton(text(LK("log_refresh")), QStringLiteral("arrow.clockwise"), ThemeColor::Primary,
-                                 header);
-    m_export = new TintedButton(text(LK("log_export")), QStringLiteral("square.and.arrow.up"), ThemeColor::Primary,
-                                header);
-    m_clear = new TintedButton(text(LK("log_clear")), QStringLiteral("trash"), ThemeColor::Red, header);
+    auto *buttons = new QWidget(header);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_refresh =
+        new TintedButton(text(LK("log_refresh")), QStringLiteral("arrow.clockwise"), ThemeColor::Primary, buttons);
+    m_export =
+        new TintedButton(text(LK("log_export")), QStringLiteral("square.and.arrow.up"), ThemeColor::Primary, buttons);
+    m_clear = new TintedButton(text(LK("log_clear")), QStringLiteral("trash"), ThemeColor::Red, buttons);
     m_refresh->setObjectName(QStringLiteral("logRefresh"));
     m_export->setObjectName(QStringLiteral("logExport"));
     m_clear->setObjectName(QStringLiteral("logClear"));
@@ -280,6 +342,7 @@ QWidget *LogView::buildHeader()
     connect(m_refresh, &QPushButton::clicked, this, &LogView::refreshLogs);
     connect(m_export, &QPushButton::clicked, this, &LogView::exportLogs);
     connect(m_clear, &QPushButton::clicked, this, &LogView::clearLogs);
+    header->setParts(m_filter, buttons);
     return header;
 }
 

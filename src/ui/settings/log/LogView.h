@@ -27,8 +27,8 @@ enum class LogFilterType { All, Browser, Email };
 // Asks the user where to save a file: shows a save dialog (parented to
 // parent, never blocking) with the proposed name, and calls chosen with the
 // path only when the user confirms one.
-using SaveFileChooser = std::function<void(QWidget *parent, const QString &proposedName,
-                                           std::function<void(const QString &path)> chosen)>;
+using SaveFileChooser =
+    std::function<void(QWidget *parent, const QString &proposedName, std::function<void(const QString &path)> chosen)>;
 // The desktop's save dialog for a plain text file.
 SaveFileChooser fileDialogSaveChooser();
 

@@ -40,11 +40,21 @@ struct Kind
 };
 
 const Kind kKinds[] = {
-    {"Browser", true, {QStringLiteral("http"), QStringLiteral("https")}, QStringLiteral("alpha-browser.desktop"),
-     QStringLiteral("beta-browser.desktop"), QStringLiteral("Alpha Browser"), QStringLiteral("Beta Browser"),
+    {"Browser",
+     true,
+     {QStringLiteral("http"), QStringLiteral("https")},
+     QStringLiteral("alpha-browser.desktop"),
+     QStringLiteral("beta-browser.desktop"),
+     QStringLiteral("Alpha Browser"),
+     QStringLiteral("Beta Browser"),
      QStringLiteral("Browser changed from Alpha Browser to Beta Browser")},
-    {"Email", false, {QStringLiteral("mailto")}, QStringLiteral("post-mail.desktop"),
-     QStringLiteral("quill-mail.desktop"), QStringLiteral("Post Mail"), QStringLiteral("Quill Mail"),
+    {"Email",
+     false,
+     {QStringLiteral("mailto")},
+     QStringLiteral("post-mail.desktop"),
+     QStringLiteral("quill-mail.desktop"),
+     QStringLiteral("Post Mail"),
+     QStringLiteral("Quill Mail"),
      QStringLiteral("Email client changed from Post Mail to Quill Mail")},
 };
 

@@ -15,6 +15,8 @@
 #include "FakeSettingsStore.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -191,10 +193,12 @@ TEST_F(LogViewTest, TheFilterNarrowsTheHeldEntriesWithoutReadingAgain)
         QStringList messages;
     };
     const Case cases[] = {
-        {1, LogFilterType::Browser,
+        {1,
+         LogFilterType::Browser,
          {QStringLiteral("Browser changed from B to C"), QStringLiteral("Browser changed from A to B")}},
         {2, LogFilterType::Email, {QStringLiteral("Email client changed from P to Q")}},
-        {0, LogFilterType::All,
+        {0,
+         LogFilterType::All,
          {QStringLiteral("Browser changed from B to C"), QStringLiteral("Email client changed from P to Q"),
           QStringLiteral("Browser changed from A to B")}},
     };
@@ -243,9 +247,8 @@ TEST_F(LogViewTest, ReadsWhenShownAndOnRefreshOnly)
     QTest::mouseClick(view->refreshButton(), Qt::LeftButton);
     EXPECT_EQ(view->filterType(), LogFilterType::Browser) << "Refresh keeps the filter";
     view->setFilterType(LogFilterType::All);
-    EXPECT_EQ(shownMessages(*view),
-              (QStringList{QStringLiteral("Email client changed from P to Q"),
-                           QStringLiteral("Browser changed from A to B")}));
+    EXPECT_EQ(shownMessages(*view), (QStringList{QStringLiteral("Email client changed from P to Q"),
+                                                 QStringLiteral("Browser changed from A to B")}));
 
     // The tab shown again is a new view: filter back at All, the log read anew.
     view->setFilterType(LogFilterType::Email);
@@ -493,6 +496,66 @@ TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(readAll(existing), old) << "the old file is untouched";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existing.txt")})
         << "no temporary file left behind";
+}
+
+// Every control of the tab is a named button in the accessibility tree.
+void collectButtons(QAccessibleInterface *node, QMap<QString, QAccessible::Role> &out)
+{
+    if (!node)
+        return;
+    if (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox)
+        out.insert(node->text(QAccessible::Name), node->role());
+    for (int i = 0; i < node->childCount(); ++i)
+        collectButtons(node->child(i), out);
+}
+
+TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
+{
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
+    auto view = showView();
+    QApplication::setActiveWindow(view.get());
+
+    QMap<QString, QAccessible::Role> named;
+    collectButtons(QAccessible::queryAccessibleInterface(view.get()), named);
+    for (const char *key :
+         {"log_filter_all", "log_filter_browser", "log_filter_email", "log_refresh", "log_export", "log_clear"})
+        EXPECT_TRUE(named.contains(tableText(QString::fromLatin1(key)))) << key;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->filterPicker())->text(QAccessible::Name),
+              tableText(QStringLiteral("log_filter_label")));
+
+    // Tab reaches the chosen segment and each button; the arrow keys move
+    // between the segments, as in a group of radio buttons; Space works each.
+    QList<QWidget *> controls{view->filterPicker()->segment(0), view->refreshButton(), view->exportButton(),
+                              view->clearButton()};
+    QSet<QWidget *> reached;
+    view->filterPicker()->segment(0)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget *c : controls)
+        EXPECT_TRUE(reached.contains(c)) << qobject_cast<QAbstractButton *>(c)->text().toStdString();
+
+    QTest::keyClick(view->filterPicker()->segment(0), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), view->filterPicker()->segment(2));
+    EXPECT_EQ(view->filterType(), LogFilterType::Email);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), view->filterPicker()->segment(2)) << "the last segment stays";
+    QTest::keyClick(view->filterPicker()->segment(0), Qt::Key_Space);
+    EXPECT_EQ(view->filterType(), LogFilterType::All);
+    QTest::keyClick(view->filterPicker()->segment(2), Qt::Key_Space);
+    EXPECT_EQ(view->filterType(), LogFilterType::Email);
+    EXPECT_EQ(view->rows().size(), 1);
+    QTest::keyClick(view->exportButton(), Qt::Key_Space);
+    EXPECT_EQ(dialog.opened, 1);
+    QTest::keyClick(view->clearButton(), Qt::Key_Space);
+    ASSERT_NE(view->openAlert(), nullptr);
+    QTest::keyClick(view->openAlert(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->openAlert(), nullptr);
+    EXPECT_EQ(log.getAllLogs().size(), 2) << "Escape is Cancel";
 }
 
 } // namespace
