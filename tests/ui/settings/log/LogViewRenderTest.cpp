@@ -46,8 +46,8 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
                 env.log.logEmailChange(QStringLiteral("A mail client with a very long name indeed, as some are"),
                                        QStringLiteral("Quill Mail"));
             }
-            auto *view = new LogView(env.log, env.language, env.console, env.clock,
-                                     [](QWidget *, const QString &, auto) {});
+            auto *view =
+                new LogView(env.log, env.language, env.console, env.clock, [](QWidget *, const QString &, auto) {});
             TabFrame frame(view);
             EXPECT_TRUE(test::showsAllTexts(&frame.window));
             view->clearLogs();
@@ -63,8 +63,9 @@ TEST(AboutWindowRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
     test::ShellEnv env;
     env.build({}, {});
     test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
-        AboutWindow about(env.language, env.clock, {}, [](const QUrl &) {},
-                          makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
+        AboutWindow about(
+            env.language, env.clock, {}, [](const QUrl &) {},
+            makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
         EXPECT_TRUE(test::showsAllTexts(&about));
     });
 }
