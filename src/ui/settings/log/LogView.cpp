@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -41,6 +42,7 @@ namespace {
 
 constexpr int kFilterWidth = 250;
 constexpr int kRowCornerRadius = 8;
+constexpr int kRowBatch = 40;
 
 // A plain area in the theme's control background, following the palette.
 class ControlBackground : public QWidget
@@ -296,6 +298,10 @@ LogView::LogView(LogManager &log, LanguageManager &languageManager, Console &con
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch(1);
     m_scroll->setWidget(m_list);
+    // Rows are built as they come near the viewport, a batch at a time: a
+    // full log of 1000 rows at once stalls the tab for most of a second.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &LogView::appendRowsNearTheEnd);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LogView::appendRowsNearTheEnd);
     m_area->addWidget(m_scroll);
     column->addWidget(m_area, 1);
 
@@ -425,19 +431,37 @@ void LogView::refreshLogs()
 
 void LogView::showEntries()
 {
+    m_list->setUpdatesEnabled(false);
     for (ChangeLogEntryRow *row : rows())
         delete row;
-    const QList<ChangeLogEntry> shown = filteredLogs();
-    if (shown.isEmpty()) {
+    m_list->setUpdatesEnabled(true);
+    m_shown = filteredLogs();
+    m_scroll->verticalScrollBar()->setValue(0);
+    if (m_shown.isEmpty()) {
         m_area->setCurrentWidget(m_empty);
         return;
     }
-    // Rows go before the closing stretch.
-    m_list->setUpdatesEnabled(false);
-    for (const ChangeLogEntry &entry : shown)
-        m_listLayout->insertWidget(m_listLayout->count() - 1, new ChangeLogEntryRow(entry, m_clock, m_list));
-    m_list->setUpdatesEnabled(true);
     m_area->setCurrentWidget(m_scroll);
+    appendRows();
+}
+
+void LogView::appendRows()
+{
+    const int built = m_listLayout->count() - 1; // the closing stretch is no row
+    const int end = std::min<int>(int(m_shown.size()), built + kRowBatch);
+    if (built >= end)
+        return;
+    m_list->setUpdatesEnabled(false);
+    for (int i = built; i < end; ++i)
+        m_listLayout->insertWidget(i, new ChangeLogEntryRow(m_shown.at(i), m_clock, m_list));
+    m_list->setUpdatesEnabled(true);
+}
+
+void LogView::appendRowsNearTheEnd()
+{
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    if (bar->value() >= bar->maximum() - m_scroll->viewport()->height())
+        appendRows();
 }
 
 void LogView::clearLogs()

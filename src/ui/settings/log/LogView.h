@@ -81,6 +81,7 @@ public:
     QPushButton *clearButton() const { return m_clear; }
     // The empty state, shown in place of the list when no entry passes.
     QWidget *emptyState() const { return m_empty; }
+    // The rows built so far: the first ones, more as the list is scrolled.
     QList<ChangeLogEntryRow *> rows() const;
     // The open confirmation or failure alert, if any.
     QMessageBox *openAlert() const;
@@ -92,6 +93,8 @@ private:
     QWidget *buildHeader();
     QWidget *buildEmptyState();
     void showEntries();
+    void appendRows();
+    void appendRowsNearTheEnd();
     void writeExport(const QString &path);
     QString text(const QString &key) const;
 
@@ -103,6 +106,7 @@ private:
 
     QList<ChangeLogEntry> m_logs;
     LogFilterType m_filterType = LogFilterType::All;
+    QList<ChangeLogEntry> m_shown;
 
     SegmentedPicker *m_filter = nullptr;
     QPushButton *m_refresh = nullptr;

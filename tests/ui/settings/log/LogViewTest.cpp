@@ -19,9 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -174,6 +177,33 @@ TEST_F(LogViewTest, ShowsTheLogNewestFirstWithEachKindsSymbolAndTheMessageAsStor
         EXPECT_EQ(relative->dateTime(), entry.timestamp);
         EXPECT_FALSE(relative->text().isEmpty());
     }
+}
+
+TEST_F(LogViewTest, ALongLogIsBuiltAsItIsScrolled)
+{
+    for (int i = 0; i < 150; ++i)
+        record(ChangeLogType::Browser, QStringLiteral("A%1").arg(i), QStringLiteral("B"));
+    auto view = showView();
+    const int first = int(view->rows().size());
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 150) << "not all at once";
+
+    QScrollBar *bar = view->findChild<QScrollArea *>(QStringLiteral("logList"))->verticalScrollBar();
+    for (int i = 0; i < 20 && view->rows().size() < 150; ++i) {
+        QCoreApplication::processEvents();
+        bar->setValue(bar->maximum());
+    }
+    const QList<ChangeLogEntryRow *> rows = view->rows();
+    ASSERT_EQ(rows.size(), 150);
+    const QList<ChangeLogEntry> all = log.getAllLogs();
+    for (int i = 0; i < 150; ++i)
+        EXPECT_EQ(rows[i]->entry().id, all[i].id) << i;
+
+    // A new filter starts at the top with a first batch again.
+    view->setFilterType(LogFilterType::Email);
+    view->setFilterType(LogFilterType::Browser);
+    EXPECT_EQ(view->rows().size(), first);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(LogViewTest, TheFilterNarrowsTheHeldEntriesWithoutReadingAgain)
@@ -556,6 +586,42 @@ TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view->openAlert(), nullptr);
     EXPECT_EQ(log.getAllLogs().size(), 2) << "Escape is Cancel";
+}
+
+TEST(LogExportDialogTest, TheDesktopDialogSavesPlainTextWithoutBlocking)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QWidget parent;
+    parent.show();
+    QStringList chosen;
+    fileDialogSaveChooser()(&parent, QStringLiteral("Kestrune-Log-3-14-26.txt"),
+                            [&](const QString &path) { chosen.append(path); });
+    // Returned at once, with the dialog on screen.
+    auto *dialog = parent.findChild<QFileDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+    EXPECT_EQ(dialog->mimeTypeFilters(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_TRUE(chosen.isEmpty());
+
+    // Cancelled: nothing chosen, and the dialog goes away.
+    QPointer<QFileDialog> cancelled = dialog;
+    dialog->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cancelled.isNull());
+    EXPECT_TRUE(chosen.isEmpty());
+
+    // Confirmed: the chosen path is handed on.
+    fileDialogSaveChooser()(&parent, QStringLiteral("log.txt"), [&](const QString &path) { chosen.append(path); });
+    dialog = parent.findChild<QFileDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(QStringLiteral("log.txt"));
+    QMetaObject::invokeMethod(dialog, "accept");
+    EXPECT_EQ(chosen, QStringList{dir.filePath(QStringLiteral("log.txt"))});
 }
 
 } // namespace
