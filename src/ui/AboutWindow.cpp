@@ -52,7 +52,7 @@ AboutRow::AboutRow(const QString &symbol, const QString &title, QWidget *parent)
     m_title->setWordWrap(true);
     row->addWidget(m_title, 1);
     auto *arrow = new SymbolView(QStringLiteral("arrow.up.right"), ThemeColor::Secondary, this);
-    arrow->setFixedSize(10, 10);
+    arrow->setFixedSize(12, 12);
     row->addWidget(arrow);
     // The parts are drawings of the row: clicks and hover go to the button.
     for (QWidget *part : std::initializer_list<QWidget *>{icon, m_title, arrow})
