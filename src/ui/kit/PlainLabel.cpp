@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 namespace kestrune {
 
 PlainLabel::PlainLabel(QWidget *parent)
@@ -16,6 +21,9 @@ PlainLabel::PlainLabel(const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setOpenExternalLinks(false);
+    // Inside a button a label would paint with the button-text role; ours
+    // always paint with window text, the role their colour is set on.
+    setForegroundRole(QPalette::WindowText);
     setText(text);
 }
 
@@ -33,6 +41,30 @@ void PlainLabel::setForeground(ThemeColor color)
 {
     m_foreground = color;
     applyForeground();
+}
+
+void PlainLabel::setWrapOnlyWhenNarrow()
+{
+    m_oneLineHint = true;
+    setWordWrap(true);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+QSize PlainLabel::sizeHint() const
+{
+    if (!m_oneLineHint || !wordWrap())
+        return QLabel::sizeHint();
+    const QMargins margins = contentsMargins();
+    const int extra = margins.left() + margins.right() + 2 * margin() + std::max(0, indent());
+    // Rounded up from the text's exact width: given the rounded-down width,
+    // the line would break.
+    const QRectF line =
+        QFontMetricsF(font()).boundingRect(QRectF(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft, text());
+    const int oneLine = int(std::ceil(line.width())) + extra;
+    return {oneLine, heightForWidth(oneLine)};
 }
 
 void PlainLabel::applyForeground()
