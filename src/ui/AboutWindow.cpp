@@ -10,7 +10,6 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowTitleUpdater.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPainter>
@@ -37,9 +36,8 @@ PlainLabel *secondaryLabel(const QString &text, TextStyle style, QWidget *parent
 } // namespace
 
 AboutRow::AboutRow(const QString &symbol, const QString &title, QWidget *parent)
-    : QAbstractButton(parent)
+    : ClickableRow(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setText(title);
     setAccessibleName(title);
     auto *row = new QHBoxLayout(this);
@@ -59,19 +57,9 @@ AboutRow::AboutRow(const QString &symbol, const QString &title, QWidget *parent)
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize AboutRow::sizeHint() const
-{
-    return layout()->sizeHint();
-}
-
-QSize AboutRow::minimumSizeHint() const
-{
-    return layout()->minimumSize();
-}
-
 void AboutRow::paintEvent(QPaintEvent *)
 {
-    if (!showsFocusRing() && !isDown())
+    if (!hasKeyboardFocus() && !isDown())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -79,25 +67,10 @@ void AboutRow::paintEvent(QPaintEvent *)
     path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     if (isDown())
         painter.fillPath(path, theme::withOpacity(theme::color(ThemeColor::Accent, palette()), 0.15));
-    if (showsFocusRing()) {
+    if (hasKeyboardFocus()) {
         painter.setPen(QPen(theme::color(ThemeColor::Accent, palette()), 2));
         painter.drawPath(path);
     }
-}
-
-void AboutRow::focusInEvent(QFocusEvent *event)
-{
-    const Qt::FocusReason r = event->reason();
-    m_keyboardFocus = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
-void AboutRow::focusOutEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-    update();
 }
 
 AboutWindow::AboutWindow(LanguageManager &languageManager, Clock &clock, std::function<void()> openFeedbackTab,

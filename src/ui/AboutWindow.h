@@ -2,9 +2,9 @@
 
 #include "core/MakerLinks.h"
 #include "ui/WindowController.h"
+#include "ui/kit/ClickableRow.h"
 #include "ui/kit/UrlOpener.h"
 
-#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -18,28 +18,21 @@ class LanguageManager;
 class PlainLabel;
 
 // One row of the About window: a symbol, a title and an arrow pointing out,
-// the whole row one flat button. Reached with Tab and pressed with Space;
-// the focus ring shows for keyboard focus only.
-class AboutRow : public QAbstractButton
+// the whole row one flat button.
+class AboutRow : public ClickableRow
 {
     Q_OBJECT
 
 public:
     AboutRow(const QString &symbol, const QString &title, QWidget *parent = nullptr);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
     PlainLabel *titleLabel() const { return m_title; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     PlainLabel *m_title = nullptr;
-    bool m_keyboardFocus = false;
 };
 
 // The About window: symbol, name and version, a short description, the

@@ -1,9 +1,6 @@
 #include "ui/AboutWindow.h"
 
 #include "core/BundleVersion.h"
-#include "core/handlers/BrowserManager.h"
-#include "core/handlers/ChangeLog.h"
-#include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
 #include "ui/WindowController.h"
@@ -11,13 +8,9 @@
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
 
-#include "FakeAlertPresenter.h"
-#include "FakeAnalyticsClient.h"
-#include "FakeClock.h"
 #include "FakeConsole.h"
-#include "FakeHandlerRegistry.h"
-#include "FakeSettingsStore.h"
-#include "FakeSystemEvents.h"
+#include "ShellTestSupport.h"
+#include "TableText.h"
 
 #include <QPointer>
 #include <QTest>
@@ -29,22 +22,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString tableText(const QString &code, const QString &key)
-{
-    test::FakeConsole quiet;
-    return LocalizationBundle::forLanguage(code, quiet)->text(key);
-}
+using test::tableText;
 
 class AboutWindowTest : public ::testing::Test
 {
 protected:
     AboutWindowTest()
     {
-        controller.registerWindow(WindowController::kSettingsIdentifier,
-                                  [this] { return new SettingsWindow(language, browser, email, switcher, clock); });
+        env.build({}, {});
+        controller.registerWindow(WindowController::kSettingsIdentifier, [this] {
+            return new SettingsWindow(env.language, *env.browser, *env.email, switcher, env.clock);
+        });
         controller.registerWindow(WindowController::kAboutIdentifier, [this] {
             return new AboutWindow(
-                language, clock, [this] { controller.openSettingsTab(SettingsTab::Feedback); },
+                env.language, env.clock, [this] { controller.openSettingsTab(SettingsTab::Feedback); },
                 [this](const QUrl &url) { opened.append(url); },
                 makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
         });
@@ -61,21 +52,11 @@ protected:
         return label ? label->text() : QStringLiteral("<missing>");
     }
 
-    test::FakeSettingsStore settings;
-    test::FakeConsole console;
-    test::FakeClock clock;
-    test::FakeHandlerRegistry registry;
-    test::FakeSystemEvents events;
-    test::FakeAlertPresenter alerts;
-    test::FakeAnalyticsClient analytics;
-    test::ScopedAnalyticsClient scopedAnalytics{analytics};
-    LogManager log{settings, console, clock};
-    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
-    HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
-    BrowserManager browser{deps};
-    EmailClientManager email{deps};
-    SettingsTabSwitcher switcher{clock};
-    WindowController controller{language, clock, switcher};
+    test::ShellEnv env;
+    LanguageManager &language = env.language;
+    test::FakeClock &clock = env.clock;
+    SettingsTabSwitcher switcher{env.clock};
+    WindowController controller{env.language, env.clock, switcher};
     QList<QUrl> opened;
 };
 
@@ -177,7 +158,7 @@ TEST_F(AboutWindowTest, EveryRowIsReachedWithTabAndPressedWithSpace)
             AboutRow *row = w->row(r);
             if (row->hasFocus() && !reached.contains(r)) {
                 reached.append(r);
-                EXPECT_TRUE(row->showsFocusRing());
+                EXPECT_TRUE(row->hasKeyboardFocus());
             }
         }
     }

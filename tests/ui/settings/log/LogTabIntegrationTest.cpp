@@ -4,20 +4,11 @@
 
 #include "ui/settings/log/LogView.h"
 
-#include "core/handlers/BrowserManager.h"
-#include "core/handlers/ChangeLog.h"
-#include "core/handlers/EmailClientManager.h"
-#include "core/i18n/LanguageManager.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "ui/kit/SymbolView.h"
 
-#include "FakeAlertPresenter.h"
-#include "FakeAnalyticsClient.h"
-#include "FakeClock.h"
-#include "FakeConsole.h"
-#include "FakeSettingsStore.h"
-#include "FakeSystemEvents.h"
 #include "FixtureHome.h"
+#include "HandlerManagerTestSupport.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -30,42 +21,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Kind
-{
-    std::string name;
-    bool browser;
-    QStringList schemes;
-    QString first, second, firstName, secondName;
-    QString message;
-};
-
-const Kind kKinds[] = {
-    {"Browser",
-     true,
-     {QStringLiteral("http"), QStringLiteral("https")},
-     QStringLiteral("alpha-browser.desktop"),
-     QStringLiteral("beta-browser.desktop"),
-     QStringLiteral("Alpha Browser"),
-     QStringLiteral("Beta Browser"),
-     QStringLiteral("Browser changed from Alpha Browser to Beta Browser")},
-    {"Email",
-     false,
-     {QStringLiteral("mailto")},
-     QStringLiteral("post-mail.desktop"),
-     QStringLiteral("quill-mail.desktop"),
-     QStringLiteral("Post Mail"),
-     QStringLiteral("Quill Mail"),
-     QStringLiteral("Email client changed from Post Mail to Quill Mail")},
-};
-
-void PrintTo(const Kind &kind, std::ostream *os)
-{
-    *os << kind.name;
-}
-
-class LogTabOnGio : public ::testing::TestWithParam<Kind>
+class LogTabOnGio : public ::testing::TestWithParam<Twin>
 {
 protected:
+    // The test main made a private HOME; GLib must see the fixture first.
     FixtureHome home;
     GioHandlerRegistry registry;
     FakeSettingsStore settings;
@@ -82,29 +41,29 @@ protected:
 TEST_P(LogTabOnGio, AChangeMadeByAnotherProgramShowsAfterRefresh)
 {
     ASSERT_TRUE(home.ok()) << home.error().toStdString();
-    const Kind &k = GetParam();
+    const Twin &twin = GetParam();
+    const QString first = twin.pick("alpha-browser.desktop", "post-mail.desktop");
+    const QString second = twin.pick("beta-browser.desktop", "quill-mail.desktop");
+    const QString firstName = twin.pick("Alpha Browser", "Post Mail");
+    const QString secondName = twin.pick("Beta Browser", "Quill Mail");
     QStringList types;
-    for (const QString &s : k.schemes)
+    for (const QString &s : twin.schemes())
         types.append(QStringLiteral("x-scheme-handler/") + s);
-    ASSERT_TRUE(home.install({k.first, k.firstName, types}));
-    ASSERT_TRUE(home.install({k.second, k.secondName, types}));
-    for (const QString &s : k.schemes)
-        ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
+    ASSERT_TRUE(home.install({first, firstName, types}));
+    ASSERT_TRUE(home.install({second, secondName, types}));
+    for (const QString &s : twin.schemes())
+        ASSERT_EQ(home.xdgMimeDefault(first, s), 0);
 
-    const HandlerManagerConfig cfg = k.browser ? BrowserManager::configuration() : EmailClientManager::configuration();
+    const HandlerManagerConfig cfg = twin.config();
     HandlerEntry target;
-    target.name = k.firstName;
-    target.bundleIdentifier = k.first;
+    target.name = firstName;
+    target.bundleIdentifier = first;
     settings.preset(cfg.keys.hasLaunchedBefore.key, true);
     settings.preset(cfg.keys.monitoringEnabled.key, true);
     settings.preset(cfg.keys.checkInterval.key, QStringLiteral("1min"));
     settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
-    HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
-    std::unique_ptr<HandlerManager> manager;
-    if (k.browser)
-        manager = std::make_unique<BrowserManager>(deps);
-    else
-        manager = std::make_unique<EmailClientManager>(deps);
+    std::unique_ptr<HandlerManager> manager =
+        twin.make({settings, console, clock, registry, events, alerts, log, language, false});
     clock.advance(0ms);
 
     LogView view(log, language, console, clock, [](QWidget *, const QString &, auto) {});
@@ -113,8 +72,8 @@ TEST_P(LogTabOnGio, AChangeMadeByAnotherProgramShowsAfterRefresh)
     EXPECT_TRUE(view.emptyState()->isVisible()) << "the first check found the chosen default";
 
     // Another program takes over between two checks.
-    for (const QString &s : k.schemes)
-        ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
+    for (const QString &s : twin.schemes())
+        ASSERT_EQ(home.xdgMimeDefault(second, s), 0);
     clock.advance(60s);
     ASSERT_EQ(manager->changeCount(), 1);
     EXPECT_TRUE(view.rows().isEmpty()) << "the open tab shows it only when read again";
@@ -122,16 +81,16 @@ TEST_P(LogTabOnGio, AChangeMadeByAnotherProgramShowsAfterRefresh)
     QTest::mouseClick(view.refreshButton(), Qt::LeftButton);
     const QList<ChangeLogEntryRow *> rows = view.rows();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first()->entry().message, k.message);
+    EXPECT_EQ(rows.first()->entry().message, twin.logMessage(firstName, secondName));
     EXPECT_EQ(rows.first()->findChild<SymbolView *>(QStringLiteral("entrySymbol"))->symbol(),
-              k.browser ? QStringLiteral("globe") : QStringLiteral("envelope"));
+              twin.pick("globe", "envelope"));
 
     // The other kind's filter hides it.
-    view.setFilterType(k.browser ? LogFilterType::Email : LogFilterType::Browser);
+    view.setFilterType(twin.browser ? LogFilterType::Email : LogFilterType::Browser);
     EXPECT_TRUE(view.emptyState()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Twins, LogTabOnGio, ::testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(Twins, LogTabOnGio, ::testing::Values(browserTwin(), emailTwin()),
                          [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "TableText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -40,8 +41,7 @@ namespace {
 
 QString tableText(const QString &key)
 {
-    test::FakeConsole quiet;
-    return LocalizationBundle::forLanguage(QStringLiteral("en"), quiet)->text(key);
+    return test::tableText(QStringLiteral("en"), key);
 }
 
 QByteArray readAll(const QString &path)
