@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/DisplayName.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemEvents.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -36,7 +38,13 @@ QString nameFromId(const QString &id)
     QString name = id;
     if (name.endsWith(QLatin1String(".desktop")))
         name.chop(8);
-    return name;
+    return displayName(name);
+}
+
+// A counter at its largest value stays there.
+qint64 plusOne(qint64 count)
+{
+    return count == std::numeric_limits<qint64>::max() ? count : count + 1;
 }
 
 std::chrono::milliseconds toMilliseconds(double seconds)
@@ -332,6 +340,13 @@ void HandlerManager::setChangeTimedOut(bool timedOut)
     Q_EMIT changed();
 }
 
+void HandlerManager::setChangeFailure(const QString &failure)
+{
+    m_changeFailure = failure;
+    Q_EMIT changeFailureChanged();
+    Q_EMIT changed();
+}
+
 // ---------------------------------------------------------------- detection
 
 std::optional<HandlerEntry> HandlerManager::recordFor(const InstalledApplication &app) const
@@ -471,6 +486,8 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
     m_console.printLine(m_config.lines.request + Console::sanitized(handler.name));
     if (m_changeTimedOut)
         setChangeTimedOut(false);
+    if (!m_changeFailure.isEmpty())
+        setChangeFailure(QString());
     setChanging(true);
     m_console.printLine(m_config.lines.flagSet);
 
@@ -489,6 +506,8 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
                 statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
             else
                 statuses.append(RegistryStatus{-1, QStringLiteral("The application is not installed")});
+            if (statuses.last().refused)
+                break;
         }
         // The destructor waits for this task, so the manager is alive here;
         // the queued call is dropped if it is gone by the time it would run.
@@ -499,6 +518,14 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
 
 void HandlerManager::finishRequest(const HandlerEntry &target, const QList<RegistryStatus> &statuses)
 {
+    // A refused request wrote nothing and never will: no poll to wait for.
+    if (!statuses.isEmpty() && statuses.last().refused) {
+        const QString reason = Console::sanitized(statuses.last().message);
+        m_console.printLine(reason);
+        setChangeFailure(reason);
+        setChanging(false);
+        return;
+    }
     QString line;
     for (qsizetype i = 0; i < m_config.setSchemes.size() && i < statuses.size(); ++i)
         line += m_config.setSchemes.at(i).statusLabel + QString::number(statuses.at(i).code);
@@ -648,6 +675,10 @@ void HandlerManager::timerFired()
 
 void HandlerManager::checkDefault()
 {
+    // The registry has said why; a default read now rests on nothing the
+    // user chose.
+    if (!m_registry.defaultsFault().isEmpty())
+        return;
     const std::optional<HandlerEntry> previous = m_lastChecked;
     updateCurrentDefault();
     m_lastChecked = m_currentDefault;
@@ -673,7 +704,7 @@ void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &
     else
         m_log.logEmailChange(from.name, to.name);
     m_config.trackChanged(from.name, to.name, autoFix);
-    setChangeCount(changeCount() + 1);
+    setChangeCount(plusOne(changeCount()));
     setLastChange(m_clock.now());
 }
 

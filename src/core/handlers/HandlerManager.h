@@ -199,6 +199,10 @@ public:
     // The last request ran out without the target becoming the default, and
     // no new request has been made since.
     bool changeTimedOut() const { return m_changeTimedOut; }
+    // Why the last request was refused before anything was set (the
+    // association files cannot be read, say), in the words printed for it;
+    // empty when it was not, and again once a new request is made.
+    const QString &changeFailure() const { return m_changeFailure; }
     // An alert of this manager is queued or on screen.
     bool isAlertOpen() const { return m_alertOpen; }
 
@@ -245,6 +249,7 @@ Q_SIGNALS:
     void isSnoozedChanged();
     void isChangingChanged();
     void changeTimedOutChanged();
+    void changeFailureChanged();
     // After every write that the views show.
     void changed();
 
@@ -282,6 +287,7 @@ private:
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut);
+    void setChangeFailure(const QString &failure);
     // The first two steps of every setter that reports: store, then report.
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
@@ -316,6 +322,7 @@ private:
     bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;
+    QString m_changeFailure;
     bool m_alertOpen = false;
     // What the queued or open alert asks about; 0 until it is on screen.
     AlertId m_alertId = 0;
