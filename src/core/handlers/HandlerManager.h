@@ -193,9 +193,12 @@ public:
     const std::optional<HandlerEntry> &currentDefault() const { return m_currentDefault; }
     bool isSnoozed() const { return m_snoozed; }
     bool isChanging() const { return m_changing; }
-    // The last request ran out without the target becoming the default, and
-    // no new request has been made since.
+    // The last request ran out without the target becoming the default, or
+    // was refused at once (its application is not installed), and no new
+    // request has been made since.
     bool changeTimedOut() const { return m_changeTimedOut; }
+    // The desktop ID that request was for, while changeTimedOut() holds.
+    const QString &timedOutRequestId() const { return m_timedOutRequestId; }
     // An alert of this manager is queued or on screen.
     bool isAlertOpen() const { return m_alertOpen; }
 
@@ -277,7 +280,7 @@ private:
     void setCurrentDefault(std::optional<HandlerEntry> entry);
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
-    void setChangeTimedOut(bool timedOut);
+    void setChangeTimedOut(bool timedOut, const QString &requestId = QString());
     // The first two steps of every setter that reports: store, then report.
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
@@ -308,6 +311,7 @@ private:
     bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;
+    QString m_timedOutRequestId;
     bool m_alertOpen = false;
 
     std::unique_ptr<Timer> m_monitoringTimer;

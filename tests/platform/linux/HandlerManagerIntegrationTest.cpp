@@ -158,9 +158,10 @@ TEST_P(HandlerManagerOnGio, AStoredTargetThatIsGoneIsNeverSet)
     gone.name = QStringLiteral("Gone");
     gone.bundleIdentifier = QStringLiteral("gone-app.desktop");
     m->setDefault(gone);
-    ASSERT_TRUE(waitForPoll());
-    clock.advance(60s);
+    // Refused at once, without a minute of polling.
     EXPECT_TRUE(m->changeTimedOut());
+    EXPECT_FALSE(m->isChanging());
+    EXPECT_EQ(clock.activeTimers(), 0);
     EXPECT_EQ(home.readMimeAppsList(), before);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
 }
