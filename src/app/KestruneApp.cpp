@@ -18,6 +18,7 @@
 #include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/handler/HandlerTab.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -100,7 +101,14 @@ void KestruneApp::registerWindows()
 {
     LanguageManager &language = LanguageManager::shared();
     m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
-        return new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
+            return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
+        });
+        window->setTabContentFactory(SettingsTab::Email, [this, &language] {
+            return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
+        });
+        return window;
     });
     m_windows->registerWindow(WindowController::kAboutIdentifier,
                               [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });

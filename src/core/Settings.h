@@ -32,8 +32,8 @@ struct HandlerSettings
 
     QStringList keys() const
     {
-        return {target.key,      monitoringEnabled.key, checkInterval.key, snoozeDuration.key, checkOnWake.key,
-                checkOnUnlock.key, checkOnLogin.key,    changeCount.key,   lastChange.key,     hasLaunchedBefore.key};
+        return {target.key,        monitoringEnabled.key, checkInterval.key, snoozeDuration.key, checkOnWake.key,
+                checkOnUnlock.key, checkOnLogin.key,      changeCount.key,   lastChange.key,     hasLaunchedBefore.key};
     }
 };
 
