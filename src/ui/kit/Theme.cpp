@@ -116,6 +116,8 @@ QFont font(TextStyle style)
         return systemFont(17.0);
     case TextStyle::Title:
         return systemFont(22.0);
+    case TextStyle::LargeTitle:
+        return systemFont(26.0);
     }
     return systemFont(13.0);
 }

@@ -34,6 +34,7 @@ enum class TextStyle {
     Title3,
     Title2,
     Title,
+    LargeTitle,
 };
 
 namespace theme {

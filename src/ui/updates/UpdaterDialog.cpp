@@ -11,17 +11,11 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kestrune {
-
-UrlOpener desktopUrlOpener()
-{
-    return [](const QUrl &url) { QDesktopServices::openUrl(url); };
-}
 
 UpdaterDialog::UpdaterDialog(LanguageManager &languageManager, UrlOpener openUrl, QWidget *parent)
     : QDialog(parent)

@@ -2,6 +2,7 @@
 
 #include "core/updates/UpdateFeedClient.h"
 #include "core/updates/UpdaterController.h"
+#include "ui/kit/UrlOpener.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,11 +20,6 @@ class FeedTransport;
 class LanguageManager;
 class PlainLabel;
 class SymbolView;
-
-// Opens an address in the user's browser.
-using UrlOpener = std::function<void(const QUrl &)>;
-// The desktop's browser through QDesktopServices.
-UrlOpener desktopUrlOpener();
 
 // The updater's one window, never modal: checking, a newer version with a
 // way to its release notes or download page, up to date, or why the check

@@ -179,6 +179,8 @@ TEST(ThemeTest, SizesScaleWithTheDesktopFont)
         EXPECT_DOUBLE_EQ(theme::font(TextStyle::Body).pointSizeF(), desktop);
         EXPECT_LT(theme::font(TextStyle::Caption).pointSizeF(), desktop);
         EXPECT_GT(theme::font(TextStyle::Title).pointSizeF(), theme::font(TextStyle::Title3).pointSizeF());
+        EXPECT_GT(theme::font(TextStyle::LargeTitle).pointSizeF(), theme::font(TextStyle::Title).pointSizeF());
+        EXPECT_NEAR(theme::font(TextStyle::LargeTitle).pointSizeF(), 2 * desktop, 0.01);
         EXPECT_EQ(theme::font(TextStyle::Headline).weight(), QFont::Bold);
     }
     QApplication::setFont(saved);

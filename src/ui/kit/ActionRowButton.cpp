@@ -1,0 +1,269 @@
+#include "ui/kit/ActionRowButton.h"
+
+#include "core/i18n/LanguageManager.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Theme.h"
+
+#include <QEasingCurve>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace kestrune {
+
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, qreal t)
+{
+    auto channel = [t](qreal a, qreal b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
+}
+
+} // namespace
+
+ActionRowButton::ActionRowButton(const QString &symbol, const QString &labelKey, Variant variant,
+                                 LanguageManager &languageManager, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_variant(variant)
+    , m_labelKey(labelKey)
+    , m_languageManager(languageManager)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_Hover);
+
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(16, 10, 16, 10);
+    m_symbol = new SymbolView(symbol, ThemeColor::Primary, this);
+    m_label = new LocalizedText(labelKey, this, m_languageManager);
+    m_label->setWordWrap(true);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The label takes the free width itself (its text starts at the left),
+    // so a long text wraps only where the row really ends.
+    QSizePolicy labelPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    labelPolicy.setHeightForWidth(true);
+    m_label->setSizePolicy(labelPolicy);
+    m_row->addWidget(m_symbol, 0, Qt::AlignVCenter);
+    m_row->addWidget(m_label, 1, Qt::AlignVCenter);
+
+    m_animation = new QVariantAnimation(this);
+    m_animation->setDuration(kAnimationMs);
+    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_progress = value.toReal();
+        refreshColors();
+    });
+
+    connect(&m_languageManager, &LanguageManager::changed, this, &ActionRowButton::retranslate);
+    retranslate();
+    refreshColors();
+}
+
+ActionRowButton::~ActionRowButton() = default;
+
+void ActionRowButton::retranslate()
+{
+    // The button's own text is what assistive technology reads.
+    setText(m_languageManager.localizedString(m_labelKey));
+}
+
+void ActionRowButton::setTrailingWidget(QWidget *widget)
+{
+    if (m_trailing == widget)
+        return;
+    if (m_trailing) {
+        m_row->removeWidget(m_trailing);
+        m_trailing->deleteLater();
+    }
+    m_trailing = widget;
+    if (widget) {
+        widget->setParent(this);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_row->addWidget(widget, 0, Qt::AlignVCenter);
+    }
+    updateGeometry();
+}
+
+void ActionRowButton::setActionsBlocked(bool blocked)
+{
+    if (blocked == m_blocked)
+        return;
+    m_blocked = blocked;
+    if (blocked)
+        setDown(false);
+}
+
+QColor ActionRowButton::labelColor() const
+{
+    const QColor rest = theme::color(ThemeColor::Primary, palette());
+    const QColor hover =
+        theme::color(m_variant == Variant::Destructive ? ThemeColor::Red : ThemeColor::Accent, palette());
+    return mix(rest, hover, m_progress);
+}
+
+QColor ActionRowButton::fillColor() const
+{
+    // Both variants keep the blue tint; only the label and outline turn red.
+    const QColor blue = theme::color(ThemeColor::Blue, palette());
+    return theme::withOpacity(blue, 0.08 + 0.08 * m_progress);
+}
+
+QColor ActionRowButton::outlineColor() const
+{
+    const QColor rest = theme::color(ThemeColor::Separator, palette());
+    const QColor hover = m_variant == Variant::Destructive
+                             ? theme::withOpacity(theme::color(ThemeColor::Red, palette()), 0.7)
+                             : theme::withOpacity(theme::color(ThemeColor::Accent, palette()), 0.6);
+    return mix(rest, hover, m_progress);
+}
+
+qreal ActionRowButton::outlineWidth() const
+{
+    return 0.5 + 0.5 * m_progress;
+}
+
+void ActionRowButton::refreshColors()
+{
+    const QColor color = labelColor();
+    QPalette p = m_label->palette();
+    p.setColor(QPalette::WindowText, color);
+    m_label->setPalette(p);
+    m_symbol->setSymbolColor(color);
+    update();
+}
+
+QSize ActionRowButton::sizeHint() const
+{
+    return m_row->totalSizeHint();
+}
+
+QSize ActionRowButton::minimumSizeHint() const
+{
+    return m_row->totalMinimumSize();
+}
+
+bool ActionRowButton::hasHeightForWidth() const
+{
+    return true;
+}
+
+int ActionRowButton::heightForWidth(int width) const
+{
+    return m_row->totalHeightForWidth(width);
+}
+
+void ActionRowButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = outlineWidth() / 2.0;
+    const QRectF shape = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QPainterPath path;
+    path.addRoundedRect(shape, kCornerRadius, kCornerRadius);
+    painter.fillPath(path, fillColor());
+    painter.setPen(QPen(outlineColor(), outlineWidth()));
+    painter.drawPath(path);
+
+    if (m_keyboardFocus && hasFocus()) {
+        QPen ring(theme::color(ThemeColor::Accent, palette()), 2.0);
+        painter.setPen(ring);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
+    }
+}
+
+void ActionRowButton::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    m_animation->stop();
+    m_animation->setStartValue(m_progress);
+    m_animation->setEndValue(hovered ? 1.0 : 0.0);
+    m_animation->start();
+}
+
+void ActionRowButton::enterEvent(QEnterEvent *event)
+{
+    setHovered(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void ActionRowButton::leaveEvent(QEvent *event)
+{
+    setHovered(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void ActionRowButton::focusInEvent(QFocusEvent *event)
+{
+    // A ring for focus the keyboard moved here, not for the focus a window
+    // hands its first child.
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+                      || event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void ActionRowButton::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void ActionRowButton::keyPressEvent(QKeyEvent *event)
+{
+    if (m_blocked
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        m_keyboardFocus = true;
+        animateClick();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space)
+        m_keyboardFocus = true;
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ActionRowButton::mousePressEvent(QMouseEvent *event)
+{
+    if (m_blocked) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void ActionRowButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_blocked) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+bool ActionRowButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void ActionRowButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        refreshColors();
+}
+
+} // namespace kestrune

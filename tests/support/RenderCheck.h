@@ -1,0 +1,91 @@
+#pragma once
+
+// Render checks: is every text of a view shown whole, in every language and
+// at a larger desktop font?
+//
+//   TEST(MyViewRender, ShowsAllItsTexts)
+//   {
+//       ShellEnv env;                                   // or any fixture with a
+//       env.build({}, {});                              // LanguageManager and a FakeClock
+//       test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
+//           MyView view(env.language);                  // build it inside: fonts are taken
+//           EXPECT_TRUE(test::showsAllTexts(view));     // when a widget is made
+//       });
+//   }
+//
+// forEachLanguageAndFont runs the body twenty times: each of the ten tables at
+// the default application font and at an 11 pt one, with a trace naming the
+// case, and puts English and the default font back afterwards.
+//
+// showsAllTexts lays the widget's window out (showing it when it is hidden,
+// and hiding it again afterwards) and fails, naming each, for every visible
+// label (QLabel and its kinds: PlainLabel, LocalizedText, ...), push, tool,
+// check and radio button and group box title that has less room than its text
+// needs: a label without word wrap narrower than its one line, a wrapped one
+// lower than its lines or narrower than its longest word, and any of them
+// clipped by a parent. Pass the whole window or one part of it; for a view that
+// is not a window, put it in one of the width it gets in the application.
+
+#include "core/i18n/LanguageManager.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace kestrune::test {
+
+class FakeClock;
+
+// The larger desktop font the views must still fit at.
+constexpr qreal kLargeFontPoints = 11.0;
+
+// One language at one application font size.
+struct RenderCase
+{
+    AppLanguage language;
+    bool largeFont;
+    std::string name() const; // e.g. "de at 11 pt"
+};
+
+// Every text of the tree (and its descendants) with less room than it needs,
+// one line each: kind, object path, text, needed and given size.
+QStringList cutTexts(QWidget *root);
+
+// Success when cutTexts() finds none; otherwise a failure listing them.
+::testing::AssertionResult showsAllTexts(QWidget *root);
+
+// The application font of its size for as long as it lives (the family and
+// the rest of the font stay the desktop's).
+class ScopedApplicationFont
+{
+public:
+    explicit ScopedApplicationFont(qreal points);
+    ~ScopedApplicationFont();
+    ScopedApplicationFont(const ScopedApplicationFont &) = delete;
+    ScopedApplicationFont &operator=(const ScopedApplicationFont &) = delete;
+
+private:
+    QFont m_previous;
+};
+
+// Chooses the language and lets its table load (the manager loads it a moment
+// after the choice, on the clock).
+void useLanguage(LanguageManager &languageManager, FakeClock &clock, AppLanguage language);
+
+// The twenty cases, each of the ten tables at both font sizes.
+QList<RenderCase> allRenderCases();
+
+// Runs the body once for every case, with that table loaded and that font set.
+void forEachLanguageAndFont(LanguageManager &languageManager, FakeClock &clock,
+                            const std::function<void(const RenderCase &)> &body);
+
+} // namespace kestrune::test

@@ -1,0 +1,163 @@
+#include "RenderCheck.h"
+
+#include "FakeClock.h"
+#include "FakeConsole.h"
+#include "FakeSettingsStore.h"
+#include "ui/kit/PlainLabel.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace kestrune {
+namespace {
+
+const QString kSentence = QStringLiteral("Run this command in a terminal to upgrade:");
+
+// A window of fixed size holding one widget at a fixed size.
+struct Fixture
+{
+    QWidget window;
+    Fixture() { window.setFixedSize(400, 200); }
+    template<typename W>
+    W *place(W *widget, const QSize &size)
+    {
+        widget->setParent(&window);
+        widget->setGeometry(QRect(QPoint(0, 0), size));
+        return widget;
+    }
+};
+
+TEST(RenderCheckTest, ReportsALabelNarrowerThanItsLine)
+{
+    Fixture f;
+    auto *label = f.place(new PlainLabel(kSentence), QSize(120, 30));
+    label->setObjectName(QStringLiteral("hint"));
+    const QStringList cut = test::cutTexts(&f.window);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_TRUE(cut.first().contains(QStringLiteral("PlainLabel in hint"))) << cut.first().toStdString();
+    EXPECT_TRUE(cut.first().contains(kSentence));
+    EXPECT_FALSE(test::showsAllTexts(&f.window));
+
+    // Wide enough, the same label passes.
+    label->setFixedWidth(label->sizeHint().width());
+    EXPECT_TRUE(test::showsAllTexts(&f.window));
+}
+
+TEST(RenderCheckTest, LooksAtEveryKindOfText)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        QSize size;
+        bool cut;
+        bool hidden = false;
+    };
+    const QString longWord = QStringLiteral("Standardbrowserschutzeinstellungen");
+    const Case cases[] = {
+        {"wrapped label with room for its lines",
+         [&] {
+             auto *l = new QLabel(kSentence);
+             l->setWordWrap(true);
+             return l;
+         },
+         QSize(120, 120), false},
+        {"wrapped label lower than its lines",
+         [&] {
+             auto *l = new QLabel(kSentence);
+             l->setWordWrap(true);
+             return l;
+         },
+         QSize(120, 16), true},
+        {"wrapped label narrower than its longest word",
+         [&] {
+             auto *l = new QLabel(longWord);
+             l->setWordWrap(true);
+             return l;
+         },
+         QSize(80, 120), true},
+        {"rich text narrower than its line",
+         [&] { return new QLabel(QStringLiteral("<b>") + kSentence + QStringLiteral("</b>")); }, QSize(120, 30), true},
+        {"rich text with room", [&] { return new QLabel(QStringLiteral("<b>Ok</b>")); }, QSize(120, 30), false},
+        {"push button narrower than its text", [&] { return new QPushButton(kSentence); }, QSize(80, 30), true},
+        {"push button of its size",
+         [&] {
+             auto *b = new QPushButton(QStringLiteral("Later"));
+             b->resize(b->sizeHint());
+             return b;
+         },
+         QSize(), false},
+        {"group box narrower than its title", [&] { return new QGroupBox(kSentence); }, QSize(80, 60), true},
+        {"hidden label", [&] { return new QLabel(kSentence); }, QSize(20, 20), false, true},
+        {"empty label", [&] { return new QLabel; }, QSize(0, 0), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        QWidget *w = c.make();
+        f.place(w, c.size.isValid() ? c.size : w->size());
+        if (c.hidden)
+            w->hide();
+        EXPECT_EQ(!test::cutTexts(&f.window).isEmpty(), c.cut) << test::cutTexts(&f.window).join(u'\n').toStdString();
+    }
+}
+
+TEST(RenderCheckTest, ReportsALabelThatItsParentClips)
+{
+    // The label has its full width, but sits half outside a narrow parent.
+    QWidget window;
+    window.setFixedSize(300, 100);
+    auto *column = new QWidget(&window);
+    column->setGeometry(0, 0, 100, 100);
+    auto *label = new QLabel(kSentence, column);
+    label->setGeometry(QRect(QPoint(0, 0), label->sizeHint()));
+    EXPECT_FALSE(test::showsAllTexts(&window));
+    column->setFixedWidth(300);
+    EXPECT_TRUE(test::showsAllTexts(&window));
+}
+
+TEST(RenderCheckTest, ALaidOutRowThatCannotShrinkIsCaught)
+{
+    // Two labels side by side in a fixed narrow window: the layout cannot
+    // give them what they need, which is what a status line does.
+    QWidget window;
+    window.setFixedWidth(120);
+    auto *row = new QHBoxLayout(&window);
+    row->addWidget(new QLabel(QStringLiteral("Non protetto")));
+    row->addWidget(new QLabel(QStringLiteral("Non corrisponde")));
+    EXPECT_FALSE(test::showsAllTexts(&window));
+}
+
+TEST(RenderCheckTest, RunsEveryTableAtBothFontsAndPutsThingsBack)
+{
+    test::FakeSettingsStore settings;
+    test::FakeConsole console;
+    test::FakeClock clock;
+    LanguageManager language(settings, console, clock, {QStringLiteral("en")});
+    const qreal defaultPoints = QApplication::font().pointSizeF();
+
+    std::set<std::pair<QString, qreal>> seen;
+    test::forEachLanguageAndFont(language, clock, [&](const test::RenderCase &c) {
+        EXPECT_EQ(language.bundle().tableCode(), languageCode(c.language));
+        EXPECT_EQ(QApplication::font().pointSizeF(), c.largeFont ? test::kLargeFontPoints : defaultPoints);
+        // Views made now take the font: a label's text is wider at 11 pt.
+        QLabel label(language.localizedString(QStringLiteral("menu_quit")));
+        EXPECT_EQ(label.font().pointSizeF(), QApplication::font().pointSizeF());
+        seen.insert({language.bundle().tableCode(), QApplication::font().pointSizeF()});
+    });
+    EXPECT_EQ(seen.size(), 20u);
+    EXPECT_NE(defaultPoints, test::kLargeFontPoints);
+    EXPECT_EQ(language.currentLanguage(), AppLanguage::English);
+    EXPECT_EQ(QApplication::font().pointSizeF(), defaultPoints);
+}
+
+} // namespace
+} // namespace kestrune
