@@ -35,6 +35,23 @@ void PlainLabel::setForeground(ThemeColor color)
     applyForeground();
 }
 
+void PlainLabel::setWrapsWhenNeeded(bool on)
+{
+    m_wrapsWhenNeeded = on;
+    setWordWrap(on);
+    updateGeometry();
+}
+
+QSize PlainLabel::sizeHint() const
+{
+    if (!m_wrapsWhenNeeded || text().isEmpty())
+        return QLabel::sizeHint();
+    const QMargins m = contentsMargins();
+    const int extra = m.left() + m.right() + 2 * margin();
+    const int line = fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text()).width() + extra;
+    return {line, heightForWidth(line)};
+}
+
 void PlainLabel::applyForeground()
 {
     if (!m_foreground || m_applying)

@@ -24,6 +24,12 @@ public:
     void setForeground(ThemeColor color);
     std::optional<ThemeColor> foreground() const { return m_foreground; }
 
+    // Word wrap that a layout uses only when it must: the label asks for its
+    // text on one line and wraps when given less. (A wrapping QLabel asks
+    // for a narrow block of a few lines even where one line would fit.)
+    void setWrapsWhenNeeded(bool on);
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -31,6 +37,7 @@ private:
     void applyForeground();
     std::optional<ThemeColor> m_foreground;
     bool m_applying = false;
+    bool m_wrapsWhenNeeded = false;
 };
 
 } // namespace kestrune
