@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>browser_check_on_wake</source>
-        <translation>Controlla al risveglio dallo stop</translation>
+        <translation>Controlla al risveglio dalla sospensione</translation>
     </message>
     <message>
         <source>browser_current</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>browser_target_title</source>
-        <translation>Browser da proteggere</translation>
+        <translation>Browser di destinazione</translation>
     </message>
     <message>
         <source>browser_waiting_prompt</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>email_check_on_wake</source>
-        <translation>Controlla al risveglio dallo stop</translation>
+        <translation>Controlla al risveglio dalla sospensione</translation>
     </message>
     <message>
         <source>email_current</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>email_target_title</source>
-        <translation>Client di posta da proteggere</translation>
+        <translation>Client di posta di destinazione</translation>
     </message>
     <message>
         <source>email_waiting_prompt</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>browser_target_title</source>
-        <translation>保護するブラウザ</translation>
+        <translation>対象のブラウザ</translation>
     </message>
     <message>
         <source>browser_waiting_prompt</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>email_target_title</source>
-        <translation>保護するメールクライアント</translation>
+        <translation>対象のメールクライアント</translation>
     </message>
     <message>
         <source>email_waiting_prompt</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>browser_target_title</source>
-        <translation>Navegador a proteger</translation>
+        <translation>Navegador de destino</translation>
     </message>
     <message>
         <source>browser_waiting_prompt</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>email_target_title</source>
-        <translation>Cliente de e-mail a proteger</translation>
+        <translation>Cliente de e-mail de destino</translation>
     </message>
     <message>
         <source>email_waiting_prompt</source>

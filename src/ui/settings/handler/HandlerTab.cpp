@@ -324,26 +324,29 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
     m_bundleId->setTextInteractionFlags(Qt::TextSelectableByMouse);
     selection->addWidget(m_bundleId);
 
+    // Each state fills the row and keeps its content at the trailing edge,
+    // so a long prompt has the whole width to wrap in.
     QWidget *statusRow = row(m_selectionColumn);
-    rowLayout(statusRow)->addStretch(1);
 
     m_alreadyRow = row(statusRow, 6);
     auto *check = new SymbolView(QStringLiteral("checkmark.circle.fill"), ThemeColor::Green, m_alreadyRow);
+    rowLayout(m_alreadyRow)->addStretch(1);
     rowLayout(m_alreadyRow)->addWidget(check);
     PlainLabel *already =
         styled(keyed(HandlerTabText::AlreadyDefault, m_alreadyRow), TextStyle::Subheadline, ThemeColor::Green);
-    already->setWordWrap(true);
-    rowLayout(m_alreadyRow)->addWidget(already, 1);
-    rowLayout(statusRow)->addWidget(m_alreadyRow, 0, Qt::AlignRight);
+    already->setWrapsWhenNeeded(true);
+    rowLayout(m_alreadyRow)->addWidget(already);
+    rowLayout(statusRow)->addWidget(m_alreadyRow, 1);
 
     m_waitingRow = row(statusRow, 12);
     QWidget *prompt = row(m_waitingRow, 8);
     m_busy = new BusyIndicator(prompt);
+    rowLayout(prompt)->addStretch(1);
     rowLayout(prompt)->addWidget(m_busy);
     PlainLabel *waiting =
         styled(keyed(HandlerTabText::WaitingPrompt, prompt), TextStyle::Caption, ThemeColor::Secondary);
-    waiting->setWordWrap(true);
-    rowLayout(prompt)->addWidget(waiting, 1);
+    waiting->setWrapsWhenNeeded(true);
+    rowLayout(prompt)->addWidget(waiting);
     m_namedControls.emplace_back(m_busy, HandlerTabText::WaitingPrompt);
     rowLayout(m_waitingRow)->addWidget(prompt, 1);
     m_stopButton = new TintedButton(TintedButton::Look::Bordered, m_waitingRow);
@@ -354,19 +357,21 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
     rowLayout(statusRow)->addWidget(m_waitingRow, 1);
 
     m_setNowRow = row(statusRow, 12);
-    m_setFailed = styled(keyed(HandlerTabText::SetFailed, m_setNowRow), TextStyle::Caption, ThemeColor::Red);
-    m_setFailed->setWordWrap(true);
-    m_setFailed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    rowLayout(m_setNowRow)->addWidget(m_setFailed, 1);
     m_setNowButton = new TintedButton(TintedButton::Look::Prominent, m_setNowRow);
     connect(m_setNowButton, &QAbstractButton::clicked, this, [this] {
         if (m_selection)
             m_manager.setDefault(*m_selection);
     });
+    rowLayout(m_setNowRow)->addStretch(1);
     rowLayout(m_setNowRow)->addWidget(m_setNowButton);
     rowLayout(statusRow)->addWidget(m_setNowRow, 1);
 
     selection->addWidget(statusRow);
+    // Under the button it failed for, with the whole width to wrap in.
+    m_setFailed =
+        wrapping(styled(keyed(HandlerTabText::SetFailed, m_selectionColumn), TextStyle::Caption, ThemeColor::Red));
+    m_setFailed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    selection->addWidget(m_setFailed);
     content->addWidget(m_selectionColumn);
 
     content->addWidget(
