@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libqt6svg6 qt6-qpa-plugins libgl-dev
-  libglib2.0-dev libglib2.0-bin libicu-dev desktop-file-utils xdg-utils shared-mime-info
+  libglib2.0-dev libglib2.0-bin libicu-dev libxcb1-dev desktop-file-utils xdg-utils shared-mime-info
   libgtest-dev libgmock-dev googletest
   dbus dbus-x11 xvfb xauth x11-utils trayer xdotool openssl
   clang libclang-rt-14-dev clang-format

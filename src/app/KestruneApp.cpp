@@ -12,6 +12,7 @@
 #include "platform/Console.h"
 #include "platform/Services.h"
 #include "platform/linux/DBusSystemEvents.h"
+#include "platform/linux/DesktopTrayHosts.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 #include "ui/AboutWindow.h"
@@ -86,8 +87,9 @@ bool KestruneApp::start()
     actions.openSettingsTab = [this](SettingsTab tab) { m_windows->openSettingsTab(tab); };
     actions.openAbout = [this] { m_windows->openWindow(WindowController::kAboutIdentifier); };
     actions.quit = [] { QCoreApplication::quit(); };
+    m_trayHosts = DesktopTrayHosts::createForDesktop();
     m_tray = std::make_unique<TrayController>(*m_browserManager, *m_emailClientManager, language, m_settings, m_console,
-                                              m_clock, std::move(actions));
+                                              m_clock, *m_trayHosts, std::move(actions));
     // The windows rebuild themselves 0.1 s after a language change; the
     // panel and the menu follow at the same moment.
     connect(m_windows.get(), &WindowController::languageRefresh, m_tray.get(), &TrayController::rebuild);

@@ -13,6 +13,7 @@ class BrowserManager;
 class Clock;
 class Console;
 class DBusSystemEvents;
+class DesktopTrayHosts;
 class EmailClientManager;
 class GioHandlerRegistry;
 class MessageBoxAlertPresenter;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
     std::unique_ptr<WindowController> m_windows;
+    std::unique_ptr<DesktopTrayHosts> m_trayHosts;
     std::unique_ptr<TrayController> m_tray;
 };
 

@@ -4,24 +4,20 @@
 
 namespace kestrune {
 
-namespace {
-
-QString orUnknown(const char *value)
+QString buildValueOrUnknown(const char *value)
 {
     const QString v = QString::fromUtf8(value).trimmed();
     return v.isEmpty() ? QStringLiteral("Unknown") : v;
 }
 
-} // namespace
-
 QString appVersion()
 {
-    return orUnknown(KESTRUNE_VERSION);
+    return buildValueOrUnknown(KESTRUNE_VERSION);
 }
 
 QString buildNumber()
 {
-    return orUnknown(KESTRUNE_BUILD_NUMBER);
+    return buildValueOrUnknown(KESTRUNE_BUILD_NUMBER);
 }
 
 QString fullVersion()

@@ -10,4 +10,8 @@ QString buildNumber();
 // "<appVersion> (<buildNumber>)".
 QString fullVersion();
 
+// A value of the build configuration without surrounding blanks, or
+// "Unknown" when the build left it empty.
+QString buildValueOrUnknown(const char *value);
+
 } // namespace kestrune

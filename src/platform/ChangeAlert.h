@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ struct AlertContent
     QString secondaryButton;
 };
 
+// Names one alert of a presenter; never 0.
+using AlertId = quint64;
+
 // Shows warning-style alerts without blocking the caller: the answer comes
 // back through the callback on the main thread. An implementation never runs
 // a nested event loop.
@@ -29,7 +33,11 @@ class AlertPresenter
 {
 public:
     virtual ~AlertPresenter() = default;
-    virtual void show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer) = 0;
+    virtual AlertId show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer) = 0;
+    // Puts new texts into an alert still waiting for its answer, so that it
+    // asks about what is the case now; an alert already answered (or unknown)
+    // is left alone. The callback stays the same.
+    virtual void update(AlertId alert, const AlertContent &content) = 0;
 };
 
 } // namespace kestrune

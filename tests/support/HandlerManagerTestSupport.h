@@ -47,6 +47,13 @@ struct Twin
             return {QStringLiteral("http"), QStringLiteral("https")};
         return {QStringLiteral("mailto")};
     }
+    // One of two literal texts, the browser's or the mail client's.
+    QString pick(const char *browserText, const char *emailText) const
+    {
+        return QString::fromUtf8(browser ? browserText : emailText);
+    }
+    // The "type" of monitoring and snooze in analytics.
+    QString analyticsType() const { return pick("browser", "email"); }
     QString changedEvent() const
     {
         return browser ? QStringLiteral("browser_changed") : QStringLiteral("email_client_changed");

@@ -94,6 +94,8 @@ HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManager
     setDefaultsIfNeeded();
     detectInstalled();
     updateCurrentDefault();
+    // A default that differs at launch was not changed while we watched.
+    m_lastChecked = m_currentDefault;
     setupSystemEventObservers();
 
     if (checkOnLogin() && m_launchedAtLogin) {
@@ -300,6 +302,10 @@ void HandlerManager::setInstalled(QList<HandlerEntry> list)
 
 void HandlerManager::setCurrentDefault(std::optional<HandlerEntry> entry)
 {
+    // Every check and poll tick reads the default; the views hear of it only
+    // when it is another value.
+    if (entry == m_currentDefault)
+        return;
     m_currentDefault = std::move(entry);
     Q_EMIT currentDefaultChanged();
     Q_EMIT changed();
@@ -443,6 +449,10 @@ void HandlerManager::updateCurrentDefault()
         setInstalled(std::move(list));
         return;
     }
+    // The same unknown default read again is no new value.
+    if (m_currentDefault && m_currentDefault->bundleIdentifier == *id && m_currentDefault->name == m_config.fallbackName
+        && !m_currentDefault->path && !m_currentDefault->version)
+        return;
     HandlerEntry unknown;
     unknown.name = m_config.fallbackName;
     unknown.bundleIdentifier = *id;
@@ -537,6 +547,8 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
         m_console.printLine(m_config.lines.match);
         if (state.previousDefault && state.previousDefault->bundleIdentifier != state.targetId)
             recordChange(*state.previousDefault, state.target, false);
+        // The move to the target is this poll's to record, not the next check's.
+        m_lastChecked = m_currentDefault;
         setChanging(false);
         m_console.printLine(m_config.lines.setTo + Console::sanitized(state.target.name));
         timer->stop();
@@ -644,8 +656,9 @@ void HandlerManager::timerFired()
 
 void HandlerManager::checkDefault()
 {
-    const std::optional<HandlerEntry> previous = m_currentDefault;
+    const std::optional<HandlerEntry> previous = m_lastChecked;
     updateCurrentDefault();
+    m_lastChecked = m_currentDefault;
     const std::optional<HandlerEntry> wanted = target();
     if (!wanted)
         return;
@@ -676,36 +689,55 @@ void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &
 
 void HandlerManager::showChangedAlert(const HandlerEntry &current, const HandlerEntry &target)
 {
-    // One alert per manager: a check while one is queued or open only keeps
-    // the state current.
-    if (m_alertOpen)
+    // One alert per manager. A later check that finds yet another default
+    // turns the open one into a question about that default, so that "keep"
+    // never keeps what the user was not shown.
+    if (m_alertOpen) {
+        if (current.bundleIdentifier == m_alertCurrent.bundleIdentifier && current.name == m_alertCurrent.name
+            && target.bundleIdentifier == m_alertTarget.bundleIdentifier && target.name == m_alertTarget.name)
+            return;
+        m_alertCurrent = current;
+        m_alertTarget = target;
+        if (m_alertId != 0)
+            m_alerts.update(m_alertId, alertContent());
         return;
+    }
     m_alertOpen = true;
+    m_alertId = 0;
+    m_alertCurrent = current;
+    m_alertTarget = target;
     AnalyticsManager::trackAlertShown(m_config.alertType);
-    m_clock.callLater(0ms, this, [this, current, target] { presentAlert(current, target); });
+    m_clock.callLater(0ms, this, [this] { presentAlert(); });
 }
 
-void HandlerManager::presentAlert(const HandlerEntry &current, const HandlerEntry &target)
+AlertContent HandlerManager::alertContent() const
 {
     AlertContent content;
     content.title = m_language.localizedString(m_config.alertTitleKey);
-    content.message =
-        fillPlaceholders(m_language.localizedString(m_config.alertMessageKey), {current.name, target.name});
+    content.message = fillPlaceholders(m_language.localizedString(m_config.alertMessageKey),
+                                       {m_alertCurrent.name, m_alertTarget.name});
     content.primaryButton = m_language.localizedString(LK("alert_button_change_back"));
-    content.secondaryButton = fillPlaceholders(m_language.localizedString(LK("alert_button_keep %@")), {current.name});
+    content.secondaryButton =
+        fillPlaceholders(m_language.localizedString(LK("alert_button_keep %@")), {m_alertCurrent.name});
+    return content;
+}
+
+void HandlerManager::presentAlert()
+{
     QPointer<HandlerManager> self(this);
-    m_alerts.show(content, [self, target](AlertChoice choice) {
+    m_alertId = m_alerts.show(alertContent(), [self](AlertChoice choice) {
         if (self)
-            self->answerAlert(choice, target);
+            self->answerAlert(choice);
     });
 }
 
-void HandlerManager::answerAlert(AlertChoice choice, const HandlerEntry &target)
+void HandlerManager::answerAlert(AlertChoice choice)
 {
     m_alertOpen = false;
+    m_alertId = 0;
     if (choice == AlertChoice::Primary) {
         AnalyticsManager::trackAlertAction(m_config.alertType, QStringLiteral("fix"));
-        setDefault(target);
+        setDefault(m_alertTarget);
     } else {
         AnalyticsManager::trackAlertAction(m_config.alertType, QStringLiteral("keep"));
         snoozeMonitoring();

@@ -40,6 +40,9 @@ struct HandlerEntry
     std::optional<QString> path;
     std::optional<QString> version;
 
+    // Every member, the id included: a copy with a new id is another value.
+    bool operator==(const HandlerEntry &) const = default;
+
     template<typename Record>
     static HandlerEntry fromRecord(const Record &r)
     {
@@ -273,8 +276,9 @@ private:
     void checkDefault();
     void recordChange(const HandlerEntry &from, const HandlerEntry &to, bool autoFix);
     void showChangedAlert(const HandlerEntry &current, const HandlerEntry &target);
-    void presentAlert(const HandlerEntry &current, const HandlerEntry &target);
-    void answerAlert(AlertChoice choice, const HandlerEntry &target);
+    AlertContent alertContent() const;
+    void presentAlert();
+    void answerAlert(AlertChoice choice);
 
     void setInstalled(QList<HandlerEntry> list);
     void setCurrentDefault(std::optional<HandlerEntry> entry);
@@ -308,11 +312,19 @@ private:
 
     QList<HandlerEntry> m_installed;
     std::optional<HandlerEntry> m_currentDefault;
+    // What the last check read. Refresh and the confirmation reads publish
+    // m_currentDefault too; a check compares with this, so a change they saw
+    // first is still recorded.
+    std::optional<HandlerEntry> m_lastChecked;
     bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;
     QString m_timedOutRequestId;
     bool m_alertOpen = false;
+    // What the queued or open alert asks about; 0 until it is on screen.
+    AlertId m_alertId = 0;
+    HandlerEntry m_alertCurrent;
+    HandlerEntry m_alertTarget;
 
     std::unique_ptr<Timer> m_monitoringTimer;
     QDateTime m_nextMonitoringTick;

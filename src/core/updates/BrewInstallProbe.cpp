@@ -7,9 +7,14 @@
 
 namespace kestrune {
 
+SystemBrewInstallProbe::SystemBrewInstallProbe(QString executablePath)
+    : m_executablePath(std::move(executablePath))
+{
+}
+
 QString SystemBrewInstallProbe::resolvedExecutablePath() const
 {
-    const QString path = QCoreApplication::applicationFilePath();
+    const QString path = m_executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_executablePath;
     const QString resolved = QFileInfo(path).canonicalFilePath();
     return resolved.isEmpty() ? path : resolved;
 }

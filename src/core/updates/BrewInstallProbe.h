@@ -17,12 +17,18 @@ public:
     virtual bool exists(const QString &path) const = 0;
 };
 
-// The real file system and the running executable.
+// The real file system and the running executable (or the one at the
+// given path).
 class SystemBrewInstallProbe final : public BrewInstallProbe
 {
 public:
+    explicit SystemBrewInstallProbe(QString executablePath = QString());
+
     QString resolvedExecutablePath() const override;
     bool exists(const QString &path) const override;
+
+private:
+    QString m_executablePath;
 };
 
 // Whether this copy was installed as a Homebrew cask: its resolved path runs

@@ -1,6 +1,7 @@
 #include "platform/linux/MessageBoxAlertPresenter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -63,6 +64,7 @@ QString asWindowTitle(const QString &plain)
 
 struct MessageBoxAlertPresenter::Pending
 {
+    AlertId id = 0;
     QPointer<ShieldAlertBox> box;
     QAbstractButton *primary = nullptr;
     QAbstractButton *secondary = nullptr;
@@ -85,10 +87,11 @@ MessageBoxAlertPresenter::~MessageBoxAlertPresenter()
     }
 }
 
-void MessageBoxAlertPresenter::show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer)
+AlertId MessageBoxAlertPresenter::show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer)
 {
     auto pending = std::make_unique<Pending>();
     Pending *p = pending.get();
+    p->id = ++m_lastId;
     p->onAnswer = std::move(onAnswer);
 
     auto *box = new ShieldAlertBox();
@@ -98,16 +101,15 @@ void MessageBoxAlertPresenter::show(const AlertContent &content, std::function<v
     box->setIcon(QMessageBox::Warning);
     const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
     box->setIconPixmap(shieldPixmap(iconSize > 0 ? iconSize : 48, box->devicePixelRatioF()));
-    box->setWindowTitle(asWindowTitle(content.title));
     box->setTextFormat(Qt::PlainText);
-    box->setText(content.message);
     // Selectable so a name can be copied; never a link, whatever it holds.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Accept/Reject put the two where the desktop's button layout expects
     // them; the first is the default for Return.
-    p->primary = box->addButton(asButtonText(content.primaryButton), QMessageBox::AcceptRole);
-    p->secondary = box->addButton(asButtonText(content.secondaryButton), QMessageBox::RejectRole);
+    p->primary = box->addButton(QString(), QMessageBox::AcceptRole);
+    p->secondary = box->addButton(QString(), QMessageBox::RejectRole);
     box->setDefaultButton(static_cast<QPushButton *>(p->primary));
+    fill(*p, content);
 
     connect(box, &QMessageBox::buttonClicked, this, [this, p](QAbstractButton *button) {
         if (button == p->primary)
@@ -121,6 +123,26 @@ void MessageBoxAlertPresenter::show(const AlertContent &content, std::function<v
     box->show();
     box->raise();
     box->activateWindow();
+    return p->id;
+}
+
+void MessageBoxAlertPresenter::update(AlertId alert, const AlertContent &content)
+{
+    const auto it = std::find_if(m_pending.begin(), m_pending.end(), [alert](const auto &p) { return p->id == alert; });
+    if (it == m_pending.end() || !(*it)->box)
+        return;
+    fill(**it, content);
+}
+
+void MessageBoxAlertPresenter::fill(Pending &pending, const AlertContent &content)
+{
+    pending.primary->setText(asButtonText(content.primaryButton));
+    pending.secondary->setText(asButtonText(content.secondaryButton));
+    pending.box->setWindowTitle(asWindowTitle(content.title));
+    // An open box fits its size to its message and buttons in setText(), but
+    // learns of the buttons' new widths only from their layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    pending.box->setText(content.message);
 }
 
 void MessageBoxAlertPresenter::settle(Pending *pending, AlertChoice choice)

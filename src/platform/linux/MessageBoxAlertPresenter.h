@@ -36,7 +36,10 @@ public:
     explicit MessageBoxAlertPresenter(QObject *parent = nullptr);
     ~MessageBoxAlertPresenter() override;
 
-    void show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer) override;
+    AlertId show(const AlertContent &content, std::function<void(AlertChoice)> onAnswer) override;
+    // Changes the texts of the open box in place: it keeps its place on
+    // screen, its focus and its callback.
+    void update(AlertId alert, const AlertContent &content) override;
 
     // The boxes waiting for an answer, oldest first.
     QList<QMessageBox *> openAlerts() const;
@@ -47,8 +50,10 @@ public:
 private:
     struct Pending;
     void settle(Pending *pending, AlertChoice choice);
+    static void fill(Pending &pending, const AlertContent &content);
 
     std::vector<std::unique_ptr<Pending>> m_pending;
+    AlertId m_lastId = 0;
 };
 
 } // namespace kestrune

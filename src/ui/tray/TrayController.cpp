@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/SettingsStore.h"
+#include "platform/TrayHosts.h"
 #include "ui/kit/Icons.h"
 #include "ui/tray/MenuBarPanel.h"
 
@@ -27,6 +28,16 @@ QString statusLineText(const StatusRowLook &look, const LanguageManager &languag
     return text;
 }
 
+// The key is shown beside the entry, and a StatusNotifier host receives it as
+// the item's shortcut rather than inside the label. It stays a label: the
+// menu belongs to no window, so the key never finds the action in the active
+// window's shortcut context.
+void showKey(QAction *action, const QKeySequence &key)
+{
+    action->setShortcut(key);
+    action->setShortcutVisibleInContextMenu(true);
+}
+
 } // namespace
 
 QString menuText(const QString &text)
@@ -38,7 +49,7 @@ QString menuText(const QString &text)
 
 TrayController::TrayController(BrowserManager &browserManager, EmailClientManager &emailClientManager,
                                LanguageManager &languageManager, SettingsStore &settings, Console &console,
-                               Clock &clock, Actions actions, QObject *parent)
+                               Clock &clock, TrayHosts &trayHosts, Actions actions, QObject *parent)
     : QObject(parent)
     , m_browserManager(browserManager)
     , m_emailClientManager(emailClientManager)
@@ -46,14 +57,13 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     , m_settings(settings)
     , m_console(console)
     , m_clock(clock)
+    , m_trayHosts(trayHosts)
     , m_actions(std::move(actions))
-    , m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); })
-    , m_trayIcon(std::make_unique<QSystemTrayIcon>())
     , m_panel(std::make_unique<MenuBarPanel>(browserManager, emailClientManager, languageManager))
     , m_menu(std::make_unique<QMenu>())
     , m_trayPoll(clock.createTimer())
+    , m_grace(clock.createTimer())
 {
-    m_trayIcon->setToolTip(QStringLiteral("Kestrune"));
     m_menu->setObjectName(QStringLiteral("trayMenu"));
 
     auto openTab = [this](SettingsTab tab) {
@@ -74,6 +84,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     addRow(m_browserActions, SettingsTab::Browser);
     addRow(m_emailActions, SettingsTab::Email);
     m_settingsAction = m_menu->addAction(QString());
+    showKey(m_settingsAction, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(m_settingsAction, &QAction::triggered, this, openTab(SettingsTab::General));
     m_feedbackAction = m_menu->addAction(QString());
     connect(m_feedbackAction, &QAction::triggered, this, openTab(SettingsTab::Feedback));
@@ -84,6 +95,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     });
     m_menu->addSeparator();
     m_quitAction = m_menu->addAction(QString());
+    showKey(m_quitAction, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m_quitAction, &QAction::triggered, this, [this] {
         if (m_actions.quit)
             m_actions.quit();
@@ -91,9 +103,6 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     // Texts only change in place, so a change while the menu is open (or
     // from one of its own items) never deletes an entry under the pointer.
     connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayController::refreshMenu);
-    m_trayIcon->setContextMenu(m_menu.get());
-
-    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &TrayController::activated);
     connect(m_panel.get(), &MenuBarPanel::settingsTabRequested, this, [this](SettingsTab tab) {
         if (m_actions.openSettingsTab)
             m_actions.openSettingsTab(tab);
@@ -119,7 +128,15 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
         if (key == settings::showColoredMenuBarIcon.key)
             refreshIcon();
     });
-    connect(m_trayPoll.get(), &Timer::timeout, this, &TrayController::pollTray);
+    connect(&m_trayHosts, &TrayHosts::changed, this, &TrayController::lookForTray);
+    connect(m_trayPoll.get(), &Timer::timeout, this, [this] {
+        m_trayHosts.recheck();
+        lookForTray();
+    });
+    connect(m_grace.get(), &Timer::timeout, this, [this] {
+        m_graceOver = true;
+        lookForTray();
+    });
 
     refreshIcon();
     refreshMenu();
@@ -127,41 +144,60 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
 
 TrayController::~TrayController()
 {
+    m_trayHosts.stop();
     // The icon refers to the menu; let it go first.
-    m_trayIcon->setContextMenu(nullptr);
-    m_trayIcon.reset();
+    if (m_trayIcon) {
+        m_trayIcon->setContextMenu(nullptr);
+        m_trayIcon.reset();
+    }
 }
 
 void TrayController::start()
 {
-    m_trayWasAvailable = m_trayAvailable();
-    if (m_trayWasAvailable) {
-        showIcon();
-    } else {
-        m_console.printLine(
-            QStringLiteral("⚠️ No system tray available yet; the Kestrune icon will appear when one starts"));
-    }
+    if (m_trayIcon)
+        return;
+    m_trayHosts.start();
     m_trayPoll->start(kTrayPollInterval, true);
+    lookForTray();
+}
+
+void TrayController::lookForTray()
+{
+    if (m_trayIcon)
+        return;
+    const TrayHosts::Presence statusNotifier = m_trayHosts.statusNotifierHost();
+    if (statusNotifier == TrayHosts::Presence::Present) {
+        showIcon();
+        return;
+    }
+    if (m_trayHosts.hasXEmbedTray()) {
+        if (m_graceOver)
+            showIcon();
+        else if (!m_grace->isActive())
+            m_grace->start(kStatusNotifierGrace, false);
+        return;
+    }
+    // Not before the first answer: the host may be there.
+    if (statusNotifier == TrayHosts::Presence::Unknown || m_reportedMissing)
+        return;
+    m_reportedMissing = true;
+    m_console.printLine(
+        QStringLiteral("⚠️ No system tray available yet; the Kestrune icon will appear when one starts"));
 }
 
 void TrayController::showIcon()
 {
-    // hide() then show() makes Qt look for the tray afresh.
-    if (m_iconShown)
-        m_trayIcon->hide();
-    m_trayIcon->show();
-    if (!m_iconShown)
-        m_console.printLine(QStringLiteral("✅ Tray icon shown"));
-    m_iconShown = true;
-}
+    m_trayPoll->stop();
+    m_grace->stop();
+    m_trayHosts.stop();
 
-void TrayController::pollTray()
-{
-    const bool available = m_trayAvailable();
-    // A tray that has (re)started: dock again.
-    if (available && !m_trayWasAvailable)
-        showIcon();
-    m_trayWasAvailable = available;
+    m_trayIcon = std::make_unique<QSystemTrayIcon>();
+    m_trayIcon->setToolTip(QStringLiteral("Kestrune"));
+    m_trayIcon->setIcon(m_iconImage);
+    m_trayIcon->setContextMenu(m_menu.get());
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &TrayController::activated);
+    m_trayIcon->show();
+    m_console.printLine(QStringLiteral("✅ Tray icon shown"));
 }
 
 void TrayController::rebuild()
@@ -175,10 +211,12 @@ void TrayController::refreshIcon()
 {
     const ProtectionStatus status = overallStatus(handlerStatus(m_browserManager), handlerStatus(m_emailClientManager));
     const StatusIconSpec spec = statusicon::specFor(status, statusicon::coloredRequested(m_settings));
-    if (spec == m_spec && !m_trayIcon->icon().isNull())
+    if (spec == m_spec && !m_iconImage.isNull())
         return;
     m_spec = spec;
-    m_trayIcon->setIcon(statusicon::icon(spec));
+    m_iconImage = statusicon::icon(spec);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(m_iconImage);
 }
 
 void TrayController::refreshMenu()
@@ -196,13 +234,10 @@ void TrayController::refreshMenu()
     fill(m_browserActions, browserRowValues(m_browserManager, m_languageManager));
     fill(m_emailActions, emailRowValues(m_emailClientManager, m_languageManager));
 
-    // The text after a tab is shown as the shortcut column; no key is bound.
-    m_settingsAction->setText(menuText(m_languageManager.localizedString(LK("menu_settings"))) + QLatin1Char('\t')
-                              + panel::settingsShortcutText());
+    m_settingsAction->setText(menuText(m_languageManager.localizedString(LK("menu_settings"))));
     m_feedbackAction->setText(menuText(m_languageManager.localizedString(LK("feedback_title"))));
     m_aboutAction->setText(menuText(m_languageManager.localizedString(LK("menu_about"))));
-    m_quitAction->setText(menuText(m_languageManager.localizedString(LK("menu_quit"))) + QLatin1Char('\t')
-                          + panel::quitShortcutText());
+    m_quitAction->setText(menuText(m_languageManager.localizedString(LK("menu_quit"))));
 }
 
 void TrayController::activated(QSystemTrayIcon::ActivationReason reason)
@@ -223,7 +258,7 @@ void TrayController::togglePanel()
         if (since >= 0 && since < kReopenGuard.count())
             return;
     }
-    m_panel->popup(m_trayIcon->geometry());
+    m_panel->popup(m_trayIcon ? m_trayIcon->geometry() : QRect());
 }
 
 void TrayController::panelOpened()

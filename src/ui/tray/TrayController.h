@@ -4,6 +4,7 @@
 #include "ui/tray/StatusIcon.h"
 
 #include <QDateTime>
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -23,10 +24,16 @@ class LanguageManager;
 class MenuBarPanel;
 class SettingsStore;
 class Timer;
+class TrayHosts;
 
 // Kestrune's presence on the desktop: the tray icon showing the overall
 // status, the panel it opens on a click, and a context menu with the same
 // lines and items for tray hosts that only offer a menu.
+//
+// The icon is made only once a tray is there, and nothing asks Qt about the
+// tray before that: Qt decides at its first tray call, once per process,
+// whether to speak StatusNotifier or XEmbed. Once the icon exists, Qt follows
+// restarts of either kind of tray by itself, so the looking stops.
 class TrayController : public QObject
 {
     Q_OBJECT
@@ -40,20 +47,22 @@ public:
         std::function<void()> quit;
     };
 
-    // How often a missing tray is looked for again.
+    // How often a missing tray is looked for again, for hosts that announce
+    // nothing when they appear; only while no tray is found.
     static constexpr std::chrono::milliseconds kTrayPollInterval{2000};
+    // With only an X11 tray, how long a StatusNotifier host may take to come
+    // up before the icon docks over XEmbed, so that a desktop offering both
+    // gets StatusNotifier.
+    static constexpr std::chrono::milliseconds kStatusNotifierGrace{3000};
     // A click this soon after the panel closed is the click that closed it.
     static constexpr std::chrono::milliseconds kReopenGuard{300};
 
     TrayController(BrowserManager &browserManager, EmailClientManager &emailClientManager,
                    LanguageManager &languageManager, SettingsStore &settings, Console &console, Clock &clock,
-                   Actions actions, QObject *parent = nullptr);
+                   TrayHosts &trayHosts, Actions actions, QObject *parent = nullptr);
     ~TrayController() override;
 
-    // Replaces the check for a system tray (tests).
-    void setTrayAvailability(std::function<bool()> available) { m_trayAvailable = std::move(available); }
-
-    // Shows the icon, or waits for a tray to appear when there is none yet.
+    // Shows the icon once a tray is there, at once when one already is.
     void start();
 
     // After a language change: the panel and the menu anew, in the new texts.
@@ -64,14 +73,17 @@ public:
 
     MenuBarPanel &panel() const { return *m_panel; }
     QMenu &menu() const { return *m_menu; }
-    QSystemTrayIcon &trayIcon() const { return *m_trayIcon; }
+    // Null until a tray is there.
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon.get(); }
     StatusIconSpec iconSpec() const { return m_spec; }
-    bool isIconShown() const { return m_iconShown; }
+    // The image the icon shows, also before the icon exists.
+    QIcon iconImage() const { return m_iconImage; }
+    bool isIconShown() const { return m_trayIcon != nullptr; }
 
 private:
     void refreshIcon();
     void refreshMenu();
-    void pollTray();
+    void lookForTray();
     void showIcon();
     void activated(QSystemTrayIcon::ActivationReason reason);
     void panelOpened();
@@ -82,16 +94,18 @@ private:
     SettingsStore &m_settings;
     Console &m_console;
     Clock &m_clock;
+    TrayHosts &m_trayHosts;
     Actions m_actions;
-    std::function<bool()> m_trayAvailable;
 
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<MenuBarPanel> m_panel;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<Timer> m_trayPoll;
+    std::unique_ptr<Timer> m_grace;
     StatusIconSpec m_spec;
-    bool m_iconShown = false;
-    bool m_trayWasAvailable = false;
+    QIcon m_iconImage;
+    bool m_graceOver = false;
+    bool m_reportedMissing = false;
     QDateTime m_panelClosedAt;
 
     struct RowActions

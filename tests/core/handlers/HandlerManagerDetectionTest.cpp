@@ -225,7 +225,8 @@ TEST_P(DetectionTest, CurrentDefaultCases)
         QSignalSpy listWrites(&m, &HandlerManager::installedHandlersChanged);
         QSignalSpy currentWrites(&m, &HandlerManager::currentDefaultChanged);
         m.updateCurrentDefault();
-        EXPECT_EQ(currentWrites.count(), 1);
+        // Still no default is no new value to announce.
+        EXPECT_EQ(currentWrites.count(), kind == Kind::NoHandler ? 0 : 1) << int(kind);
         const std::optional<HandlerEntry> &cur = m.currentDefault();
 
         switch (kind) {

@@ -166,7 +166,7 @@ TEST_P(MonitoringTest, KeepingSnoozesAndTheAlertReturnsAfterExpiryWithoutASecond
     EXPECT_EQ(action[0].properties.value(QStringLiteral("action")).toString(), QStringLiteral("keep"));
     const auto snooze = env.analytics.named(QStringLiteral("snooze_activated"));
     ASSERT_EQ(snooze.size(), 1);
-    EXPECT_EQ(snooze[0].properties.value(QStringLiteral("type")).toString(), env.cfg.analyticsType);
+    EXPECT_EQ(snooze[0].properties.value(QStringLiteral("type")).toString(), twin().analyticsType());
     EXPECT_EQ(snooze[0].properties.value(QStringLiteral("duration")).toString(), QStringLiteral("1hour"));
 
     // Ticks within the hour do not check; wake and unlock do not either.

@@ -17,7 +17,6 @@ class SettingsTest : public ::testing::TestWithParam<Twin>
 protected:
     ManagerEnv env{GetParam()};
     const HandlerSettings &keys = env.cfg.keys;
-    QString prefix() const { return env.cfg.settingPrefix; }
 };
 
 TEST_P(SettingsTest, EmptyStoreReadsFallbacks)
@@ -89,21 +88,21 @@ TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
 
     const QList<QPair<QString, QVariantMap>> expected = {
         {QStringLiteral("monitoring_toggled"),
-         {{QStringLiteral("monitoring_type"), env.cfg.analyticsType}, {QStringLiteral("enabled"), true}}},
+         {{QStringLiteral("monitoring_type"), GetParam().analyticsType()}, {QStringLiteral("enabled"), true}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_interval")},
+         {{QStringLiteral("setting"), GetParam().pick("browser_check_interval", "email_check_interval")},
           {QStringLiteral("value"), QStringLiteral("10min")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("snooze_duration")},
+         {{QStringLiteral("setting"), GetParam().pick("browser_snooze_duration", "email_snooze_duration")},
           {QStringLiteral("value"), QStringLiteral("1hour")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_wake")},
+         {{QStringLiteral("setting"), GetParam().pick("browser_check_on_wake", "email_check_on_wake")},
           {QStringLiteral("value"), QStringLiteral("true")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_unlock")},
+         {{QStringLiteral("setting"), GetParam().pick("browser_check_on_unlock", "email_check_on_unlock")},
           {QStringLiteral("value"), QStringLiteral("true")}}},
         {QStringLiteral("settings_changed"),
-         {{QStringLiteral("setting"), prefix() + QStringLiteral("check_on_login")},
+         {{QStringLiteral("setting"), GetParam().pick("browser_check_on_login", "email_check_on_login")},
           {QStringLiteral("value"), QStringLiteral("true")}}},
     };
     ASSERT_EQ(env.analytics.events.size(), expected.size()) << env.analytics.names().join(u',').toStdString();
@@ -151,21 +150,21 @@ TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
         const char *what;
         std::function<void(HandlerManager &)> assign;
         QString key;
-        QString setting; // empty: no report
+        QString setting; // the reported name; empty: no report
         QString value;
     };
     // Each is run twice: the second assignment stores the value already there.
     const QList<Case> cases = {
         {"interval", [](HandlerManager &m) { m.setCheckInterval(CheckInterval::Daily); }, keys.checkInterval.key,
-         QStringLiteral("check_interval"), QStringLiteral("daily")},
+         GetParam().pick("browser_check_interval", "email_check_interval"), QStringLiteral("daily")},
         {"snooze", [](HandlerManager &m) { m.setSnoozeDuration(SnoozeDuration::FourHours); }, keys.snoozeDuration.key,
-         QStringLiteral("snooze_duration"), QStringLiteral("4hours")},
+         GetParam().pick("browser_snooze_duration", "email_snooze_duration"), QStringLiteral("4hours")},
         {"wake", [](HandlerManager &m) { m.setCheckOnWake(true); }, keys.checkOnWake.key,
-         QStringLiteral("check_on_wake"), QStringLiteral("true")},
+         GetParam().pick("browser_check_on_wake", "email_check_on_wake"), QStringLiteral("true")},
         {"unlock", [](HandlerManager &m) { m.setCheckOnUnlock(false); }, keys.checkOnUnlock.key,
-         QStringLiteral("check_on_unlock"), QStringLiteral("false")},
+         GetParam().pick("browser_check_on_unlock", "email_check_on_unlock"), QStringLiteral("false")},
         {"login", [](HandlerManager &m) { m.setCheckOnLogin(true); }, keys.checkOnLogin.key,
-         QStringLiteral("check_on_login"), QStringLiteral("true")},
+         GetParam().pick("browser_check_on_login", "email_check_on_login"), QStringLiteral("true")},
         {"count", [](HandlerManager &m) { m.setChangeCount(3); }, keys.changeCount.key, QString(), QString()},
         {"last change", [](HandlerManager &m) { m.setLastChange(QDateTime(QDate(2026, 1, 2), QTime(3, 4))); },
          keys.lastChange.key, QString(), QString()},
@@ -184,8 +183,7 @@ TEST_P(SettingsTest, EveryAssignmentWritesReportsAndNotifiesWithoutComparing)
             } else {
                 ASSERT_EQ(env.analytics.events.size(), 1) << c.what;
                 EXPECT_EQ(env.analytics.events[0].name, QStringLiteral("settings_changed"));
-                EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("setting")).toString(),
-                          prefix() + c.setting);
+                EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("setting")).toString(), c.setting);
                 EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("value")).toString(), c.value);
             }
         }
@@ -204,7 +202,7 @@ TEST_P(SettingsTest, MonitoringSwitchReportsItsOwnEvent)
         ASSERT_EQ(env.analytics.events.size(), 1);
         EXPECT_EQ(env.analytics.events[0].name, QStringLiteral("monitoring_toggled"));
         EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("monitoring_type")).toString(),
-                  env.cfg.analyticsType);
+                  GetParam().analyticsType());
         EXPECT_EQ(env.analytics.events[0].properties.value(QStringLiteral("enabled")).toBool(), on);
         EXPECT_GE(changed.count(), 1);
     }
@@ -416,9 +414,10 @@ TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
     EXPECT_EQ(browser.targetDefaultBrowser()->id(), list[1].id());
 
     ManagerEnv mail(emailTwin());
-    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
     mail.settings.preset(mail.cfg.keys.hasLaunchedBefore.key, true);
     EmailClientManager email(mail.deps());
+    // Installed after the start, so the next read finds a new default.
+    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
     bool sawCurrent = false;
     QObject::connect(&email, &EmailClientManager::currentDefaultEmailClientChanged, &email,
                      [&] { sawCurrent = email.currentDefaultEmailClient().has_value(); });

@@ -9,6 +9,8 @@
 #include "platform/Services.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
@@ -168,13 +170,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrewDetection, testing::ValuesIn(brewCases()),
 
 TEST(SystemBrewProbe, LooksAtTheRealFileSystem)
 {
-    const SystemBrewInstallProbe probe;
-    const QString self = QCoreApplication::applicationFilePath();
-    EXPECT_EQ(probe.resolvedExecutablePath(), QFileInfo(self).canonicalFilePath());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_TRUE(probe.exists(dir.path()));
-    EXPECT_FALSE(probe.exists(dir.filePath(QStringLiteral("missing"))));
+    const SystemBrewInstallProbe self;
+    EXPECT_TRUE(self.exists(dir.path()));
+    EXPECT_FALSE(self.exists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_TRUE(QFileInfo::exists(self.resolvedExecutablePath()));
+
+    // A cask's program reached through two links, as a shell would start it.
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    const QString program = base + QStringLiteral("/Caskroom/kestrune/1.0/Kestrune");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/bin")));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../Caskroom/kestrune/1.0/Kestrune"), base + QStringLiteral("/bin/kestrune")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/bin/kestrune"), base + QStringLiteral("/kestrune")));
+
+    const SystemBrewInstallProbe linked(base + QStringLiteral("/kestrune"));
+    EXPECT_EQ(linked.resolvedExecutablePath(), program);
+    FakeConsole console;
+    EXPECT_TRUE(detectBrewInstall(linked, console));
+    EXPECT_EQ(console.lines, QStringList{QStringLiteral("🍺 Homebrew install detected via symlink resolution")});
+
+    // A path that leads nowhere is looked at as it is.
+    const SystemBrewInstallProbe missing(base + QStringLiteral("/gone/kestrune"));
+    EXPECT_EQ(missing.resolvedExecutablePath(), base + QStringLiteral("/gone/kestrune"));
 }
 
 TEST_F(UpdateManagerTest, CreatingDoesNothingYet)
@@ -519,7 +542,23 @@ TEST(UpdateManagerFeedAddress, IsBuiltFromTheSite)
     EXPECT_EQ(UpdateManager::appcastUrlForSite(QStringLiteral("https://kestrune.example/")), expected);
     EXPECT_EQ(UpdateManager::appcastUrlForSite(QStringLiteral("https://example.org/sub")),
               QUrl(QStringLiteral("https://example.org/sub/app/Kestrune/appcast.xml")));
-    EXPECT_EQ(UpdateManager::defaultAppcastUrl(), UpdateManager::appcastUrlForSite(QStringLiteral(KESTRUNE_SITE)));
+}
+
+// The feed on the build's site; with this repository's own setting, the
+// address written out.
+void expectBuildsFeedAddress(const QUrl &url)
+{
+    const QString text = url.toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral(KESTRUNE_SITE))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("/app/Kestrune/appcast.xml"))) << text.toStdString();
+    EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+    if (QStringLiteral(KESTRUNE_SITE) == QLatin1String("https://kestrune.example"))
+        EXPECT_EQ(text, QStringLiteral("https://kestrune.example/app/Kestrune/appcast.xml"));
+}
+
+TEST(UpdateManagerFeedAddress, DefaultIsOnTheBuildsSite)
+{
+    expectBuildsFeedAddress(UpdateManager::defaultAppcastUrl());
 }
 
 TEST(UpdateManagerShared, IsOneInstanceBuiltWithoutWork)
@@ -531,7 +570,7 @@ TEST(UpdateManagerShared, IsOneInstanceBuiltWithoutWork)
     UpdateManager &a = UpdateManager::shared();
     UpdateManager &b = UpdateManager::shared();
     EXPECT_EQ(&a, &b);
-    EXPECT_EQ(a.appcastUrl(), UpdateManager::defaultAppcastUrl());
+    expectBuildsFeedAddress(a.appcastUrl());
     EXPECT_TRUE(console.lines.isEmpty());
     EXPECT_EQ(settings.writeCount(), 0);
     EXPECT_EQ(clock.pendingCalls(), 0);

@@ -246,7 +246,9 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
     std::unique_ptr<HandlerManager> m = GetParam().browser
                                             ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
                                             : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
-    EXPECT_FALSE(console.lines.contains(cfg.lines.firstLaunch));
+    EXPECT_FALSE(console.lines.contains(GetParam().browser ? QStringLiteral("✨ First launch - defaults set")
+                                                           : QStringLiteral("✨ Email: First launch - defaults set")));
+    EXPECT_FALSE(console.lines.isEmpty());
     ASSERT_TRUE(m->target().has_value());
     EXPECT_EQ(m->target()->id, target.id);
     EXPECT_EQ(m->target()->version, target.version);

@@ -122,6 +122,12 @@ struct AnswerCase
     AlertChoice expected;
 };
 
+QString asButtonTextForTest(const QString &plain)
+{
+    QString out = plain;
+    return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
 {
     for (QAbstractButton *b : box->buttons())
@@ -264,6 +270,46 @@ TEST(MessageBoxAlertPresenter, CallbackMayDestroyThePresenter)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(other.got.isEmpty());
+}
+
+TEST(MessageBoxAlertPresenter, UpdateChangesTheOpenBoxInPlace)
+{
+    MessageBoxAlertPresenter presenter;
+    Answers answers;
+    const AlertId id = presenter.show(Plain, answers.callback());
+    QPointer<QMessageBox> box = onlyBox(presenter);
+    ASSERT_FALSE(box.isNull());
+    const QPoint where = box->pos();
+
+    const AlertContent later{QStringLiteral("Browser changed"),
+                             QStringLiteral("Firefox was replaced by A Browser With A Much Longer Name & <b>Co</b>."),
+                             QStringLiteral("Change back"),
+                             QStringLiteral("Keep A Browser With A Much Longer Name & Co")};
+    presenter.update(id, later);
+    ASSERT_EQ(onlyBox(presenter), box.data()) << "a new box instead of the open one";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->pos(), where);
+    EXPECT_EQ(box->text(), later.message);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const QList<QAbstractButton *> buttons = buttonsOnScreen(box);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(shownButtonText(buttons[0]), later.primaryButton);
+    EXPECT_EQ(shownButtonText(buttons[1]), later.secondaryButton);
+    EXPECT_TRUE(buttons[1]->shortcut().isEmpty());
+    // The longer button text is not cut.
+    QCoreApplication::processEvents();
+    EXPECT_GE(buttons[1]->width(), buttons[1]->sizeHint().width());
+    EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), buttons[0]);
+
+    // The answer comes through the first callback, once, for the new text.
+    buttonWithText(box, asButtonTextForTest(later.secondaryButton))->click();
+    EXPECT_EQ(answers.got, QList<AlertChoice>{AlertChoice::Secondary});
+
+    // An answered or unknown alert is left alone.
+    presenter.update(id, Plain);
+    presenter.update(id + 100, Plain);
+    EXPECT_TRUE(presenter.openAlerts().isEmpty());
+    EXPECT_EQ(answers.got.size(), 1);
 }
 
 TEST(MessageBoxAlertPresenter, ShieldIsOrange)

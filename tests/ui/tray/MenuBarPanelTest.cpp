@@ -228,10 +228,17 @@ TEST(MenuBarPanelTest, ItemsShowTheirLabelsAndThisDesktopsShortcutsAsTextOnly)
             EXPECT_EQ(shortcut->text(), item.shortcut);
         }
     }
-    // Text only: the panel binds no keys.
-    EXPECT_TRUE(panel.findChildren<QShortcut *>().isEmpty());
-    for (QAction *a : panel.findChildren<QAction *>())
-        EXPECT_TRUE(a->shortcut().isEmpty());
+    // Text only: the open panel binds no keys; the tray's menu does.
+    QSignalSpy tabs(&panel, &MenuBarPanel::settingsTabRequested);
+    QSignalSpy quit(&panel, &MenuBarPanel::quitRequested);
+    panel.popup(QRect(100, 0, 22, 22));
+    ASSERT_TRUE(panel.isVisible());
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &panel;
+    QTest::keyClick(focused, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(tabs.count(), 0);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(panel.isVisible());
 }
 
 TEST(MenuBarPanelTest, EachButtonAsksForItsTargetAndClosesThePanel)

@@ -1,5 +1,6 @@
 #include "ui/tray/TrayController.h"
 
+#include "FakeTrayHosts.h"
 #include "ShellTestSupport.h"
 #include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,10 @@ namespace kestrune {
 namespace {
 
 using namespace std::chrono_literals;
+using test::FakeTrayHosts;
 using test::HandlerSide;
 using test::ShellEnv;
+using Presence = TrayHosts::Presence;
 
 const HandlerSide kBrowserMismatch{QStringLiteral("beta.desktop"), QStringLiteral("Beta"),
                                    QStringLiteral("alpha.desktop"), QStringLiteral("Alpha"), true};
@@ -46,16 +50,19 @@ struct Fixture
 {
     ShellEnv env;
     Recorder recorder;
+    FakeTrayHosts hosts;
     std::unique_ptr<TrayController> tray;
-    bool trayAvailable = true;
+
+    Fixture() { hosts.statusNotifier = Presence::Present; }
 
     void build(const HandlerSide &browser, const HandlerSide &email)
     {
         env.build(browser, email);
         tray = std::make_unique<TrayController>(*env.browser, *env.email, env.language, env.settings, env.console,
-                                                env.clock, recorder.actions());
-        tray->setTrayAvailability([this] { return trayAvailable; });
+                                                env.clock, hosts, recorder.actions());
     }
+
+    QStringList missingTrayLines() const { return env.console.startingWith(QStringLiteral("⚠️ No system tray")); }
 };
 
 QList<QAction *> entries(QMenu &menu)
@@ -73,7 +80,7 @@ TEST(TrayControllerTest, IconFollowsTheStatusAndTheColourChoiceAtOnce)
     Fixture f;
     f.build(kBrowserMismatch, kMailMatching);
     EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::Mismatch, false));
-    EXPECT_FALSE(f.tray->trayIcon().icon().isNull());
+    EXPECT_FALSE(f.tray->iconImage().isNull());
 
     f.env.settings.setBool(QStringLiteral("showColoredMenuBarIcon"), true);
     EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::Mismatch, true));
@@ -90,34 +97,127 @@ TEST(TrayControllerTest, IconFollowsTheStatusAndTheColourChoiceAtOnce)
     EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::Protected, false));
 }
 
-TEST(TrayControllerTest, WithoutATrayItWaitsAndShowsTheIconWhenOneAppears)
+TEST(TrayControllerTest, AnIconMadeLateShowsTheStatusOfThatMomentAndFollowsIt)
 {
     Fixture f;
-    f.trayAvailable = false;
-    f.build(kMailMatching, kMailMatching);
+    f.hosts.statusNotifier = Presence::Absent;
+    f.build(kBrowserMismatch, kMailMatching);
     f.tray->start();
-    EXPECT_EQ(f.env.console.startingWith(QStringLiteral("⚠️ No system tray")).size(), 1);
-    EXPECT_FALSE(f.tray->isIconShown());
+    ASSERT_EQ(f.tray->trayIcon(), nullptr);
 
-    f.env.clock.advance(TrayController::kTrayPollInterval * 3);
-    EXPECT_FALSE(f.tray->isIconShown());
+    // Changes while there is no icon yet.
+    f.env.settings.setBool(QStringLiteral("showColoredMenuBarIcon"), true);
+    f.env.email->setMonitoringEnabled(false);
+    f.hosts.set(Presence::Present, false);
+    ASSERT_NE(f.tray->trayIcon(), nullptr);
+    EXPECT_EQ(f.tray->trayIcon()->icon().cacheKey(), f.tray->iconImage().cacheKey());
+    EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::NotProtected, true));
+    EXPECT_EQ(f.tray->trayIcon()->toolTip(), QStringLiteral("Kestrune"));
+    EXPECT_EQ(f.tray->trayIcon()->contextMenu(), &f.tray->menu());
 
-    f.trayAvailable = true;
-    f.env.clock.advance(TrayController::kTrayPollInterval);
-    EXPECT_TRUE(f.tray->isIconShown());
-    EXPECT_TRUE(f.tray->trayIcon().isVisible());
-    EXPECT_EQ(f.env.console.lines.count(QStringLiteral("✅ Tray icon shown")), 1);
-    // One line about the missing tray, however long it took.
-    EXPECT_EQ(f.env.console.startingWith(QStringLiteral("⚠️ No system tray")).size(), 1);
+    f.env.email->setMonitoringEnabled(true);
+    EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::Mismatch, true));
+    EXPECT_EQ(f.tray->trayIcon()->icon().cacheKey(), f.tray->iconImage().cacheKey());
 }
 
-TEST(TrayControllerTest, WithATrayTheIconShowsAtStart)
+// How the desktop's hosts change after start: at `changeAt` (ms, or -1 for
+// never) they become `sni`/`x11`, announced or silently.
+struct HostCase
+{
+    const char *name;
+    Presence sniAtStart;
+    bool x11AtStart;
+    int changeAt;
+    Presence sni;
+    bool x11;
+    bool announced;
+    // When the icon appears (ms after start), or -1: not within ten seconds.
+    int shownAt;
+    bool reportsMissingTray;
+};
+
+// clang-format off
+const HostCase kHostCases[] = {
+    {"StatusNotifier host at start",             Presence::Present, false, -1,   Presence::Present, false, true,  0,    false},
+    {"both kinds at start: no grace",            Presence::Present, true,  -1,   Presence::Present, true,  true,  0,    false},
+    {"X11 tray only: after the grace",           Presence::Absent,  true,  -1,   Presence::Absent,  true,  true,  3000, false},
+    {"StatusNotifier host within the grace",     Presence::Absent,  true,  1000, Presence::Present, true,  true,  1000, false},
+    {"StatusNotifier host starts later",         Presence::Absent,  false, 5000, Presence::Present, false, true,  5000, true},
+    {"a host that announces nothing: next look", Presence::Absent,  false, 5000, Presence::Present, false, false, 6000, true},
+    {"X11 tray starts later: grace from then",   Presence::Absent,  false, 1000, Presence::Absent,  true,  true,  4000, true},
+    {"first answer pending, then a host",        Presence::Unknown, false, 500,  Presence::Present, false, true,  500,  false},
+    {"first answer pending, then none",          Presence::Unknown, false, 500,  Presence::Absent,  false, true,  -1,   true},
+    {"X11 tray, answer pending past the grace",  Presence::Unknown, true,  -1,   Presence::Unknown, true,  true,  3000, false},
+    {"no tray at all",                           Presence::Absent,  false, -1,   Presence::Absent,  false, true,  -1,   true},
+};
+// clang-format on
+
+TEST(TrayControllerTest, TheIconIsMadeOnceATrayIsThereStatusNotifierFirst)
+{
+    for (const HostCase &c : kHostCases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.hosts.statusNotifier = c.sniAtStart;
+        f.hosts.xembed = c.x11AtStart;
+        f.build(kMailMatching, kMailMatching);
+        f.tray->start();
+
+        int shownAt = f.tray->isIconShown() ? 0 : -1;
+        constexpr int step = 100;
+        for (int now = step; now <= 10000 && shownAt < 0; now += step) {
+            f.env.clock.advance(std::chrono::milliseconds(step));
+            if (now == c.changeAt) {
+                if (c.announced) {
+                    f.hosts.set(c.sni, c.x11);
+                } else {
+                    f.hosts.statusNotifier = c.sni;
+                    f.hosts.xembed = c.x11;
+                }
+            }
+            if (f.tray->isIconShown())
+                shownAt = now;
+        }
+        EXPECT_EQ(shownAt, c.shownAt);
+        EXPECT_EQ(f.tray->trayIcon() != nullptr, c.shownAt >= 0);
+        if (f.tray->trayIcon()) {
+            EXPECT_TRUE(f.tray->trayIcon()->isVisible());
+        }
+        EXPECT_EQ(f.env.console.lines.count(QStringLiteral("✅ Tray icon shown")), c.shownAt >= 0 ? 1 : 0);
+        // One line about the missing tray, however long it took.
+        EXPECT_EQ(f.missingTrayLines().size(), c.reportsMissingTray ? 1 : 0)
+            << f.env.console.lines.join('\n').toStdString();
+    }
+}
+
+TEST(TrayControllerTest, LookingForATrayStopsOnceTheIconIsShown)
 {
     Fixture f;
+    f.hosts.statusNotifier = Presence::Absent;
     f.build(kMailMatching, kMailMatching);
+    const int timersBefore = f.env.clock.activeTimers();
     f.tray->start();
-    EXPECT_TRUE(f.tray->isIconShown());
-    EXPECT_TRUE(f.env.console.startingWith(QStringLiteral("⚠️ No system tray")).isEmpty());
+    EXPECT_TRUE(f.hosts.started);
+
+    // While there is none, it keeps looking.
+    f.env.clock.advance(TrayController::kTrayPollInterval * 3);
+    EXPECT_EQ(f.hosts.rechecks, 3);
+    EXPECT_FALSE(f.tray->isIconShown());
+
+    f.hosts.set(Presence::Absent, true);
+    f.env.clock.advance(TrayController::kStatusNotifierGrace);
+    ASSERT_TRUE(f.tray->isIconShown());
+
+    // From then on the tray is not asked again: no timer, no watching.
+    EXPECT_FALSE(f.hosts.started);
+    EXPECT_EQ(f.env.clock.activeTimers(), timersBefore);
+    const int looks = f.hosts.looks;
+    const int rechecks = f.hosts.rechecks;
+    f.env.clock.advance(std::chrono::hours(1));
+    f.hosts.set(Presence::Present, false);
+    f.hosts.changed();
+    EXPECT_EQ(f.hosts.looks, looks);
+    EXPECT_EQ(f.hosts.rechecks, rechecks);
+    EXPECT_EQ(f.env.console.lines.count(QStringLiteral("✅ Tray icon shown")), 1);
 }
 
 TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
@@ -127,23 +227,30 @@ TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
     QMenu &menu = f.tray->menu();
     Q_EMIT menu.aboutToShow();
 
+    // The keys go beside the labels, never into them.
     QStringList texts;
-    for (QAction *a : entries(menu))
-        texts << a->text();
+    for (QAction *a : entries(menu)) {
+        EXPECT_FALSE(a->text().contains(QLatin1Char('\t'))) << a->text().toStdString();
+        texts << a->text()
+                     + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + "]");
+    }
     const QStringList expected = {
         QStringLiteral("Default Browser: Beta"),
         QStringLiteral("Mismatch \u30FB Protected"),
         QStringLiteral("Should be: Alpha"),
         QStringLiteral("Default Email Client: Mail"),
         QStringLiteral("Protected"),
-        QStringLiteral("Settings…\tCtrl+,"),
+        QStringLiteral("Settings… [Ctrl+,]"),
         QStringLiteral("Feedback"),
         QStringLiteral("About Kestrune"),
-        QStringLiteral("Quit Kestrune\tCtrl+Q"),
+        QStringLiteral("Quit Kestrune [Ctrl+Q]"),
     };
     EXPECT_EQ(texts, expected);
-    for (QAction *a : menu.actions())
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    for (QAction *a : menu.actions()) {
+        if (!a->shortcut().isEmpty()) {
+            EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->text().toStdString();
+        }
+    }
 
     // Each entry that does something, in menu order.
     for (QAction *a : entries(menu)) {
@@ -153,6 +260,37 @@ TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
     EXPECT_EQ(f.recorder.calls,
               (QStringList{QStringLiteral("tab:browser"), QStringLiteral("tab:email"), QStringLiteral("tab:general"),
                            QStringLiteral("tab:feedback"), QStringLiteral("about"), QStringLiteral("quit")}));
+}
+
+TEST(TrayControllerTest, TheKeysBesideTheMenuEntriesAreLabelsOnly)
+{
+    Fixture f;
+    f.build(kBrowserMismatch, kMailMatching);
+    f.tray->start();
+
+    // A window of ours with an action on the same key: were the menu's key
+    // live, the two would be ambiguous and neither would fire.
+    QWidget window;
+    QAction control(QStringLiteral("control"), &window);
+    control.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    window.addAction(&control);
+    int controlFired = 0;
+    QObject::connect(&control, &QAction::triggered, &window, [&] { ++controlFired; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(controlFired, 1);
+
+    // With the menu open as well.
+    QMenu &menu = f.tray->menu();
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(&menu, Qt::Key_Q, Qt::ControlModifier);
+    menu.hide();
+    EXPECT_TRUE(f.recorder.calls.isEmpty()) << f.recorder.calls.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(TrayControllerTest, ContextMenuFollowsChangesAndKeepsNamesLiteral)
@@ -183,7 +321,7 @@ TEST(TrayControllerTest, LanguageRebuildRenewsPanelAndMenuTexts)
     QApplication::processEvents();
     const QList<QAction *> shown = entries(f.tray->menu());
     EXPECT_EQ(shown.at(0)->text(), QStringLiteral("Navigateur par défaut: Beta"));
-    EXPECT_EQ(shown.last()->text(), QStringLiteral("Quitter Kestrune\tCtrl+Q"));
+    EXPECT_EQ(shown.last()->text(), QStringLiteral("Quitter Kestrune"));
     QLabel *title = f.tray->panel()
                         .findChild<QWidget *>(QStringLiteral("browserRow"))
                         ->findChild<QLabel *>(QStringLiteral("title"));
@@ -233,7 +371,7 @@ struct WindowFixture : Fixture
         TrayController::Actions actions;
         actions.openSettingsTab = [this](SettingsTab tab) { windows->openSettingsTab(tab); };
         tray = std::make_unique<TrayController>(*env.browser, *env.email, env.language, env.settings, env.console,
-                                                env.clock, std::move(actions));
+                                                env.clock, hosts, std::move(actions));
     }
 
     // Opens the panel and clicks one of its buttons. The test moves the
