@@ -68,8 +68,8 @@ const std::vector<LookState> &states()
         {"already the default",
          [](TabEnv &e) {
              withHandlers(e);
-             e.settings.preset(e.cfg.keys.target.key, e.cfg.encodeRecord(e.entry(
-                                                          QStringLiteral("beta.desktop"), QStringLiteral("Beta"))));
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(QStringLiteral("beta.desktop"), QStringLiteral("Beta"))));
          },
          [](TabEnv &e) { ASSERT_TRUE(e.tab->alreadyDefaultRow()->isVisibleTo(e.tab)); }},
         {"nothing installed, no target", [](TabEnv &) {},
@@ -82,8 +82,7 @@ const std::vector<LookState> &states()
 }
 
 class HandlerTabRenderTest : public ::testing::TestWithParam<Twin>
-{
-};
+{};
 
 TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
 {
@@ -106,7 +105,7 @@ TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
             const HandlerTabConfig &cfg = tab.config();
             const auto widthOk = [](QComboBox *picker, int width, HandlerTabConfig::WidthRule rule) {
                 return rule == HandlerTabConfig::WidthRule::Exactly ? picker->width() == width
-                                                                     : picker->width() <= width;
+                                                                    : picker->width() <= width;
             };
             if (tab.targetPicker()->isVisibleTo(&tab))
                 EXPECT_TRUE(widthOk(tab.targetPicker(), cfg.targetPickerWidth, cfg.targetPickerRule))
