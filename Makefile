@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps configure build run test fuzz format format-check install clean
+.PHONY: deps configure build run test bench fuzz format format-check install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,13 @@ test: build
 	@$(MAKE) --no-print-directory format-check
 	@$(MAKE) --no-print-directory fuzz
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Checks against a spawn of xdg-mime, and the idle program's wake-ups, on a
+# fixture desktop under Xvfb; prints the figures and the goals met. Takes
+# about a minute and a half (KESTRUNE_BENCH_IDLE_SECONDS sets the idle part).
+bench: build
+	@cmake --build $(BUILD_DIR) --target kestrune_bench
+	@$(BUILD_DIR)/bench/kestrune_bench --gtest_brief=1
 
 # The fuzz targets, built with clang in a build of their own and run for a
 # bounded time each.

@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>window_settings_title</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 </TS>

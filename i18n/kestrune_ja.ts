@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>menu_about</source>
-        <translation>Kestruneについて</translation>
+        <translation>Kestrune について</translation>
     </message>
     <message>
         <source>menu_quit</source>

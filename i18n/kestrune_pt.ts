@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>menu_settings</source>
-        <translation>Configurações…</translation>
+        <translation>Definições…</translation>
     </message>
     <message>
         <source>snooze_15_minutes</source>

@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -209,6 +211,57 @@ QStringList cutTexts(QWidget *root)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "texts cut (" << cut.size() << "):\n  "
                                          << cut.join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+
+QImage drawnImage(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    settle();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+} // namespace
+
+QColor drawnInkColor(QWidget *widget)
+{
+    const QImage image = drawnImage(widget);
+    if (image.isNull())
+        return {};
+    const QColor background = image.pixelColor(0, 0);
+    QColor ink = background;
+    int furthest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (const int d = distance(c, background); d > furthest) {
+                furthest = d;
+                ink = c;
+            }
+        }
+    }
+    return ink;
+}
+
+bool drawsColor(QWidget *widget, const QColor &color, int tolerance)
+{
+    const QImage image = drawnImage(widget);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (distance(image.pixelColor(x, y), color) <= tolerance)
+                return true;
+        }
+    }
+    return false;
 }
 
 ScopedApplicationFont::ScopedApplicationFont(qreal points)

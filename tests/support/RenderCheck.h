@@ -28,6 +28,7 @@
 
 #include "core/i18n/LanguageManager.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -62,6 +63,16 @@ QStringList cutTexts(QWidget *root);
 
 // Success when cutTexts() finds none; otherwise a failure listing them.
 ::testing::AssertionResult showsAllTexts(QWidget *root);
+
+// Colours as they reach the screen: the widget drawn as part of its window
+// (so the roles and palettes of its parents count), then read back.
+//
+// The most inked pixel of the widget: the one furthest from the colour at
+// its top-left corner (its background). For a label, its text colour.
+QColor drawnInkColor(QWidget *widget);
+// Whether some pixel of the widget is within `tolerance` of the colour on
+// each channel.
+bool drawsColor(QWidget *widget, const QColor &color, int tolerance = 24);
 
 // The application font of its size for as long as it lives (the family and
 // the rest of the font stay the desktop's).

@@ -6,8 +6,6 @@
 #include "ui/kit/Theme.h"
 
 #include <QEasingCurve>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -29,14 +27,12 @@ QColor mix(const QColor &from, const QColor &to, qreal t)
 
 ActionRowButton::ActionRowButton(const QString &symbol, const QString &labelKey, Variant variant,
                                  LanguageManager &languageManager, QWidget *parent)
-    : QAbstractButton(parent)
+    : ClickableRow(parent)
     , m_variant(variant)
     , m_labelKey(labelKey)
     , m_languageManager(languageManager)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setAttribute(Qt::WA_Hover);
 
     m_row = new QHBoxLayout(this);
@@ -133,30 +129,10 @@ void ActionRowButton::refreshColors()
 {
     const QColor color = labelColor();
     QPalette p = m_label->palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(m_label->foregroundRole(), color);
     m_label->setPalette(p);
     m_symbol->setSymbolColor(color);
     update();
-}
-
-QSize ActionRowButton::sizeHint() const
-{
-    return m_row->totalSizeHint();
-}
-
-QSize ActionRowButton::minimumSizeHint() const
-{
-    return m_row->totalMinimumSize();
-}
-
-bool ActionRowButton::hasHeightForWidth() const
-{
-    return true;
-}
-
-int ActionRowButton::heightForWidth(int width) const
-{
-    return m_row->totalHeightForWidth(width);
 }
 
 void ActionRowButton::paintEvent(QPaintEvent *)
@@ -171,51 +147,19 @@ void ActionRowButton::paintEvent(QPaintEvent *)
     painter.setPen(QPen(outlineColor(), outlineWidth()));
     painter.drawPath(path);
 
-    if (m_keyboardFocus && hasFocus()) {
+    if (hasKeyboardFocus()) {
         QPen ring(theme::color(ThemeColor::Accent, palette()), 2.0);
         painter.setPen(ring);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
     }
 }
 
-void ActionRowButton::setHovered(bool hovered)
+void ActionRowButton::hoverChanged(bool hovered)
 {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
     m_animation->stop();
     m_animation->setStartValue(m_progress);
     m_animation->setEndValue(hovered ? 1.0 : 0.0);
     m_animation->start();
-}
-
-void ActionRowButton::enterEvent(QEnterEvent *event)
-{
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void ActionRowButton::leaveEvent(QEvent *event)
-{
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void ActionRowButton::focusInEvent(QFocusEvent *event)
-{
-    // A ring for focus the keyboard moved here, not for the focus a window
-    // hands its first child.
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                      || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
-void ActionRowButton::focusOutEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-    update();
 }
 
 void ActionRowButton::keyPressEvent(QKeyEvent *event)
@@ -225,15 +169,7 @@ void ActionRowButton::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        m_keyboardFocus = true;
-        animateClick();
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Space)
-        m_keyboardFocus = true;
-    QAbstractButton::keyPressEvent(event);
+    ClickableRow::keyPressEvent(event);
 }
 
 void ActionRowButton::mousePressEvent(QMouseEvent *event)
@@ -242,7 +178,7 @@ void ActionRowButton::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QAbstractButton::mousePressEvent(event);
+    ClickableRow::mousePressEvent(event);
 }
 
 void ActionRowButton::mouseReleaseEvent(QMouseEvent *event)
@@ -251,17 +187,12 @@ void ActionRowButton::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QAbstractButton::mouseReleaseEvent(event);
-}
-
-bool ActionRowButton::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
+    ClickableRow::mouseReleaseEvent(event);
 }
 
 void ActionRowButton::changeEvent(QEvent *event)
 {
-    QAbstractButton::changeEvent(event);
+    ClickableRow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         refreshColors();
 }

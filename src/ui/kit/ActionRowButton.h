@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/kit/ClickableRow.h"
+
 #include <QColor>
 #include <QPointer>
 
@@ -22,7 +23,7 @@ class SymbolView;
 // Space, Return and Enter press it; its accessible name is its label.
 // setActionsBlocked() stops clicks and key presses while an action runs; the
 // row keeps its hover look, its cursor and the keyboard focus meanwhile.
-class ActionRowButton : public QAbstractButton
+class ActionRowButton : public ClickableRow
 {
     Q_OBJECT
 
@@ -38,7 +39,6 @@ public:
 
     Variant variant() const { return m_variant; }
     QString labelKey() const { return m_labelKey; }
-    bool isHovered() const { return m_hovered; }
     // 0 at rest, 1 hovered, in between while animating.
     qreal hoverProgress() const { return m_progress; }
 
@@ -56,25 +56,15 @@ public:
     QColor outlineColor() const;
     qreal outlineWidth() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void hoverChanged(bool hovered) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool hitButton(const QPoint &pos) const override;
 
 private:
-    void setHovered(bool hovered);
     void refreshColors();
     void retranslate();
 
@@ -86,9 +76,7 @@ private:
     LocalizedText *m_label = nullptr;
     QPointer<QWidget> m_trailing;
     QVariantAnimation *m_animation = nullptr;
-    bool m_hovered = false;
     bool m_blocked = false;
-    bool m_keyboardFocus = false;
     qreal m_progress = 0.0;
 };
 

@@ -3,13 +3,12 @@
 namespace kestrune {
 
 LocalizedText::LocalizedText(const QString &key, QWidget *parent, LanguageManager &languageManager)
-    : QLabel(parent)
+    : PlainLabel(parent)
     , m_key(key)
     , m_languageManager(languageManager)
 {
     // A missing key shows as itself, and texts may carry names from outside:
-    // never let either be read as markup.
-    setTextFormat(Qt::PlainText);
+    // PlainLabel never lets either be read as markup.
     connect(&m_languageManager, &LanguageManager::changed, this, &LocalizedText::refresh);
     refresh();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/i18n/LanguageManager.h"
-
-#include <QLabel>
+#include "ui/kit/PlainLabel.h"
 
 namespace kestrune {
 
 // A label that shows the text of one localisation key in the current in-app
-// language and follows every language change.
-class LocalizedText : public QLabel
+// language and follows every language change. A plain label: never markup,
+// with the text styles and theme colours of PlainLabel.
+class LocalizedText : public PlainLabel
 {
     Q_OBJECT
 

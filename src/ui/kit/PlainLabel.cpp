@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 namespace kestrune {
 
 PlainLabel::PlainLabel(QWidget *parent)
@@ -16,6 +21,9 @@ PlainLabel::PlainLabel(const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setOpenExternalLinks(false);
+    // Inside a button a label would paint with the button-text role; ours
+    // always paint with window text, the role their colour is set on.
+    setForegroundRole(QPalette::WindowText);
     setText(text);
 }
 
@@ -35,21 +43,28 @@ void PlainLabel::setForeground(ThemeColor color)
     applyForeground();
 }
 
-void PlainLabel::setWrapsWhenNeeded(bool on)
+void PlainLabel::setWrapOnlyWhenNarrow()
 {
-    m_wrapsWhenNeeded = on;
-    setWordWrap(on);
+    m_oneLineHint = true;
+    setWordWrap(true);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     updateGeometry();
 }
 
 QSize PlainLabel::sizeHint() const
 {
-    if (!m_wrapsWhenNeeded || text().isEmpty())
+    if (!m_oneLineHint || !wordWrap())
         return QLabel::sizeHint();
-    const QMargins m = contentsMargins();
-    const int extra = m.left() + m.right() + 2 * margin();
-    const int line = fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text()).width() + extra;
-    return {line, heightForWidth(line)};
+    const QMargins margins = contentsMargins();
+    const int extra = margins.left() + margins.right() + 2 * margin() + std::max(0, indent());
+    // Rounded up from the text's exact width: given the rounded-down width,
+    // the line would break.
+    const QRectF line =
+        QFontMetricsF(font()).boundingRect(QRectF(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft, text());
+    const int oneLine = int(std::ceil(line.width())) + extra;
+    return {oneLine, heightForWidth(oneLine)};
 }
 
 void PlainLabel::applyForeground()

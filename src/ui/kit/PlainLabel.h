@@ -11,6 +11,8 @@ namespace kestrune {
 // A label that never interprets its text: names from desktop files, feed
 // text and looked-up texts are shown exactly as they are, never as markup.
 // Optionally in a text style and a theme colour that follows the palette.
+// It paints with the window-text role wherever it sits (also inside a
+// button), so a colour set on that role, or by setForeground(), shows.
 class PlainLabel : public QLabel
 {
     Q_OBJECT
@@ -24,10 +26,12 @@ public:
     void setForeground(ThemeColor color);
     std::optional<ThemeColor> foreground() const { return m_foreground; }
 
-    // Word wrap that a layout uses only when it must: the label asks for its
-    // text on one line and wraps when given less. (A wrapping QLabel asks
-    // for a narrow block of a few lines even where one line would fit.)
-    void setWrapsWhenNeeded(bool on);
+    // Word wrap that asks for the width of the text's one line: beside
+    // stretches (a centred row) the label stays on one line where that fits
+    // and wraps where it does not. Plain word wrap asks for a narrower,
+    // guessed width and wraps a short text that would have fitted.
+    void setWrapOnlyWhenNarrow();
+
     QSize sizeHint() const override;
 
 protected:
@@ -37,7 +41,7 @@ private:
     void applyForeground();
     std::optional<ThemeColor> m_foreground;
     bool m_applying = false;
-    bool m_wrapsWhenNeeded = false;
+    bool m_oneLineHint = false;
 };
 
 } // namespace kestrune

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace kestrune {
@@ -135,17 +136,22 @@ void SettingsWindow::buildRoot()
     m_rootLayout->setSpacing(0);
 
     auto *sidebar = new Sidebar(m_root);
-    sidebar->setFixedWidth(kSidebarWidth);
+    sidebar->setObjectName(QStringLiteral("sidebar"));
     auto *entries = new QVBoxLayout(sidebar);
     entries->setContentsMargins(0, 0, 0, 0);
     entries->setSpacing(0);
+    int widest = kSidebarWidth;
     for (SettingsTab tab : allSettingsTabs()) {
         auto *button = new TabButton(m_languageManager, titleKey(tab), symbolName(tab), toRawValue(tab), sidebar);
         connect(button, &QAbstractButton::clicked, this, [this, button] { setSelectedTab(button->tag()); });
         entries->addWidget(button);
         m_buttons[tab] = button;
+        widest = std::max(widest, button->minimumSizeHint().width());
     }
     entries->addStretch(1);
+    // Titles wrap between words; a single word longer than the entry's room
+    // (at a large desktop font) widens the sidebar rather than being cut.
+    sidebar->setFixedWidth(widest);
 
     m_rootLayout->addWidget(sidebar);
     m_rootLayout->addWidget(new Divider(Qt::Vertical, m_root));

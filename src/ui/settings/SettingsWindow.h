@@ -33,6 +33,7 @@ class SettingsWindow : public QWidget, public RebuildableWindow
 public:
     static constexpr int kWidth = 700;
     static constexpr int kHeight = 550;
+    // The sidebar's width, unless one title word needs more.
     static constexpr int kSidebarWidth = 150;
 
     using ContentFactory = std::function<QWidget *()>;

@@ -14,12 +14,11 @@ namespace kestrune {
 
 TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, const QString &symbol,
                      const QString &tag, QWidget *parent)
-    : QAbstractButton(parent)
+    : ClickableRow(parent)
     , m_titleKey(titleKey)
     , m_tag(tag)
 {
     setFocusPolicy(Qt::TabFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
@@ -28,9 +27,13 @@ TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, 
     m_symbol->setFixedSize(20, std::max(16, fontMetrics().height()));
     m_title = new LocalizedText(titleKey, this, languageManager);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_title->setWordWrap(true);
+    // The title takes the free width, so it wraps only where the entry ends.
+    QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    titlePolicy.setHeightForWidth(true);
+    m_title->setSizePolicy(titlePolicy);
     row->addWidget(m_symbol, 0, Qt::AlignVCenter);
-    row->addWidget(m_title, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    row->addWidget(m_title, 1, Qt::AlignVCenter);
 
     // The accessible name follows the looked-up title.
     setText(m_title->text());
@@ -52,11 +55,6 @@ QColor TabButton::foregroundColor() const
     return theme::color(m_selected ? ThemeColor::Accent : ThemeColor::Primary, palette());
 }
 
-QSize TabButton::sizeHint() const
-{
-    return layout() ? layout()->sizeHint() : QAbstractButton::sizeHint();
-}
-
 void TabButton::applyColors()
 {
     if (m_applying)
@@ -64,9 +62,7 @@ void TabButton::applyColors()
     m_applying = true;
     const ThemeColor role = m_selected ? ThemeColor::Accent : ThemeColor::Primary;
     m_symbol->setSymbolColor(role);
-    QPalette p = m_title->palette();
-    p.setColor(QPalette::WindowText, theme::color(role, palette()));
-    m_title->setPalette(p);
+    m_title->setForeground(role);
     m_applying = false;
 }
 
@@ -75,7 +71,7 @@ void TabButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_selected)
         painter.fillRect(rect(), theme::withOpacity(theme::color(ThemeColor::Accent, palette()), 0.1));
-    if (hasFocus()) {
+    if (hasKeyboardFocus()) {
         QPen pen(theme::color(ThemeColor::Accent, palette()));
         pen.setWidth(2);
         painter.setPen(pen);
@@ -85,7 +81,7 @@ void TabButton::paintEvent(QPaintEvent *)
 
 void TabButton::changeEvent(QEvent *event)
 {
-    QAbstractButton::changeEvent(event);
+    ClickableRow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyColors();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/kit/ClickableRow.h"
+
 #include <QString>
 
 namespace kestrune {
@@ -9,9 +10,10 @@ class LanguageManager;
 class LocalizedText;
 class SymbolView;
 
-// One entry of the settings sidebar: symbol and looked-up title, a
-// full-width band in the accent colour while its tab is selected.
-class TabButton : public QAbstractButton
+// One entry of the settings sidebar: symbol and looked-up title (wrapping
+// when it is long), a full-width band in the accent colour while its tab is
+// selected, a frame while the keyboard has brought focus here.
+class TabButton : public ClickableRow
 {
     Q_OBJECT
 
@@ -26,8 +28,8 @@ public:
     // The colour the title and symbol are drawn in now.
     QColor foregroundColor() const;
     LocalizedText *titleLabel() const { return m_title; }
-
-    QSize sizeHint() const override;
+    // Whether the keyboard focus frame is drawn now.
+    bool showsFocusFrame() const { return hasKeyboardFocus(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

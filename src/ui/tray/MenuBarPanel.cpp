@@ -8,16 +8,16 @@
 #include "platform/Console.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/SegmentedLabel.h"
 #include "ui/kit/SymbolView.h"
 
 #include <QCursor>
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -133,48 +133,23 @@ QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenAre
 } // namespace panel
 
 PanelButton::PanelButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : ClickableRow(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    // Labels take their colour role from the background role they inherit;
-    // a button's would draw them all in the button-text colour.
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-QSize PanelButton::sizeHint() const
+bool PanelButton::isHighlighted() const
 {
-    return layout() ? layout()->sizeHint() : QSize(0, 0);
-}
-
-QSize PanelButton::minimumSizeHint() const
-{
-    return layout() ? layout()->minimumSize() : QSize(0, 0);
+    return isHovered() || isDown() || hasKeyboardFocus();
 }
 
 void PanelButton::paintEvent(QPaintEvent *)
 {
-    if (!m_hovered && !isDown() && !hasFocus())
+    if (!isHighlighted())
         return;
     QPainter painter(this);
     const qreal opacity = isDown() ? 0.22 : 0.12;
     painter.fillRect(rect(), theme::withOpacity(theme::color(ThemeColor::Accent, palette()), opacity));
-}
-
-void PanelButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PanelButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 MenuBarPanel::MenuBarPanel(BrowserManager &browserManager, EmailClientManager &emailClientManager,
@@ -225,6 +200,15 @@ void MenuBarPanel::scheduleRebuild()
 void MenuBarPanel::rebuildNow()
 {
     m_stale = false;
+    // The rows are replaced: the focus goes to the same place in the new ones.
+    int focused = -1;
+    bool byKeyboard = false;
+    for (int i = 0; i < m_focusOrder.size(); ++i) {
+        if (m_focusOrder[i] && m_focusOrder[i]->hasFocus()) {
+            focused = i;
+            byKeyboard = m_focusOrder[i]->hasKeyboardFocus();
+        }
+    }
     if (m_content) {
         m_layout->removeWidget(m_content);
         m_content->hide();
@@ -233,7 +217,12 @@ void MenuBarPanel::rebuildNow()
     }
     m_content = buildContent();
     m_layout->addWidget(m_content);
-    adjustSize();
+    fitToContent();
+    if (focused >= 0 && focused < m_focusOrder.size() && isVisible()) {
+        // Added to a shown panel, the content would only show on a later turn.
+        m_content->show();
+        m_focusOrder[focused]->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::PopupFocusReason);
+    }
 }
 
 QWidget *MenuBarPanel::buildContent()
@@ -244,31 +233,41 @@ QWidget *MenuBarPanel::buildContent()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    column->addWidget(buildStatusRow(browserRowValues(m_browserManager, m_languageManager),
-                                     QStringLiteral("browserRow"), SettingsTab::Browser));
+    m_focusOrder.clear();
+    QWidget *browserRow = buildStatusRow(browserRowValues(m_browserManager, m_languageManager),
+                                         QStringLiteral("browserRow"), SettingsTab::Browser);
+    QWidget *emailRow = buildStatusRow(emailRowValues(m_emailClientManager, m_languageManager),
+                                       QStringLiteral("emailRow"), SettingsTab::Email);
+    column->addWidget(browserRow);
     column->addWidget(new Divider(Qt::Horizontal, content));
-    column->addWidget(buildStatusRow(emailRowValues(m_emailClientManager, m_languageManager),
-                                     QStringLiteral("emailRow"), SettingsTab::Email));
+    column->addWidget(emailRow);
     column->addWidget(new Divider(Qt::Horizontal, content));
 
-    QWidget *settings = buildItem(LK("menu_settings"), panel::settingsShortcutText(), QStringLiteral("settingsItem"));
-    QWidget *feedback = buildItem(LK("feedback_title"), QString(), QStringLiteral("feedbackItem"));
-    QWidget *about = buildItem(LK("menu_about"), QString(), QStringLiteral("aboutItem"));
-    QWidget *quit = buildItem(LK("menu_quit"), panel::quitShortcutText(), QStringLiteral("quitItem"));
+    PanelButton *settings =
+        buildItem(LK("menu_settings"), panel::settingsShortcutText(), QStringLiteral("settingsItem"));
+    PanelButton *feedback = buildItem(LK("feedback_title"), QString(), QStringLiteral("feedbackItem"));
+    PanelButton *about = buildItem(LK("menu_about"), QString(), QStringLiteral("aboutItem"));
+    PanelButton *quit = buildItem(LK("menu_quit"), panel::quitShortcutText(), QStringLiteral("quitItem"));
     column->addWidget(settings);
     column->addWidget(feedback);
     column->addWidget(about);
     column->addWidget(new Divider(Qt::Horizontal, content));
     column->addWidget(quit);
 
-    connect(static_cast<PanelButton *>(settings), &PanelButton::clicked, this,
+    connect(settings, &PanelButton::clicked, this,
             [this] { act([this] { Q_EMIT settingsTabRequested(SettingsTab::General); }); });
-    connect(static_cast<PanelButton *>(feedback), &PanelButton::clicked, this,
+    connect(feedback, &PanelButton::clicked, this,
             [this] { act([this] { Q_EMIT settingsTabRequested(SettingsTab::Feedback); }); });
-    connect(static_cast<PanelButton *>(about), &PanelButton::clicked, this,
-            [this] { act([this] { Q_EMIT aboutRequested(); }); });
-    connect(static_cast<PanelButton *>(quit), &PanelButton::clicked, this,
-            [this] { act([this] { Q_EMIT quitRequested(); }); });
+    connect(about, &PanelButton::clicked, this, [this] { act([this] { Q_EMIT aboutRequested(); }); });
+    connect(quit, &PanelButton::clicked, this, [this] { act([this] { Q_EMIT quitRequested(); }); });
+
+    for (QWidget *w :
+         {browserRow->findChild<QWidget *>(QStringLiteral("browserRowButton")),
+          emailRow->findChild<QWidget *>(QStringLiteral("emailRowButton")), static_cast<QWidget *>(settings),
+          static_cast<QWidget *>(feedback), static_cast<QWidget *>(about), static_cast<QWidget *>(quit)})
+        m_focusOrder.append(static_cast<PanelButton *>(w));
+    for (int i = 1; i < m_focusOrder.size(); ++i)
+        setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
     return content;
 }
 
@@ -300,10 +299,14 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
     texts->setSpacing(2);
     texts->setContentsMargins(0, 0, 0, 0);
 
-    auto *title = new PlainLabel(m_languageManager.localizedString(values.titleKey), button);
+    // No text has a line limit: each wraps within the 280 of the panel, and
+    // the panel grows to hold the lines.
+    const QString titleText = m_languageManager.localizedString(values.titleKey);
+    auto *title = new PlainLabel(titleText, button);
     title->setObjectName(QStringLiteral("title"));
     title->setTextStyle(TextStyle::Caption);
     title->setForeground(ThemeColor::Secondary);
+    title->setWordWrap(true);
     texts->addWidget(title);
 
     auto *name = new PlainLabel(values.name, button);
@@ -313,7 +316,8 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
     name->setWordWrap(true);
     texts->addWidget(name);
 
-    if (const std::optional<QString> line = shouldBeLine(values, m_languageManager)) {
+    const std::optional<QString> line = shouldBeLine(values, m_languageManager);
+    if (line) {
         auto *shouldBe = new PlainLabel(*line, button);
         shouldBe->setObjectName(QStringLiteral("shouldBe"));
         shouldBe->setTextStyle(TextStyle::Caption);
@@ -322,30 +326,45 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
         texts->addWidget(shouldBe);
     }
 
-    auto *statusLine = new QHBoxLayout;
-    statusLine->setSpacing(0);
-    statusLine->setContentsMargins(0, 0, 0, 0);
+    // One text of coloured pieces, so that a long status breaks between
+    // words like any other line. The separator is glued to the word before
+    // it: a line never starts with the dot.
+    QList<LabelSegment> segments;
+    QStringList keys;
+    QStringList spoken;
     for (const StatusSegment &segment : look.segments) {
-        const QString text =
-            segment.key.isEmpty() ? panel::separator() : m_languageManager.localizedString(segment.key);
-        auto *label = new PlainLabel(text, button);
-        label->setObjectName(QStringLiteral("segment"));
-        label->setProperty("segmentKey", segment.key);
-        label->setFont(theme::systemFont(14, QFont::Medium));
-        label->setForeground(segment.color);
-        statusLine->addWidget(label);
+        keys.append(segment.key);
+        if (segment.key.isEmpty()) {
+            segments.append({QChar(0x00A0) + panel::separator().mid(1), segment.color});
+            continue;
+        }
+        const QString text = m_languageManager.localizedString(segment.key);
+        segments.append({text, segment.color});
+        spoken.append(text);
     }
-    statusLine->addStretch(1);
-    texts->addLayout(statusLine);
+    auto *statusLine = new SegmentedLabel(button);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setProperty("segmentKeys", keys);
+    statusLine->setFont(theme::systemFont(14, QFont::Medium));
+    statusLine->setSegments(segments);
+    texts->addWidget(statusLine);
 
     row->addLayout(texts, 1);
+
+    // What a screen reader says for the row: heading, name, status and, on
+    // a mismatch, what it should be.
+    QStringList description{titleText + QStringLiteral(": ") + values.name};
+    description += spoken;
+    if (line)
+        description.append(*line);
+    button->setAccessibleName(description.join(QStringLiteral(", ")));
 
     connect(button, &PanelButton::clicked, this,
             [this, tab] { act([this, tab] { Q_EMIT settingsTabRequested(tab); }); });
     return frame;
 }
 
-QWidget *MenuBarPanel::buildItem(const QString &key, const QString &shortcut, const QString &objectName)
+PanelButton *MenuBarPanel::buildItem(const QString &key, const QString &shortcut, const QString &objectName)
 {
     // Here the margin belongs to the button: the whole band reacts.
     auto *button = new PanelButton;
@@ -353,11 +372,18 @@ QWidget *MenuBarPanel::buildItem(const QString &key, const QString &shortcut, co
     auto *row = new QHBoxLayout(button);
     row->setContentsMargins(12, 6, 12, 6);
 
-    auto *label = new PlainLabel(m_languageManager.localizedString(key), button);
+    const QString text = m_languageManager.localizedString(key);
+    auto *label = new PlainLabel(text, button);
     label->setObjectName(QStringLiteral("label"));
     label->setTextStyle(TextStyle::Body);
-    row->addWidget(label);
-    row->addStretch(1);
+    // The label takes the free width, so it wraps only where the item ends.
+    label->setWordWrap(true);
+    QSizePolicy labelPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    labelPolicy.setHeightForWidth(true);
+    label->setSizePolicy(labelPolicy);
+    row->addWidget(label, 1);
+    // The shortcut is decoration (the panel binds no keys): not spoken.
+    button->setAccessibleName(text);
     if (!shortcut.isEmpty()) {
         auto *keys = new PlainLabel(shortcut, button);
         keys->setObjectName(QStringLiteral("shortcut"));
@@ -385,11 +411,69 @@ void MenuBarPanel::popup(const QRect &anchor)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    adjustSize();
+    fitToContent();
     move(panel::placement(at, size(), area));
     show();
     raise();
     activateWindow();
+    // Focus on the first row, for the keyboard and for a screen reader; the
+    // highlight waits until a key moves it.
+    if (!m_focusOrder.isEmpty() && m_focusOrder.first())
+        m_focusOrder.first()->setFocus(Qt::PopupFocusReason);
+}
+
+void MenuBarPanel::fitToContent()
+{
+    // The height the wrapped texts need at the panel's own width
+    // (adjustSize() would ask at the width of the widest unwrapped text).
+    m_layout->activate();
+    resize(kWidth, std::max(m_layout->totalMinimumSize().height(), m_layout->totalHeightForWidth(kWidth)));
+}
+
+QList<PanelButton *> MenuBarPanel::focusOrder() const
+{
+    QList<PanelButton *> buttons;
+    for (const QPointer<PanelButton> &b : m_focusOrder) {
+        if (b)
+            buttons.append(b);
+    }
+    return buttons;
+}
+
+void MenuBarPanel::moveFocus(int step)
+{
+    const QList<PanelButton *> buttons = focusOrder();
+    if (buttons.isEmpty())
+        return;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->hasFocus())
+            at = i;
+    }
+    // From no focus, Down goes to the first and Up to the last; at the ends
+    // it goes round, as in a menu.
+    const qsizetype n = buttons.size();
+    const qsizetype next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    buttons[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void MenuBarPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+        moveFocus(1);
+        break;
+    case Qt::Key_Up:
+        moveFocus(-1);
+        break;
+    case Qt::Key_Escape:
+        hide();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 QString MenuBarPanel::summary() const
@@ -417,6 +501,13 @@ void MenuBarPanel::hideEvent(QHideEvent *event)
 
 bool MenuBarPanel::event(QEvent *event)
 {
+    // A row that grew or shrank (a longer name, a new status) refits the
+    // panel while it is open.
+    if (event->type() == QEvent::LayoutRequest) {
+        const bool handled = QFrame::event(event);
+        fitToContent();
+        return handled;
+    }
     if (event->type() == QEvent::WindowDeactivate && isVisible())
         hide();
     return QFrame::event(event);

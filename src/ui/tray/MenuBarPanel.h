@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/kit/ClickableRow.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/SettingsTab.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -70,30 +71,31 @@ QString quitShortcutText();
 QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenArea);
 } // namespace panel
 
-// A clickable area of the panel: flat, highlighted under the pointer, with
-// the pointing hand.
-class PanelButton : public QAbstractButton
+// A clickable area of the panel: flat, highlighted under the pointer and
+// while the keyboard is on it, with the pointing hand.
+class PanelButton : public ClickableRow
 {
     Q_OBJECT
 
 public:
     explicit PanelButton(QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    // Whether the highlight is drawn now.
+    bool isHighlighted() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-private:
-    bool m_hovered = false;
 };
 
 // The popup that opens from the tray icon: a status row for the browser
 // and one for the mail client, then Settings, Feedback, About and Quit.
 // It keeps no state: its rows are built from the managers and follow their
 // changes; a language change rebuilds it through rebuild().
+//
+// Without a mouse: it opens with the keyboard focus on its first row; Up and
+// Down move through the six buttons (rows, then items), Return, Enter and
+// Space press the one with focus, Escape closes. Every button has an
+// accessible name that says what it shows, and focus moves send the
+// accessibility focus events a screen reader follows.
 class MenuBarPanel : public QFrame
 {
     Q_OBJECT
@@ -119,6 +121,9 @@ public:
     // A one-line account of what the rows show, for diagnostics.
     QString summary() const;
 
+    // The buttons in the order Up and Down go through them.
+    QList<PanelButton *> focusOrder() const;
+
 Q_SIGNALS:
     void settingsTabRequested(kestrune::SettingsTab tab);
     void aboutRequested();
@@ -129,13 +134,16 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     QWidget *buildContent();
     QWidget *buildStatusRow(const StatusRowValues &values, const QString &objectName, SettingsTab tab);
-    QWidget *buildItem(const QString &key, const QString &shortcut, const QString &objectName);
+    PanelButton *buildItem(const QString &key, const QString &shortcut, const QString &objectName);
     void scheduleRebuild();
+    void moveFocus(int step);
+    void fitToContent();
     void act(const std::function<void()> &action);
 
     BrowserManager &m_browserManager;
@@ -143,6 +151,7 @@ private:
     LanguageManager &m_languageManager;
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_content = nullptr;
+    QList<QPointer<PanelButton>> m_focusOrder;
     bool m_rebuildQueued = false;
     bool m_stale = false;
 };

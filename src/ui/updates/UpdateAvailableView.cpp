@@ -83,24 +83,33 @@ UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(10);
 
+        // Symbol and hint centred; a hint longer than the sheet is wide
+        // wraps beside the symbol, which stays with its first line.
         auto *hintRow = new QHBoxLayout;
         hintRow->setSpacing(4);
         auto *mug = new SymbolView(QStringLiteral("mug.fill"), ThemeColor::Secondary, section);
         mug->setFixedSize(14, 14);
         m_brewHint = new PlainLabel(section);
+        m_brewHint->setObjectName(QStringLiteral("brewHint"));
         m_brewHint->setTextStyle(TextStyle::Subheadline);
         m_brewHint->setForeground(ThemeColor::Secondary);
-        hintRow->addWidget(mug);
+        m_brewHint->setWrapOnlyWhenNarrow();
+        hintRow->addStretch(1);
+        hintRow->addWidget(mug, 0, Qt::AlignTop);
         hintRow->addWidget(m_brewHint);
+        hintRow->addStretch(1);
         column->addLayout(hintRow);
-        column->setAlignment(hintRow, Qt::AlignHCenter);
 
+        // The whole width of the section, the text centred in it: aligned in
+        // the layout instead, the label would get a guessed width and not the
+        // height of its lines.
         m_brewCommandHint = new PlainLabel(section);
+        m_brewCommandHint->setObjectName(QStringLiteral("brewCommandHint"));
         m_brewCommandHint->setTextStyle(TextStyle::Caption);
         m_brewCommandHint->setForeground(ThemeColor::Secondary);
         m_brewCommandHint->setAlignment(Qt::AlignHCenter);
         m_brewCommandHint->setWordWrap(true);
-        column->addWidget(m_brewCommandHint, 0, Qt::AlignHCenter);
+        column->addWidget(m_brewCommandHint);
 
         auto *commandRow = new QHBoxLayout;
         auto *command = new PlainLabel(brewUpgradeCommand(), section);

@@ -204,3 +204,29 @@ TEST(TranslationTables, EveryKeyInTheCodeHasATextInEveryEmbeddedTable)
 }
 
 } // namespace
+
+namespace {
+
+// One thing has one name in a language: the menu item that opens a window
+// is the window's title, with the ellipsis where the item leads on to choices.
+TEST(TranslationTables, MenuItemsNameTheWindowTheyOpen)
+{
+    const struct
+    {
+        const char *item;
+        const char *title;
+        QString suffix;
+    } pairs[] = {{"menu_settings", "window_settings_title", QStringLiteral("…")},
+                 {"menu_about", "window_about_title", QString()}};
+    for (const AppLanguage language : allAppLanguages()) {
+        const QMap<QString, QString> table = readSourceTable(languageCode(language));
+        SCOPED_TRACE(str(languageCode(language)));
+        for (const auto &pair : pairs) {
+            const QString title = table.value(QString::fromLatin1(pair.title));
+            ASSERT_FALSE(title.isEmpty());
+            EXPECT_EQ(table.value(QString::fromLatin1(pair.item)), title + pair.suffix) << pair.item;
+        }
+    }
+}
+
+} // namespace

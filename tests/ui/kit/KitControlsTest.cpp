@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -260,39 +259,6 @@ TEST(RelativeTimeLabelTest, SpeaksTheSystemLocaleByDefault)
     test::FakeClock clock;
     RelativeTimeLabel label(nullptr, &clock);
     EXPECT_EQ(label.textLocale(), QLocale::system());
-}
-
-} // namespace
-
-namespace {
-
-TEST(PlainLabelTest, WrapsWhenNeededAsksForOneLineAndWrapsOnlyWhenShort)
-{
-    const QString text = QStringLiteral("Waiting for the change to take effect, which may take a while");
-    for (int width : {900, 160}) {
-        SCOPED_TRACE(width);
-        QWidget window;
-        window.setFixedSize(width, 300);
-        auto *column = new QVBoxLayout(&window);
-        auto *row = new QHBoxLayout;
-        column->addLayout(row);
-        column->addStretch(1);
-        row->addStretch(1);
-        auto *label = new PlainLabel(text);
-        label->setWrapsWhenNeeded(true);
-        row->addWidget(label);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const int oneLine = label->fontMetrics().horizontalAdvance(text);
-        if (width > oneLine + 40) {
-            EXPECT_GE(label->width(), oneLine);
-            EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
-        } else {
-            EXPECT_LE(label->width(), width);
-            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-            EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
-        }
-    }
 }
 
 } // namespace

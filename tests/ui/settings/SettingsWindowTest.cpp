@@ -2,6 +2,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/LocalizedText.h"
+#include "ui/kit/Theme.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/TabButton.h"
 
@@ -18,6 +19,7 @@
 #include "FakeHandlerRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeSystemEvents.h"
+#include "RenderCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,69 @@ TEST_F(SettingsWindowTest, OpensFixedSizeOnGeneralWithTheFiveEntriesInOrder)
         previousY = button->mapTo(w, QPoint(0, 0)).y();
         EXPECT_EQ(button->width(), SettingsWindow::kSidebarWidth);
     }
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+           && std::abs(a.blue() - b.blue()) < 40;
+}
+
+TEST_F(SettingsWindowTest, TheSelectedEntrysTitleIsDrawnInTheAccentColour)
+{
+    SettingsWindow *w = openSettings();
+    for (SettingsTab selected : {SettingsTab::Browser, SettingsTab::General}) {
+        SCOPED_TRACE(toRawValue(selected).toStdString());
+        QTest::mouseClick(w->tabButton(selected), Qt::LeftButton);
+        for (SettingsTab tab : allSettingsTabs()) {
+            SCOPED_TRACE(toRawValue(tab).toStdString());
+            TabButton *button = w->tabButton(tab);
+            const QColor wanted =
+                theme::color(tab == selected ? ThemeColor::Accent : ThemeColor::Primary, button->palette());
+            EXPECT_EQ(button->foregroundColor(), wanted);
+            const QColor drawn = test::drawnInkColor(button->titleLabel());
+            EXPECT_TRUE(near(drawn, wanted))
+                << "drawn " << drawn.name().toStdString() << ", wanted " << wanted.name().toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsWindowTest, AFocusFrameOnlyWhereTheKeyboardMovedTheFocus)
+{
+    SettingsWindow *w = openSettings();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    const QColor accent = theme::color(ThemeColor::Accent, w->palette());
+    // The frame's line, just inside the entry's edge.
+    auto frameDrawn = [&](TabButton *button) {
+        QImage image = w->grab(QRect(button->mapTo(w, QPoint(0, 0)), button->size())).toImage();
+        return near(image.pixelColor(1, image.height() / 2), accent);
+    };
+
+    // Opening gives the first entry the focus, but no frame.
+    EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::General));
+    for (SettingsTab tab : allSettingsTabs()) {
+        SCOPED_TRACE(toRawValue(tab).toStdString());
+        EXPECT_FALSE(w->tabButton(tab)->showsFocusFrame());
+        EXPECT_FALSE(frameDrawn(w->tabButton(tab)));
+    }
+
+    // Tab moves the focus on and the frame shows where it is.
+    QWidget *before = QApplication::focusWidget();
+    QTest::keyClick(w, Qt::Key_Tab);
+    auto *focused = qobject_cast<TabButton *>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_NE(focused, before);
+    EXPECT_TRUE(focused->showsFocusFrame());
+    EXPECT_TRUE(frameDrawn(focused));
+    for (SettingsTab tab : allSettingsTabs()) {
+        if (w->tabButton(tab) != focused)
+            EXPECT_FALSE(w->tabButton(tab)->showsFocusFrame()) << toRawValue(tab).toStdString();
+    }
+    // Space chooses the focused entry.
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(w->selectedTab(), focused->tag());
 }
 
 TEST_F(SettingsWindowTest, ClickingAnEntryShowsItsContentAndDiscardsTheOld)

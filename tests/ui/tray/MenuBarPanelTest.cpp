@@ -2,6 +2,7 @@
 
 #include "ShellTestSupport.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/SegmentedLabel.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 
@@ -24,19 +25,23 @@ QLabel *label(QWidget *row, const char *name)
     return row ? row->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
 }
 
+SegmentedLabel *statusLine(QWidget *row)
+{
+    return row ? row->findChild<SegmentedLabel *>(QStringLiteral("statusLine")) : nullptr;
+}
+
 QStringList segmentKeys(QWidget *row)
 {
-    QStringList keys;
-    for (QLabel *l : row->findChildren<QLabel *>(QStringLiteral("segment")))
-        keys.append(l->property("segmentKey").toString());
-    return keys;
+    return statusLine(row) ? statusLine(row)->property("segmentKeys").toStringList() : QStringList();
 }
 
 QStringList segmentTexts(QWidget *row)
 {
     QStringList texts;
-    for (QLabel *l : row->findChildren<QLabel *>(QStringLiteral("segment")))
-        texts.append(l->text());
+    if (statusLine(row)) {
+        for (const LabelSegment &segment : statusLine(row)->segments())
+            texts.append(segment.text);
+    }
     return texts;
 }
 
@@ -143,7 +148,7 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
         else if (k == kNotProtected)
             texts << QStringLiteral("Not Protected");
         else
-            texts << QStringLiteral(" \u30FB ");
+            texts << QStringLiteral("\u00A0\u30FB "); // glued to the word before it
     }
     EXPECT_EQ(segmentTexts(row), texts);
 
@@ -151,14 +156,15 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
     auto drawnIn = [](QLabel *l) { return l->palette().color(l->foregroundRole()); };
     EXPECT_EQ(drawnIn(label(row, "title")), theme::color(ThemeColor::Secondary, row->palette()));
     EXPECT_EQ(drawnIn(label(row, "name")), theme::color(ThemeColor::Primary, row->palette()));
-    const QList<QLabel *> segments = row->findChildren<QLabel *>(QStringLiteral("segment"));
-    for (QLabel *segment : segments) {
-        const QString key = segment->property("segmentKey").toString();
+    const QStringList keys = segmentKeys(row);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys[i];
         const ThemeColor expected = key == kMismatch       ? ThemeColor::Orange
                                     : key == kProtected    ? ThemeColor::Green
                                     : key == kNotProtected ? ThemeColor::Red
                                                            : ThemeColor::Secondary;
-        EXPECT_EQ(drawnIn(segment), theme::color(expected, row->palette())) << key.toStdString();
+        EXPECT_EQ(statusLine(row)->segments().at(i).color, expected) << key.toStdString();
+        EXPECT_EQ(statusLine(row)->colorOf(i), theme::color(expected, row->palette())) << key.toStdString();
     }
 }
 

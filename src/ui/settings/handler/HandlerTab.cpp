@@ -334,7 +334,7 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
     rowLayout(m_alreadyRow)->addWidget(check);
     PlainLabel *already =
         styled(keyed(HandlerTabText::AlreadyDefault, m_alreadyRow), TextStyle::Subheadline, ThemeColor::Green);
-    already->setWrapsWhenNeeded(true);
+    already->setWrapOnlyWhenNarrow();
     rowLayout(m_alreadyRow)->addWidget(already);
     rowLayout(statusRow)->addWidget(m_alreadyRow, 1);
 
@@ -345,7 +345,7 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
     rowLayout(prompt)->addWidget(m_busy);
     PlainLabel *waiting =
         styled(keyed(HandlerTabText::WaitingPrompt, prompt), TextStyle::Caption, ThemeColor::Secondary);
-    waiting->setWrapsWhenNeeded(true);
+    waiting->setWrapOnlyWhenNarrow();
     rowLayout(prompt)->addWidget(waiting);
     m_namedControls.emplace_back(m_busy, HandlerTabText::WaitingPrompt);
     rowLayout(m_waitingRow)->addWidget(prompt, 1);
