@@ -9,7 +9,7 @@ packages=(
   qt6-l10n-tools libqt6svg6 qt6-qpa-plugins libgl-dev
   libglib2.0-dev libglib2.0-bin libicu-dev libxcb1-dev desktop-file-utils xdg-utils shared-mime-info
   libgtest-dev libgmock-dev googletest
-  dbus dbus-x11 xvfb xauth x11-utils trayer xdotool openssl
+  dbus xvfb xauth x11-utils trayer xdotool openssl
   clang libclang-rt-14-dev clang-format
 )
 

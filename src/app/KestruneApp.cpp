@@ -61,7 +61,7 @@ bool KestruneApp::start()
     UpdateManager::shared();
     LanguageManager &language = LanguageManager::shared();
 
-    m_registry = std::make_unique<GioHandlerRegistry>();
+    m_registry = std::make_unique<GioHandlerRegistry>(GioHandlerRegistry::kSettleTimeout, &m_console);
     m_systemEvents = DBusSystemEvents::createForDesktop(m_console, m_clock);
     // One presenter per manager, so that the two alerts never wait on each other.
     m_browserAlerts = std::make_unique<MessageBoxAlertPresenter>();

@@ -9,16 +9,32 @@
 
 namespace kestrune {
 
-SingleInstance::SingleInstance(QString directory, const QString &name)
-    : m_path(QDir(directory).filePath(name + QStringLiteral(".lock")))
+namespace {
+
+bool isUsableDirectory(const QString &directory)
 {
+    return !directory.isEmpty() && QDir::isAbsolutePath(directory);
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QStringList &directories, const QString &name)
+    : m_name(name)
+{
+    for (const QString &directory : directories) {
+        if (isUsableDirectory(directory))
+            m_directories.append(directory);
+    }
+    if (!m_directories.isEmpty())
+        m_path = QDir(m_directories.first()).filePath(m_name + QStringLiteral(".lock"));
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultDirectory()
+QStringList SingleInstance::defaultDirectories()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)};
 }
 
 QString SingleInstance::defaultName()
@@ -30,16 +46,23 @@ SingleInstance::Result SingleInstance::acquire()
 {
     if (m_lock && m_lock->isLocked())
         return Result::Acquired;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // Held for the whole session: age must not make the lock look stale,
-    // only the death of the process that wrote it.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return Result::Acquired;
-    const QLockFile::LockError error = m_lock->error();
-    m_lock.reset();
-    return error == QLockFile::LockFailedError ? Result::AlreadyRunning : Result::Unavailable;
+    for (const QString &directory : std::as_const(m_directories)) {
+        m_path = QDir(directory).filePath(m_name + QStringLiteral(".lock"));
+        QDir().mkpath(directory);
+        m_lock = std::make_unique<QLockFile>(m_path);
+        // Held for the whole session: age must not make the lock look stale,
+        // only the death of the process that wrote it.
+        m_lock->setStaleLockTime(0);
+        if (m_lock->tryLock(0))
+            return Result::Acquired;
+        const QLockFile::LockError error = m_lock->error();
+        m_lock.reset();
+        if (error == QLockFile::LockFailedError)
+            return Result::AlreadyRunning;
+    }
+    if (!m_directories.isEmpty())
+        m_path = QDir(m_directories.first()).filePath(m_name + QStringLiteral(".lock"));
+    return Result::Unavailable;
 }
 
 bool SingleInstance::ensure(Console &console)
@@ -51,7 +74,8 @@ bool SingleInstance::ensure(Console &console)
         console.printLine(QStringLiteral("⚠️ Another instance is already running. Exiting..."));
         return false;
     case Result::Unavailable:
-        console.printLine(QStringLiteral("⚠️ Single-instance lock unavailable: ") + Console::sanitized(m_path));
+        console.printLine(QStringLiteral("⚠️ Single-instance lock unavailable: ")
+                          + Console::sanitized(m_directories.isEmpty() ? m_name : m_path));
         return true;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,9 +17,16 @@ class Console;
 class SingleInstance
 {
 public:
-    // The lock file "<directory>/<name>.lock"; by default the runtime
-    // directory and the application ID.
-    explicit SingleInstance(QString directory = defaultDirectory(), const QString &name = defaultName());
+    // The lock file "<directory>/<name>.lock" in the first of the folders
+    // that can hold it; by default the runtime directory, then the user's
+    // cache folder, under the application ID. A folder that is empty or
+    // relative is passed over: it would put the lock in the working
+    // directory, where another instance would not find it.
+    explicit SingleInstance(const QStringList &directories = defaultDirectories(), const QString &name = defaultName());
+    explicit SingleInstance(const QString &directory, const QString &name = defaultName())
+        : SingleInstance(QStringList{directory}, name)
+    {
+    }
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -26,7 +34,7 @@ public:
     enum class Result {
         Acquired,       // this process is the only instance
         AlreadyRunning, // another live process holds the lock
-        Unavailable,    // the lock could not be written (no usable directory)
+        Unavailable,    // the lock could not be written in any of the folders
     };
     Result acquire();
 
@@ -37,10 +45,12 @@ public:
 
     QString lockFilePath() const { return m_path; }
 
-    static QString defaultDirectory();
+    static QStringList defaultDirectories();
     static QString defaultName();
 
 private:
+    QStringList m_directories;
+    QString m_name;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
 
     // Before anything else: every singleton takes its services from here.
     // Never released, like the singletons that keep references to them.
-    auto *settings = new kestrune::IniSettingsStore;
     auto *console = new kestrune::StdoutConsole;
+    auto *settings = new kestrune::IniSettingsStore(kestrune::IniSettingsStore::defaultFilePath(), console);
     auto *clock = new kestrune::SystemClock;
     kestrune::installServices({settings, console, clock});
 

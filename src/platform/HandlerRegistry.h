@@ -28,6 +28,10 @@ struct RegistryStatus
     int code = 0;
     // Empty on success.
     QString message;
+    // Nothing was written, and no other scheme of the same request can be
+    // set either (the association files cannot be read, say): the request
+    // ends here with the message as its reason.
+    bool refused = false;
 };
 
 // The desktop's registry of URL-scheme handlers. Every call reads the
@@ -47,6 +51,10 @@ public:
     // Makes the application the handler of the scheme. Blocks; never runs the
     // application.
     virtual RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) = 0;
+    // Why the defaults read now cannot be trusted (a file they are read from
+    // cannot be read); empty when they can. A change seen while this is set
+    // rests on it and is neither recorded nor alerted.
+    virtual QString defaultsFault() const { return {}; }
 };
 
 } // namespace kestrune

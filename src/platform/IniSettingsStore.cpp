@@ -1,8 +1,46 @@
 #include "platform/IniSettingsStore.h"
 
+#include "platform/Console.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kestrune {
+
+namespace {
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Changes whenever the file is replaced, rewritten or changes type.
+QByteArray stampOf(const QByteArray &path, struct stat *out, int *error)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0) {
+        *error = errno;
+        return QByteArrayLiteral("missing:") + QByteArray::number(errno);
+    }
+    *error = 0;
+    *out = st;
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+           + QByteArray::number(quint32(st.st_mode)) + ':' + QByteArray::number(qint64(st.st_size)) + ':'
+           + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ':'
+           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+}
+
+} // namespace
 
 QString IniSettingsStore::defaultFilePath()
 {
@@ -17,34 +55,172 @@ IniSettingsStore::IniSettingsStore(QObject *parent)
 }
 
 IniSettingsStore::IniSettingsStore(const QString &filePath, QObject *parent)
-    : SettingsStore(parent)
-    , m_settings(filePath, QSettings::IniFormat)
+    : IniSettingsStore(filePath, nullptr, parent)
 {
+}
+
+IniSettingsStore::IniSettingsStore(const QString &filePath, Console *console, QObject *parent)
+    : SettingsStore(parent)
+    , m_path(filePath)
+    , m_console(console)
+{
+    // QSettings reads its file as it is made: it is made only once the file
+    // has been looked at.
+}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+void IniSettingsStore::renew() const
+{
+    // The new instance is made before the old one goes, so that values
+    // waiting in Qt's shared copy of the file are kept.
+    auto fresh = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    m_settings.swap(fresh);
+}
+
+bool IniSettingsStore::fileUsable() const
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    struct stat st;
+    int error = 0;
+    const QByteArray stamp = stampOf(path, &st, &error);
+    if (stamp == m_seenStamp && m_settings)
+        return m_unusable.isEmpty();
+    m_seenStamp = stamp;
+    m_unusable.clear();
+    // A file that is not there, or a folder that cannot be looked into, is
+    // for QSettings to create or to fail on; a failed write is said.
+    if (error != 0) {
+        if (!m_settings)
+            renew();
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_unusable = QStringLiteral("not a regular file");
+        return false;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        m_unusable = errnoText(errno);
+        return false;
+    }
+    ::close(fd);
+    // A fresh instance, so that its status tells of this reading alone.
+    renew();
+    m_settings->sync();
+    // Qt parses the lines of a section only when asked for its keys.
+    m_settings->allKeys();
+    if (m_settings->status() == QSettings::FormatError)
+        m_unusable = QStringLiteral("not a settings file");
+    else if (m_settings->status() == QSettings::AccessError)
+        m_unusable = QStringLiteral("cannot be read");
+    return m_unusable.isEmpty();
 }
 
 QVariant IniSettingsStore::value(const QString &key) const
 {
+    if (!fileUsable())
+        return m_waiting.value(key).value_or(QVariant());
     // Another process (or the user) may have edited the file meanwhile.
-    m_settings.sync();
-    return m_settings.value(key);
+    m_settings->sync();
+    return m_settings->value(key);
 }
 
 bool IniSettingsStore::contains(const QString &key) const
 {
-    m_settings.sync();
-    return m_settings.contains(key);
+    if (!fileUsable())
+        return m_waiting.value(key).has_value();
+    m_settings->sync();
+    return m_settings->contains(key);
+}
+
+QVariant IniSettingsStore::storedForm(const QString &key) const
+{
+    if (!fileUsable())
+        return m_waiting.value(key).value_or(QVariant());
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return value(key);
+    // Keys outside a section and in [General] are the general ones.
+    bool general = true;
+    const QByteArray wanted = key.toUtf8();
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith('[')) {
+            general = line == "[General]";
+            continue;
+        }
+        if (!general || !line.startsWith(wanted))
+            continue;
+        const QByteArray rest = line.mid(wanted.size()).trimmed();
+        if (rest.startsWith('='))
+            return QString::fromUtf8(rest.mid(1).trimmed());
+    }
+    return QVariant();
+}
+
+bool IniSettingsStore::moveAside()
+{
+    const QString stem = m_path + QStringLiteral(".unreadable-")
+                         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = stem;
+    for (int n = 2; QFile::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return false;
+    if (m_console)
+        m_console->printLine(QStringLiteral("⚠️ Settings file cannot be read: ") + Console::sanitized(m_path)
+                             + QStringLiteral(": ") + m_unusable + QStringLiteral("; moved to ")
+                             + Console::sanitized(aside) + QStringLiteral(", starting afresh"));
+    m_seenStamp.clear();
+    m_unusable.clear();
+    renew();
+    return true;
+}
+
+void IniSettingsStore::write(const QString &key, const std::optional<QVariant> &value)
+{
+    m_waiting.insert(key, value);
+    // Never written over: moved aside first, or kept waiting in memory.
+    if (!fileUsable() && !moveAside()) {
+        reportWrite(false);
+        return;
+    }
+    // Qt's status tells of the first error an instance met: a fresh one per
+    // write after a failure, so that it tells of this write.
+    if (m_settings->status() != QSettings::NoError)
+        renew();
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
+        if (it.value())
+            m_settings->setValue(it.key(), *it.value());
+        else
+            m_settings->remove(it.key());
+    }
+    m_waiting.clear();
+    m_settings->sync();
+    reportWrite(m_settings->status() == QSettings::NoError);
+}
+
+void IniSettingsStore::reportWrite(bool ok)
+{
+    if (ok) {
+        m_failing = false;
+        return;
+    }
+    if (!m_failing && m_console)
+        m_console->printLine(QStringLiteral("⚠️ Settings could not be saved to ") + Console::sanitized(m_path)
+                             + QStringLiteral("; they are kept in memory and saved with the next change"));
+    m_failing = true;
 }
 
 void IniSettingsStore::writeValue(const QString &key, const QVariant &value)
 {
-    m_settings.setValue(key, value);
-    m_settings.sync();
+    write(key, value);
 }
 
 void IniSettingsStore::removeValue(const QString &key)
 {
-    m_settings.remove(key);
-    m_settings.sync();
+    write(key, std::nullopt);
 }
 
 } // namespace kestrune

@@ -2,12 +2,29 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QMap>
 #include <QSettings>
+
+#include <memory>
+#include <optional>
 
 namespace kestrune {
 
+class Console;
+
 // The real preferences: an INI file, by default
 // $XDG_CONFIG_HOME/kestrune/kestrune.conf. Synced after every write.
+//
+// Nothing the user had is lost to a fault of the file:
+// - a write that does not reach the disk is said on the console (once, until
+//   a write succeeds again); the value stays in memory and the next write
+//   saves it too;
+// - a file that exists but cannot be read (not a regular file, no read
+//   permission) or does not parse is never written over and, when it is not
+//   a regular file, never opened (a FIFO would block). It reads as empty, as
+//   on a first launch, and before the first write it is moved aside, next
+//   to where it was, as "kestrune.conf.unreadable-<UTC time>", and the
+//   console says where.
 class IniSettingsStore final : public SettingsStore
 {
     Q_OBJECT
@@ -17,10 +34,16 @@ public:
     explicit IniSettingsStore(QObject *parent = nullptr);
     // A given file, for tests and tools.
     explicit IniSettingsStore(const QString &filePath, QObject *parent = nullptr);
+    // The console hears of faults of the file; without one they go unsaid.
+    IniSettingsStore(const QString &filePath, Console *console, QObject *parent = nullptr);
+    ~IniSettingsStore() override;
 
     QVariant value(const QString &key) const override;
     bool contains(const QString &key) const override;
-    QString filePath() const { return m_settings.fileName(); }
+    // The text after "key=" in the file, as it stands there (for keys of
+    // letters, digits and underscores in the general section).
+    QVariant storedForm(const QString &key) const override;
+    QString filePath() const { return m_path; }
 
     static QString defaultFilePath();
 
@@ -29,7 +52,27 @@ protected:
     void removeValue(const QString &key) override;
 
 private:
-    mutable QSettings m_settings;
+    // Looks at the file again when it changed on disk since the last look;
+    // true when it may be read and written.
+    bool fileUsable() const;
+    void renew() const;
+    bool moveAside();
+    // Stores what waited in memory and then the given change (nothing
+    // removes the key).
+    void write(const QString &key, const std::optional<QVariant> &value);
+    void reportWrite(bool ok);
+
+    QString m_path;
+    Console *m_console = nullptr;
+    mutable std::unique_ptr<QSettings> m_settings;
+    // The stat() signature the file had when it was last looked at.
+    mutable QByteArray m_seenStamp;
+    // Why the file is not to be touched; empty when it may be.
+    mutable QString m_unusable;
+    // Writes made while the file could not be moved aside, to be stored
+    // once it can; nothing stands for a removal.
+    QMap<QString, std::optional<QVariant>> m_waiting;
+    bool m_failing = false;
 };
 
 } // namespace kestrune

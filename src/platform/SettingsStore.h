@@ -29,6 +29,10 @@ public:
     // Raw access. value() is invalid when the key is absent.
     virtual QVariant value(const QString &key) const = 0;
     virtual bool contains(const QString &key) const = 0;
+    // The value as the store itself holds it, before any decoding (for a
+    // file, the text written there), to keep a value that does not decode;
+    // by default the value.
+    virtual QVariant storedForm(const QString &key) const { return value(key); }
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -72,6 +73,46 @@ TEST(SingleInstanceTest, AnUnwritableDirectoryDoesNotStopTheProgram)
     EXPECT_TRUE(instance.ensure(console));
     ASSERT_EQ(console.lines.size(), 1);
     EXPECT_TRUE(console.lines.first().startsWith(QStringLiteral("⚠️ Single-instance lock unavailable")));
+}
+
+// Qt answers an empty runtime location when none can be made; the lock then
+// landed in the working directory, where another instance started elsewhere
+// never saw it.
+TEST(SingleInstanceTest, AnUnusableRuntimeLocationFallsBackToASharedAbsoluteFolder)
+{
+    QTemporaryDir fallback;
+    QTemporaryDir workingDir;
+    ASSERT_TRUE(fallback.isValid() && workingDir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workingDir.path()));
+    for (const QString &runtime :
+         {QString(), QStringLiteral("relative/runtime"), QStringLiteral("/proc/kestrune-none")}) {
+        SingleInstance first(QStringList{runtime, fallback.path()});
+        test::FakeConsole console;
+        EXPECT_TRUE(first.ensure(console)) << runtime.toStdString();
+        EXPECT_TRUE(console.lines.isEmpty()) << console.lines.join(u'\n').toStdString();
+        EXPECT_EQ(first.lockFilePath(), fallback.filePath(QStringLiteral("kestrune.lock"))) << runtime.toStdString();
+        SingleInstance second(QStringList{runtime, fallback.path()});
+        EXPECT_EQ(second.acquire(), SingleInstance::Result::AlreadyRunning) << runtime.toStdString();
+    }
+    EXPECT_TRUE(QDir(workingDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    QDir::setCurrent(previous);
+
+    // The shared fallback is the user's cache folder.
+    const QStringList defaults = SingleInstance::defaultDirectories();
+    ASSERT_EQ(defaults.size(), 2);
+    EXPECT_EQ(defaults.last(), qEnvironmentVariable("XDG_CACHE_HOME"));
+}
+
+TEST(SingleInstanceTest, OnlyWhenNoFolderCanHoldTheLockIsItSaid)
+{
+    SingleInstance instance(
+        QStringList{QString(), QStringLiteral("/proc/kestrune-a"), QStringLiteral("/proc/kestrune-b")});
+    test::FakeConsole console;
+    EXPECT_TRUE(instance.ensure(console));
+    ASSERT_EQ(console.lines.size(), 1);
+    EXPECT_EQ(console.lines.first(),
+              QStringLiteral("⚠️ Single-instance lock unavailable: /proc/kestrune-a/kestrune.lock"));
 }
 
 // The other process of the test below is this binary started again with

@@ -104,9 +104,9 @@ QString FixtureHome::applicationsDir(Where where) const
     return (where == Where::User ? m_dataHome : m_systemData) + QStringLiteral("/applications");
 }
 
-QString FixtureHome::mimeAppsListPath() const
+QString FixtureHome::mimeAppsListPath(Where where) const
 {
-    return m_configHome + QStringLiteral("/mimeapps.list");
+    return (where == Where::User ? m_configHome : m_systemConfig) + QStringLiteral("/mimeapps.list");
 }
 
 bool FixtureHome::install(const FixtureApp &app, Where where)
@@ -114,7 +114,7 @@ bool FixtureHome::install(const FixtureApp &app, Where where)
     if (!ok() || !validId(app.id))
         return false;
     QStringList lines{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application")};
-    if (!app.name.isEmpty())
+    if (!app.name.isEmpty() && app.nameBytes.isEmpty())
         lines.append(QStringLiteral("Name=") + app.name);
     lines.append(QStringLiteral("Exec=") + app.exec);
     if (!app.mimeTypes.isEmpty())
@@ -125,6 +125,8 @@ bool FixtureHome::install(const FixtureApp &app, Where where)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (!app.nameBytes.isEmpty())
+        file.write(QByteArrayLiteral("Name=") + app.nameBytes + '\n');
     if (!file.commit())
         return false;
     return refreshDatabase(applicationsDir(where));
@@ -139,11 +141,11 @@ bool FixtureHome::uninstall(const QString &id, Where where)
     return refreshDatabase(applicationsDir(where));
 }
 
-bool FixtureHome::writeMimeAppsList(const QString &contents)
+bool FixtureHome::writeMimeAppsList(const QString &contents, Where where)
 {
     if (!ok())
         return false;
-    QFile file(mimeAppsListPath());
+    QFile file(mimeAppsListPath(where));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = contents.toUtf8();

@@ -22,6 +22,9 @@ struct FixtureApp
     QString exec = QStringLiteral("/bin/true %u");
     // Further raw lines for the [Desktop Entry] group ("NoDisplay=true").
     QStringList extraLines = {};
+    // When not empty, the Name line's value as these bytes (not UTF-8, say),
+    // in place of name.
+    QByteArray nameBytes = {};
 };
 
 // A desktop of its own inside the test's temporary HOME (which the shared
@@ -44,14 +47,16 @@ public:
 
     QString applicationsDir(Where where = Where::User) const;
     QString configHome() const { return m_configHome; }
-    QString mimeAppsListPath() const;
+    // The user's mimeapps.list, or the system config folder's.
+    QString mimeAppsListPath(Where where = Where::User) const;
 
     // Writes the entry and refreshes the folder's mimeinfo.cache.
     bool install(const FixtureApp &app, Where where = Where::User);
     bool uninstall(const QString &id, Where where = Where::User);
 
-    // Replaces $XDG_CONFIG_HOME/mimeapps.list in place, as a hand edit does.
-    bool writeMimeAppsList(const QString &contents);
+    // Replaces $XDG_CONFIG_HOME/mimeapps.list (or the system one) in place,
+    // as a hand edit does.
+    bool writeMimeAppsList(const QString &contents, Where where = Where::User);
     // Its contents; empty when there is none.
     QString readMimeAppsList() const;
     // The [Default Applications] entries for one MIME type, in order.

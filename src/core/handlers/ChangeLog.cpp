@@ -211,7 +211,7 @@ void LogManager::addLog(const ChangeLogEntry &entry)
         if (decoded)
             entries = std::move(*decoded);
         else if (!emptyData)
-            keepUnreadableValue(stored); // about to be replaced: keep what we could not read
+            keepUnreadableValue(m_settings.storedForm(logsKey())); // about to be replaced: keep it as stored
     }
 
     entries.prepend(entry);

@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/DisplayName.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemEvents.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -36,7 +38,13 @@ QString nameFromId(const QString &id)
     QString name = id;
     if (name.endsWith(QLatin1String(".desktop")))
         name.chop(8);
-    return name;
+    return displayName(name);
+}
+
+// A counter at its largest value stays there.
+qint64 plusOne(qint64 count)
+{
+    return count == std::numeric_limits<qint64>::max() ? count : count + 1;
 }
 
 std::chrono::milliseconds toMilliseconds(double seconds)
@@ -328,8 +336,16 @@ void HandlerManager::setChanging(bool changing)
 void HandlerManager::setChangeTimedOut(bool timedOut, const QString &requestId)
 {
     m_changeTimedOut = timedOut;
-    m_timedOutRequestId = timedOut ? requestId : QString();
+    m_failedRequestId = timedOut ? requestId : QString();
     Q_EMIT changeTimedOutChanged();
+    Q_EMIT changed();
+}
+
+void HandlerManager::setChangeFailure(const QString &failure, const QString &requestId)
+{
+    m_changeFailure = failure;
+    m_failedRequestId = failure.isEmpty() ? QString() : requestId;
+    Q_EMIT changeFailureChanged();
     Q_EMIT changed();
 }
 
@@ -480,12 +496,16 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
         retireTimer(m_pollingTimer);
         if (m_changing)
             setChanging(false);
+        if (!m_changeFailure.isEmpty())
+            setChangeFailure(QString());
         setChangeTimedOut(true, handler.bundleIdentifier);
         return;
     }
 
     if (m_changeTimedOut)
         setChangeTimedOut(false);
+    if (!m_changeFailure.isEmpty())
+        setChangeFailure(QString());
     setChanging(true);
     m_console.printLine(m_config.lines.flagSet);
 
@@ -496,8 +516,11 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
     HandlerRegistry *registry = &m_registry;
     m_workers.start([this, registry, handler, schemes] {
         QList<RegistryStatus> statuses;
-        for (const QString &scheme : schemes)
+        for (const QString &scheme : schemes) {
             statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
+            if (statuses.last().refused)
+                break;
+        }
         // The destructor waits for this task, so the manager is alive here;
         // the queued call is dropped if it is gone by the time it would run.
         QMetaObject::invokeMethod(
@@ -507,6 +530,14 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
 
 void HandlerManager::finishRequest(const HandlerEntry &target, const QList<RegistryStatus> &statuses)
 {
+    // A refused request wrote nothing and never will: no poll to wait for.
+    if (!statuses.isEmpty() && statuses.last().refused) {
+        const QString reason = Console::sanitized(statuses.last().message);
+        m_console.printLine(reason);
+        setChangeFailure(reason, target.bundleIdentifier);
+        setChanging(false);
+        return;
+    }
     QString line;
     for (qsizetype i = 0; i < m_config.setSchemes.size() && i < statuses.size(); ++i)
         line += m_config.setSchemes.at(i).statusLabel + QString::number(statuses.at(i).code);
@@ -656,6 +687,10 @@ void HandlerManager::timerFired()
 
 void HandlerManager::checkDefault()
 {
+    // The registry has said why; a default read now rests on nothing the
+    // user chose.
+    if (!m_registry.defaultsFault().isEmpty())
+        return;
     const std::optional<HandlerEntry> previous = m_lastChecked;
     updateCurrentDefault();
     m_lastChecked = m_currentDefault;
@@ -681,7 +716,7 @@ void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &
     else
         m_log.logEmailChange(from.name, to.name);
     m_config.trackChanged(from.name, to.name, autoFix);
-    setChangeCount(changeCount() + 1);
+    setChangeCount(plusOne(changeCount()));
     setLastChange(m_clock.now());
 }
 

@@ -200,8 +200,13 @@ public:
     // was refused at once (its application is not installed), and no new
     // request has been made since.
     bool changeTimedOut() const { return m_changeTimedOut; }
-    // The desktop ID that request was for, while changeTimedOut() holds.
-    const QString &timedOutRequestId() const { return m_timedOutRequestId; }
+    // Why the last request was refused before anything was set (the
+    // association files cannot be read, say), in the words printed for it;
+    // empty when it was not, and again once a new request is made.
+    const QString &changeFailure() const { return m_changeFailure; }
+    // The desktop ID of the request that ran out or was refused, while
+    // changeTimedOut() or changeFailure() tells of it; empty otherwise.
+    const QString &failedRequestId() const { return m_failedRequestId; }
     // An alert of this manager is queued or on screen.
     bool isAlertOpen() const { return m_alertOpen; }
 
@@ -248,6 +253,7 @@ Q_SIGNALS:
     void isSnoozedChanged();
     void isChangingChanged();
     void changeTimedOutChanged();
+    void changeFailureChanged();
     // After every write that the views show.
     void changed();
 
@@ -285,6 +291,7 @@ private:
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut, const QString &requestId = QString());
+    void setChangeFailure(const QString &failure, const QString &requestId = QString());
     // The first two steps of every setter that reports: store, then report.
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
@@ -319,7 +326,8 @@ private:
     bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;
-    QString m_timedOutRequestId;
+    QString m_changeFailure;
+    QString m_failedRequestId;
     bool m_alertOpen = false;
     // What the queued or open alert asks about; 0 until it is on screen.
     AlertId m_alertId = 0;

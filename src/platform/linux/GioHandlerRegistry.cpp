@@ -1,5 +1,7 @@
 #include "platform/linux/GioHandlerRegistry.h"
 
+#include "platform/Console.h"
+#include "platform/DisplayName.h"
 #include "platform/linux/GioHandles.h"
 
 #include <QCryptographicHash>
@@ -9,6 +11,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -18,6 +21,7 @@ namespace kestrune {
 
 static_assert(GioHandlerRegistry::InvalidArgument == G_IO_ERROR_INVALID_ARGUMENT);
 static_assert(GioHandlerRegistry::NotFound == G_IO_ERROR_NOT_FOUND);
+static_assert(GioHandlerRegistry::Unreadable == G_IO_ERROR_INVALID_DATA);
 
 namespace {
 
@@ -82,19 +86,53 @@ qint64 wallClockNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// Why GIO could not read this association file as a key file; empty when it
+// is absent or reads. Anything but a regular file is never opened (a FIFO
+// would block).
+QString unreadableReason(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(g_strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file");
+    gio::KeyFilePtr keyFile(g_key_file_new());
+    GError *rawError = nullptr;
+    if (g_key_file_load_from_file(keyFile.get(), path.constData(),
+                                  GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), &rawError))
+        return QString();
+    gio::ErrorPtr error(rawError);
+    return error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+}
+
+QString cannotBeRead(const QByteArray &path, const QString &reason)
+{
+    return QStringLiteral("mimeapps.list cannot be read: ") + QString::fromLocal8Bit(path) + QStringLiteral(": ")
+           + reason;
+}
+
+// The file GIO rewrites when it sets a default.
+QByteArray writtenMimeAppsList()
+{
+    return QByteArray(g_get_user_config_dir()) + "/mimeapps.list";
+}
+
 InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QString())
 {
     InstalledApplication app;
     const char *id = g_app_info_get_id(info);
     app.id = id ? QString::fromUtf8(id) : fallbackId;
-    // GIO answers a translated "Unnamed" for an entry without a Name; leave
-    // the name empty so that the caller's own fallback applies.
+    // GIO answers a translated "Unnamed" for an entry without a Name, and for
+    // one whose Name is not valid UTF-8; leave the name empty then, so that
+    // the caller's own fallback applies.
     bool hasName = true;
-    if (G_IS_DESKTOP_APP_INFO(info))
-        hasName = g_desktop_app_info_has_key(G_DESKTOP_APP_INFO(info), "Name");
+    if (G_IS_DESKTOP_APP_INFO(info)) {
+        gio::StringPtr name(g_desktop_app_info_get_locale_string(G_DESKTOP_APP_INFO(info), "Name"));
+        hasName = name != nullptr;
+    }
     if (hasName) {
         const char *name = g_app_info_get_name(info);
-        app.name = name ? QString::fromUtf8(name) : QString();
+        app.name = name ? displayName(QString::fromUtf8(name)) : QString();
     }
     if (G_IS_DESKTOP_APP_INFO(info)) {
         const char *path = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info));
@@ -125,12 +163,16 @@ public:
     // Runs work on GIO's state once GIO has caught up with the files, with
     // the watch held throughout.
     template<typename Work>
-    auto withCurrentState(std::chrono::milliseconds settleTimeout, Work work)
+    auto withCurrentState(std::chrono::milliseconds settleTimeout, Console *console, Work work)
     {
         std::lock_guard lock(m_mutex);
-        catchUp(settleTimeout);
+        catchUp(settleTimeout, console);
         return work();
     }
+
+    // Called within withCurrentState(): the user's association file that
+    // GIO cannot read, as a line; empty when there is none.
+    const QString &defaultsFault() const { return m_fault; }
 
     // Called from within withCurrentState() after GIO wrote mimeapps.list
     // itself: it then drops its cache of that folder without a notice, so
@@ -147,7 +189,7 @@ public:
 
 private:
     // Called with the mutex held before every read of GIO's state.
-    void catchUp(std::chrono::milliseconds settleTimeout)
+    void catchUp(std::chrono::milliseconds settleTimeout, Console *console)
     {
         drainNotices();
         const QList<QByteArray> now = fingerprint();
@@ -158,9 +200,36 @@ private:
             if (changed > m_notices)
                 waitForNotices(changed, settleTimeout);
         }
+        // The user's config folder comes first.
+        if (!m_primed || now.value(0) != m_lastFingerprint.value(0))
+            updateFault(console);
         m_notices = 0;
         m_lastFingerprint = now;
         m_primed = true;
+    }
+
+    // GIO passes over an association file it cannot parse and answers from
+    // the system's files instead: what it then calls the default rests on
+    // nothing the user chose. Said once for each new fault.
+    void updateFault(Console *console)
+    {
+        QString fault;
+        const QByteArray base(g_get_user_config_dir());
+        QList<QByteArray> files;
+        for (const QByteArray &desktop : currentDesktops())
+            files.append(base + '/' + desktop + "-mimeapps.list");
+        files.append(base + "/mimeapps.list");
+        for (const QByteArray &file : std::as_const(files)) {
+            const QString reason = unreadableReason(file);
+            if (!reason.isEmpty()) {
+                fault = cannotBeRead(file, reason);
+                break;
+            }
+        }
+        if (!fault.isEmpty() && fault != m_fault && console)
+            console->printLine(QStringLiteral("⚠️ ") + Console::sanitized(fault)
+                               + QStringLiteral("; changes of the defaults are not recorded until it can be read"));
+        m_fault = fault;
     }
 
     CacheWatch()
@@ -287,12 +356,14 @@ private:
     bool m_primed = false;
     QList<QByteArray> m_lastFingerprint;
     QHash<QByteArray, CachedDigest> m_digests;
+    QString m_fault;
 };
 
 } // namespace
 
-GioHandlerRegistry::GioHandlerRegistry(std::chrono::milliseconds settleTimeout)
+GioHandlerRegistry::GioHandlerRegistry(std::chrono::milliseconds settleTimeout, Console *console)
     : m_settleTimeout(settleTimeout)
+    , m_console(console)
 {
     // Set the watch up now, so that it is armed before the first read.
     CacheWatch::shared();
@@ -333,19 +404,20 @@ std::optional<InstalledApplication> GioHandlerRegistry::application(const QStrin
 {
     if (!isPlausibleDesktopId(id))
         return std::nullopt;
-    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&]() -> std::optional<InstalledApplication> {
-        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
-        if (!info)
-            return std::nullopt;
-        return toInstalled(G_APP_INFO(info.get()), id);
-    });
+    return CacheWatch::shared().withCurrentState(
+        m_settleTimeout, m_console, [&]() -> std::optional<InstalledApplication> {
+            gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
+            if (!info)
+                return std::nullopt;
+            return toInstalled(G_APP_INFO(info.get()), id);
+        });
 }
 
 QList<InstalledApplication> GioHandlerRegistry::applicationsForScheme(const QString &scheme) const
 {
     if (!isValidScheme(scheme))
         return {};
-    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&] {
+    return CacheWatch::shared().withCurrentState(m_settleTimeout, m_console, [&] {
         QList<InstalledApplication> out;
         gio::ObjectListPtr list(g_app_info_get_all_for_type(schemeType(scheme).constData()));
         for (GList *it = list.get(); it; it = it->next)
@@ -358,12 +430,13 @@ std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const Q
 {
     if (!isValidScheme(scheme))
         return std::nullopt;
-    return CacheWatch::shared().withCurrentState(m_settleTimeout, [&]() -> std::optional<InstalledApplication> {
-        gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
-        if (!info)
-            return std::nullopt;
-        return toInstalled(info.get());
-    });
+    return CacheWatch::shared().withCurrentState(
+        m_settleTimeout, m_console, [&]() -> std::optional<InstalledApplication> {
+            gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
+            if (!info)
+                return std::nullopt;
+            return toInstalled(info.get());
+        });
 }
 
 RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicationId, const QString &scheme)
@@ -374,10 +447,14 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
         return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
 
     CacheWatch &watch = CacheWatch::shared();
-    return watch.withCurrentState(m_settleTimeout, [&]() -> RegistryStatus {
+    return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> RegistryStatus {
         gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(applicationId.toUtf8().constData()));
         if (!info)
             return {NotFound, QStringLiteral("no installed application has this ID")};
+
+        const QByteArray written = writtenMimeAppsList();
+        if (const QString reason = unreadableReason(written); !reason.isEmpty())
+            return {Unreadable, cannotBeRead(written, reason) + QStringLiteral("; not changed"), true};
 
         GError *rawError = nullptr;
         const gboolean ok =
@@ -392,6 +469,12 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
             return {GenericFailure, QStringLiteral("GIO did not set the handler")};
         return {error->code != 0 ? error->code : GenericFailure, QString::fromUtf8(error->message)};
     });
+}
+
+QString GioHandlerRegistry::defaultsFault() const
+{
+    CacheWatch &watch = CacheWatch::shared();
+    return watch.withCurrentState(m_settleTimeout, m_console, [&] { return watch.defaultsFault(); });
 }
 
 } // namespace kestrune

@@ -6,6 +6,8 @@
 
 namespace kestrune {
 
+class Console;
+
 // URL-scheme handlers as GIO sees them: the desktop entries of the XDG data
 // folders, and the mimeapps.list files that pick the default among them.
 //
@@ -24,11 +26,16 @@ public:
     // own codes for the same faults.
     static constexpr int InvalidArgument = 13; // G_IO_ERROR_INVALID_ARGUMENT
     static constexpr int NotFound = 1;         // G_IO_ERROR_NOT_FOUND
+    static constexpr int Unreadable = 35;      // G_IO_ERROR_INVALID_DATA
     // GIO's generic failure code is 0, which would read as success.
     static constexpr int GenericFailure = -1;
 
-    // settleTimeout bounds the wait for GIO's monitor after a change.
-    explicit GioHandlerRegistry(std::chrono::milliseconds settleTimeout = std::chrono::milliseconds(250));
+    static constexpr std::chrono::milliseconds kSettleTimeout{250};
+
+    // settleTimeout bounds the wait for GIO's monitor after a change. The
+    // console, when given, hears once of an association file that cannot
+    // be read.
+    explicit GioHandlerRegistry(std::chrono::milliseconds settleTimeout = kSettleTimeout, Console *console = nullptr);
     ~GioHandlerRegistry() override;
     GioHandlerRegistry(const GioHandlerRegistry &) = delete;
     GioHandlerRegistry &operator=(const GioHandlerRegistry &) = delete;
@@ -38,7 +45,14 @@ public:
     std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
     // status.code is 0 on success, else GIO's error code (GenericFailure in
     // place of 0) or one of the codes above, with a message.
+    //
+    // GIO starts from an empty file when it cannot read the mimeapps.list it
+    // writes to, which would wipe every other association of the user; such
+    // a request is refused (Unreadable) and nothing is written.
     RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+    // The user's mimeapps.list files that cannot be read or parsed: GIO then
+    // answers from the system's defaults instead.
+    QString defaultsFault() const override;
 
     // A URL scheme in its canonical lower-case form: [a-z][a-z0-9+.-]*.
     static bool isValidScheme(const QString &scheme);
@@ -48,6 +62,7 @@ public:
 
 private:
     std::chrono::milliseconds m_settleTimeout;
+    Console *m_console;
 };
 
 } // namespace kestrune

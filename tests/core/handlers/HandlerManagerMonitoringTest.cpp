@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace kestrune;
@@ -78,6 +80,25 @@ TEST_P(MonitoringTest, AChangeBetweenChecksIsLoggedCountedReportedAndAlerted)
     EXPECT_EQ(a.message, twin().alertMessage(QStringLiteral("Other"), QStringLiteral("Target")));
     EXPECT_EQ(a.primaryButton, QStringLiteral("Change Back"));
     EXPECT_EQ(a.secondaryButton, QStringLiteral("Keep Other"));
+}
+
+// A stored count at the largest value plus one change went negative.
+TEST_P(MonitoringTest, TheChangeCounterStopsAtItsLargestValue)
+{
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    env.settings.preset(twin().config().keys.changeCount.key, kLargest - 1);
+    HandlerManager &m = launch(targetId);
+    env.makeDefault(otherId);
+    env.clock.advance(600s);
+    EXPECT_EQ(m.changeCount(), kLargest);
+
+    // Changing back records once more.
+    settle();
+    ASSERT_TRUE(env.alerts.answer(AlertChoice::Primary));
+    ASSERT_TRUE(env.waitForPollStart());
+    env.clock.advance(1s);
+    EXPECT_EQ(recorded(), 2);
+    EXPECT_EQ(m.changeCount(), kLargest);
 }
 
 TEST_P(MonitoringTest, AMismatchFoundAtLaunchAlertsWithoutRecording)

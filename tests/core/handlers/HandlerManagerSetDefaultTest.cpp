@@ -155,7 +155,7 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
     EXPECT_EQ(env.console.lines.value(timeout + 1), twin().timeoutDetailLine(QStringLiteral("Target")));
     EXPECT_FALSE(m.isChanging());
     EXPECT_TRUE(m.changeTimedOut());
-    EXPECT_EQ(m.timedOutRequestId(), targetId);
+    EXPECT_EQ(m.failedRequestId(), targetId);
     EXPECT_EQ(timedOut.count(), 1);
     EXPECT_EQ(m.changeCount(), 0);
     env.clock.advance(10s);
@@ -258,7 +258,7 @@ TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSetAndFailsAtOnce)
     m.setDefault(env.entry(QStringLiteral("missing.desktop"), QStringLiteral("Missing")));
     // Refused before any wait: no flag, no poll, the failure published.
     EXPECT_TRUE(m.changeTimedOut());
-    EXPECT_EQ(m.timedOutRequestId(), QStringLiteral("missing.desktop"));
+    EXPECT_EQ(m.failedRequestId(), QStringLiteral("missing.desktop"));
     EXPECT_FALSE(m.isChanging());
     EXPECT_EQ(changing.count(), 0);
     EXPECT_EQ(env.clock.activeTimers(), 0);
@@ -270,9 +270,28 @@ TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSetAndFailsAtOnce)
     // A request for an installed one clears it again.
     m.setDefault(target());
     EXPECT_FALSE(m.changeTimedOut());
-    EXPECT_TRUE(m.timedOutRequestId().isEmpty());
+    EXPECT_TRUE(m.failedRequestId().isEmpty());
     EXPECT_TRUE(m.isChanging());
     ASSERT_TRUE(env.waitForPollStart());
+}
+
+TEST_P(SetDefaultTest, ARefusedRequestNamesTheHandlerItWasFor)
+{
+    RegistryStatus refused{1, QStringLiteral("cannot read")};
+    refused.refused = true;
+    env.registry.setStatus(refused);
+    HandlerManager &m = build();
+    m.setDefault(target());
+    ASSERT_TRUE(waitUntil([&] { return !m.isChanging(); }));
+    EXPECT_EQ(m.changeFailure(), QStringLiteral("cannot read"));
+    EXPECT_EQ(m.failedRequestId(), targetId);
+    EXPECT_FALSE(m.changeTimedOut());
+
+    // A request for a missing one fails in its own way and clears the reason.
+    m.setDefault(env.entry(QStringLiteral("missing.desktop"), QStringLiteral("Missing")));
+    EXPECT_TRUE(m.changeFailure().isEmpty());
+    EXPECT_TRUE(m.changeTimedOut());
+    EXPECT_EQ(m.failedRequestId(), QStringLiteral("missing.desktop"));
 }
 
 TEST_P(SetDefaultTest, ANotInstalledRequestEndsTheOneStillPolling)

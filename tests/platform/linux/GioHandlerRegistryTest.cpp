@@ -1,5 +1,8 @@
 #include "platform/linux/GioHandlerRegistry.h"
 
+#include "platform/DisplayName.h"
+
+#include "FakeConsole.h"
 #include "FixtureHome.h"
 
 #include <QDir>
@@ -11,6 +14,8 @@
 #include <set>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace kestrune;
 using kestrune::test::FixtureApp;
@@ -152,6 +157,44 @@ TEST_F(GioHandlerRegistryTest, LooksUpApplicationsById)
     }
 }
 
+// A Name is outside input: it reaches the alert, the panel, the tabs and the
+// log only as a display name.
+TEST_F(GioHandlerRegistryTest, NamesFromDesktopEntriesAreDisplayNames)
+{
+    const struct
+    {
+        const char *id;
+        QString name;
+        QByteArray nameBytes;
+        QString shown;
+    } cases[] = {
+        {"rlo.desktop", QStringLiteral("\u202eresworB"), {}, QStringLiteral("resworB")},
+        // The desktop-entry escape \n is a real line break in the value.
+        {"forged.desktop", QStringLiteral("Mail\\nKeep Evil?"), {}, QStringLiteral("Mail Keep Evil?")},
+        {"huge.desktop",
+         QString(100 * 1024, QLatin1Char('w')),
+         {},
+         QString(kMaxDisplayNameLength - 1, QLatin1Char('w')) + QStringLiteral("…")},
+        // Not UTF-8: shown by its ID, as an entry without a Name.
+        {"latin1.desktop", {}, QByteArray("Caf\xe9 Mail"), QString()},
+    };
+    for (const auto &c : cases) {
+        FixtureApp app{QString::fromLatin1(c.id), c.name, FixtureHome::schemeTypes({"https"})};
+        app.nameBytes = c.nameBytes;
+        ASSERT_TRUE(home.install(app)) << c.id;
+    }
+    const QList<InstalledApplication> listed = registry.applicationsForScheme(QStringLiteral("https"));
+    for (const auto &c : cases) {
+        const auto app = registry.application(QString::fromLatin1(c.id));
+        ASSERT_TRUE(app.has_value()) << c.id;
+        EXPECT_EQ(app->name.toStdString(), c.shown.toStdString()) << c.id;
+        for (const InstalledApplication &a : listed) {
+            if (a.id == QLatin1String(c.id))
+                EXPECT_EQ(a.name.toStdString(), c.shown.toStdString()) << c.id;
+        }
+    }
+}
+
 TEST_F(GioHandlerRegistryTest, DefaultFollowsMimeAppsList)
 {
     EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
@@ -275,6 +318,89 @@ TEST_F(GioHandlerRegistryTest, ReportsAFailedWriteAsAFailure)
     EXPECT_FALSE(status.message.isEmpty());
     EXPECT_TRUE(QFileInfo(home.mimeAppsListPath()).isDir());
     EXPECT_NE(defaultId(QStringLiteral("https")), kBeta.toStdString());
+}
+
+// GIO starts from an empty file when it cannot read the one it rewrites: the
+// user's other associations were all gone after one set.
+TEST_F(GioHandlerRegistryTest, AMimeAppsListThatCannotBeReadIsNeverWrittenOver)
+{
+    const QString others = QStringLiteral("[Default Applications]\n"
+                                          "x-scheme-handler/mailto=post-office.desktop;\n"
+                                          "application/pdf=reader.desktop;\n"
+                                          "image/png=viewer.desktop;\n"
+                                          "text/plain=notes.desktop;\n");
+    const struct
+    {
+        const char *name;
+        QString contents;
+        QString reasonPart;
+    } cases[] = {
+        {"a line without =", others + QStringLiteral("stray line\n"), QStringLiteral("stray line")},
+        {"a bad group header", QStringLiteral("[Default Applications\n") + others.mid(23), QString()},
+        {"a line before any group", QStringLiteral("x=y\n") + others, QString()},
+    };
+    const QString path = home.mimeAppsListPath();
+    for (const auto &c : cases) {
+        ASSERT_TRUE(home.writeMimeAppsList(c.contents)) << c.name;
+        const QByteArray before = home.readMimeAppsList().toUtf8();
+        const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+        EXPECT_EQ(status.code, GioHandlerRegistry::Unreadable) << c.name;
+        EXPECT_TRUE(status.refused) << c.name;
+        const QString message = status.message;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("mimeapps.list cannot be read: ") + path + QStringLiteral(": ")))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("; not changed"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reasonPart)) << message.toStdString();
+        EXPECT_EQ(home.readMimeAppsList().toUtf8(), before) << c.name;
+    }
+
+    // Mode 000: only a user other than root is kept out.
+    ASSERT_TRUE(home.writeMimeAppsList(others));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (::geteuid() != 0) {
+        const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+        EXPECT_EQ(status.code, GioHandlerRegistry::Unreadable);
+        EXPECT_TRUE(status.message.contains(QStringLiteral("Permission denied"))) << status.message.toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    // Once it reads again, the set goes ahead and keeps the rest.
+    ASSERT_EQ(registry.setDefaultForScheme(kBeta, QStringLiteral("https")).code, 0);
+    EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("application/pdf")),
+              QStringList{QStringLiteral("reader.desktop")});
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+}
+
+// GIO answers from the system's files when the user's cannot be parsed, so
+// the default it names is one nobody chose.
+TEST(GioHandlerRegistryFaultTest, AnUnparseableUserMimeAppsListIsAFaultSaidOnce)
+{
+    FixtureHome home;
+    ASSERT_TRUE(home.ok()) << home.error().toStdString();
+    test::FakeConsole console;
+    GioHandlerRegistry registry(GioHandlerRegistry::kSettleTimeout, &console);
+    ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta), Where::System));
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    EXPECT_TRUE(registry.defaultsFault().isEmpty());
+    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kAlpha);
+
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha) + QStringLiteral("stray\n")));
+    for (int read = 0; read < 3; ++read) {
+        const QString fault = registry.defaultsFault();
+        EXPECT_TRUE(fault.startsWith(QStringLiteral("mimeapps.list cannot be read: ") + home.mimeAppsListPath()))
+            << fault.toStdString();
+        // What GIO answers now comes from the system's file.
+        EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kBeta);
+    }
+    EXPECT_EQ(console.startingWith(QStringLiteral("⚠️ mimeapps.list cannot be read: ")).size(), 1)
+        << console.lines.join(u'\n').toStdString();
+
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    EXPECT_TRUE(registry.defaultsFault().isEmpty());
+    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kAlpha);
+    EXPECT_EQ(console.lines.size(), 1);
 }
 
 TEST_F(GioHandlerRegistryTest, SetsTheDefaultFromAWorkerThread)

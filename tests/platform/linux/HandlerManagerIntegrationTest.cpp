@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,18 @@ protected:
         if (GetParam().browser)
             return std::make_unique<BrowserManager>(deps);
         return std::make_unique<EmailClientManager>(deps);
+    }
+
+    // A user protecting the first application, checked every minute.
+    void protectFirstEveryMinute()
+    {
+        const HandlerManagerConfig cfg = config();
+        HandlerEntry target;
+        target.name = GetParam().firstName;
+        target.bundleIdentifier = GetParam().first;
+        settings.preset(cfg.keys.monitoringEnabled.key, true);
+        settings.preset(cfg.keys.checkInterval.key, QStringLiteral("1min"));
+        settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
     }
 
     bool waitForPoll(int polls = 1)
@@ -210,13 +223,7 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
 TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
 {
     const Kind &k = GetParam();
-    const HandlerManagerConfig cfg = config();
-    HandlerEntry target;
-    target.name = k.firstName;
-    target.bundleIdentifier = k.first;
-    settings.preset(cfg.keys.monitoringEnabled.key, true);
-    settings.preset(cfg.keys.checkInterval.key, QStringLiteral("1min"));
-    settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
+    protectFirstEveryMinute();
 
     MessageBoxAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);
@@ -254,6 +261,76 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first)
             << s.toStdString();
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
+}
+
+// The user's other associations and a stray line GIO cannot parse: a Change
+// Back must leave every byte of it, and say why it did nothing.
+TEST_P(HandlerManagerOnGio, ChangeBackNeverWipesAMimeAppsListThatCannotBeRead)
+{
+    const Kind &k = GetParam();
+    const QString broken = QStringLiteral("[Default Applications]\n"
+                                          "application/pdf=reader.desktop;\n"
+                                          "image/jpeg=viewer.desktop;\n"
+                                          "text/plain=editor.desktop;\n")
+                           + QStringLiteral("x-scheme-handler/") + k.schemes.first() + QLatin1Char('=') + k.first
+                           + QStringLiteral(";\nthis line has no equals sign\n");
+    ASSERT_TRUE(home.writeMimeAppsList(broken));
+    const QByteArray before = home.readMimeAppsList().toUtf8();
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    QSignalSpy failures(m.get(), &HandlerManager::changeFailureChanged);
+
+    HandlerEntry second;
+    second.name = k.secondName;
+    second.bundleIdentifier = k.second;
+    m->setDefault(second);
+    ASSERT_TRUE(waitUntil([&] { return !m->isChanging(); }));
+
+    EXPECT_EQ(home.readMimeAppsList().toUtf8(), before);
+    const QString expected = QStringLiteral("mimeapps.list cannot be read: ") + home.mimeAppsListPath();
+    EXPECT_TRUE(m->changeFailure().startsWith(expected)) << m->changeFailure().toStdString();
+    EXPECT_TRUE(m->changeFailure().endsWith(QStringLiteral("; not changed")));
+    EXPECT_EQ(console.lines.count(m->changeFailure()), 1) << console.lines.join(u'\n').toStdString();
+    EXPECT_EQ(failures.count(), 1);
+    // Nothing was written, so there is nothing to wait for.
+    EXPECT_FALSE(console.lines.contains(config().lines.pollStart));
+    EXPECT_FALSE(m->changeTimedOut());
+    EXPECT_EQ(m->changeCount(), 0);
+
+    // The next request clears the reason and, with the file mended, goes ahead.
+    ASSERT_TRUE(
+        home.writeMimeAppsList(QString::fromUtf8(before).remove(QStringLiteral("this line has no equals sign\n"))));
+    m->setDefault(second);
+    EXPECT_TRUE(m->changeFailure().isEmpty());
+    ASSERT_TRUE(waitForPoll());
+    clock.advance(1s);
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.second);
+    EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("application/pdf")),
+              QStringList{QStringLiteral("reader.desktop")});
+}
+
+// While the user's file cannot be parsed GIO answers from the system's
+// files: that default is one nobody chose and must not be alerted.
+TEST_P(HandlerManagerOnGio, ADefaultThatRestsOnAnUnreadableFileIsNotRecorded)
+{
+    const Kind &k = GetParam();
+    protectFirstEveryMinute();
+    QString system = QStringLiteral("[Default Applications]\n");
+    for (const QString &s : k.schemes)
+        system += QStringLiteral("x-scheme-handler/") + s + QLatin1Char('=') + k.second + QStringLiteral(";\n");
+    ASSERT_TRUE(home.writeMimeAppsList(system, FixtureHome::Where::System));
+
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    clock.advance(0ms);
+    ASSERT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+
+    ASSERT_TRUE(home.writeMimeAppsList(home.readMimeAppsList() + QStringLiteral("stray\n")));
+    clock.advance(60s);
+    clock.advance(60s);
+    EXPECT_EQ(m->changeCount(), 0);
+    EXPECT_TRUE(log.getAllLogs().isEmpty());
+    EXPECT_TRUE(alerts.shown.isEmpty());
 }
 
 TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)

@@ -372,6 +372,10 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
         wrapping(styled(keyed(HandlerTabText::SetFailed, m_selectionColumn), TextStyle::Caption, ThemeColor::Red));
     m_setFailed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     selection->addWidget(m_setFailed);
+    // The system's own words for a refused write (an unreadable file, say).
+    m_setFailedReason = wrapping(styled(new PlainLabel(m_selectionColumn), TextStyle::Caption, ThemeColor::Secondary));
+    m_setFailedReason->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    selection->addWidget(m_setFailedReason);
     content->addWidget(m_selectionColumn);
 
     content->addWidget(
@@ -613,9 +617,12 @@ void HandlerTab::updateSelectionStatus()
     m_alreadyRow->setVisible(already);
     m_waitingRow->setVisible(waiting);
     m_setNowRow->setVisible(setNow);
-    // A failure is told beside the button for the handler it was about.
-    m_setFailed->setVisible(setNow && m_selection && m_manager.changeTimedOut()
-                            && m_manager.timedOutRequestId() == m_selection->bundleIdentifier);
+    // A failure is told under the button, for the handler it was about.
+    const bool failed = setNow && m_selection && (m_manager.changeTimedOut() || !m_manager.changeFailure().isEmpty())
+                        && m_manager.failedRequestId() == m_selection->bundleIdentifier;
+    m_setFailed->setVisible(failed);
+    m_setFailedReason->setText(failed ? m_manager.changeFailure() : QString());
+    m_setFailedReason->setVisible(failed && !m_manager.changeFailure().isEmpty());
 
     // Keyboard users stay on the button that took the place of the one they pressed.
     if (buttonHadFocus && m_selectionColumn->isVisible()) {

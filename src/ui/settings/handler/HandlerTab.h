@@ -135,6 +135,7 @@ public:
     QWidget *alreadyDefaultRow() const { return m_alreadyRow; }
     QWidget *waitingRow() const { return m_waitingRow; }
     PlainLabel *setFailedLabel() const { return m_setFailed; }
+    PlainLabel *setFailedReasonLabel() const { return m_setFailedReason; }
     BusyIndicator *busyIndicator() const { return m_busy; }
     PlainLabel *changeCountLabel() const { return m_changeCount; }
     QWidget *lastChangeRow() const { return m_lastChangeRow; }
@@ -201,6 +202,7 @@ private:
     TintedButton *m_stopButton = nullptr;
     QWidget *m_setNowRow = nullptr;
     PlainLabel *m_setFailed = nullptr;
+    PlainLabel *m_setFailedReason = nullptr;
     TintedButton *m_setNowButton = nullptr;
 
     PlainLabel *m_changeCount = nullptr;

@@ -72,6 +72,23 @@ const std::vector<LookState> &states()
                                e.cfg.encodeRecord(e.entry(QStringLiteral("beta.desktop"), QStringLiteral("Beta"))));
          },
          [](TabEnv &e) { ASSERT_TRUE(e.tab->alreadyDefaultRow()->isVisibleTo(e.tab)); }},
+        {"a refused write with the system's reason",
+         [](TabEnv &e) {
+             withHandlers(e);
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(kInstalled, QStringLiteral("Alpha Kiwi Browser"))));
+             RegistryStatus refused{1, QStringLiteral("mimeapps.list cannot be read: "
+                                                      "/home/someone/.config/mimeapps.list: Key file contains "
+                                                      "line “this line has no equals sign” which is not a "
+                                                      "key-value pair, group, or comment; not changed")};
+             refused.refused = true;
+             e.registry.setStatus(refused);
+         },
+         [](TabEnv &e) {
+             e.tab->setNowButton()->click();
+             ASSERT_TRUE(waitUntil([&] { return !e.manager->isChanging(); }));
+             ASSERT_TRUE(e.tab->setFailedReasonLabel()->isVisibleTo(e.tab));
+         }},
         {"nothing installed, no target", [](TabEnv &) {},
          [](TabEnv &e) {
              ASSERT_TRUE(e.tab->noHandlersLabel()->isVisibleTo(e.tab));

@@ -391,6 +391,30 @@ TEST_P(HandlerTabTest, StopEndsTheWaitAndARunOutRequestSaysSo)
     EXPECT_FALSE(tab.setFailedLabel()->isVisibleTo(&tab));
 }
 
+TEST_P(HandlerTabTest, ARefusedWriteSaysSoAtOnceWithTheSystemsReason)
+{
+    Desk d(twin());
+    d.storeTarget(kBeta, kBetaName);
+    RegistryStatus refused{1,
+                           QStringLiteral("mimeapps.list cannot be read: /home/x/.config/mimeapps.list; not changed")};
+    refused.refused = true;
+    d.registry.setStatus(refused);
+    HandlerTab &tab = d.show();
+    tab.setNowButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !d.manager->isChanging(); }));
+    EXPECT_EQ(d.status(), QStringLiteral("set now"));
+    EXPECT_TRUE(tab.setFailedLabel()->isVisibleTo(&tab));
+    ASSERT_TRUE(tab.setFailedReasonLabel()->isVisibleTo(&tab));
+    EXPECT_EQ(tab.setFailedReasonLabel()->text(), refused.message);
+    EXPECT_EQ(tab.setFailedReasonLabel()->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(d.console.contains(d.twin.pollStartLine()));
+
+    // Another choice is not what failed.
+    d.chooseTarget(kAlphaName);
+    EXPECT_FALSE(tab.setFailedLabel()->isVisibleTo(&tab));
+    EXPECT_FALSE(tab.setFailedReasonLabel()->isVisibleTo(&tab));
+}
+
 // -------------------------------------------------------------- refresh
 
 TEST_P(HandlerTabTest, RefreshRescansThenAlertsWithTheCountItFound)

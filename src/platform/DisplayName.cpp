@@ -1,0 +1,67 @@
+#include "platform/DisplayName.h"
+
+#include <QList>
+#include <QTextBoundaryFinder>
+
+namespace kestrune {
+
+namespace {
+
+bool isLineBreak(char32_t c)
+{
+    return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Marks that reorder the text around them: a name holding one could draw
+// the sentence it is put in backwards.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
+} // namespace
+
+QString displayName(const QString &outsideName)
+{
+    QString clean;
+    clean.reserve(std::min(outsideName.size(), kMaxDisplayNameLength * 2 + 2));
+    const QList<uint> codePoints = outsideName.toUcs4();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints.at(i);
+        if (isLineBreak(c)) {
+            // CR LF is one break.
+            if (c == U'\r' && i + 1 < codePoints.size() && codePoints.at(i + 1) == U'\n')
+                ++i;
+            clean.append(QLatin1Char(' '));
+        } else if (isControl(c) || isBidiControl(c)) {
+            continue;
+        } else {
+            clean.append(QString::fromUcs4(&c, 1));
+        }
+        // Enough is kept to know whether a cut is needed; the rest of a huge
+        // name is never copied.
+        if (++count > kMaxDisplayNameLength)
+            break;
+    }
+    if (count <= kMaxDisplayNameLength)
+        return clean;
+
+    // Cut at the last boundary between user-perceived characters that leaves
+    // room for the ellipsis, so that no emoji or accent is split.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, clean);
+    qsizetype cut = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at != -1; at = graphemes.toNextBoundary()) {
+        if (QStringView(clean).left(at).toUcs4().size() > kMaxDisplayNameLength - 1)
+            break;
+        cut = at;
+    }
+    return clean.left(cut) + QStringLiteral("…");
+}
+
+} // namespace kestrune

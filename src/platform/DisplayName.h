@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrune {
+
+// The longest display name, in code points, the ellipsis included.
+inline constexpr qsizetype kMaxDisplayNameLength = 128;
+
+// A name from outside (a desktop entry's Name) as Kestrune shows it in the
+// alert, the panel, the tabs and the log: control characters and
+// bidirectional controls removed, line breaks turned into spaces, at most
+// kMaxDisplayNameLength code points, cut between two user-perceived
+// characters and ending in "…" when cut.
+QString displayName(const QString &outsideName);
+
+} // namespace kestrune
