@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Ihr Standardbrowser wurde zu %@ geändert. Möchten Sie wieder zu %@ wechseln?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Farbiges Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune sorgt dafür, dass Ihr Standardbrowser und Ihr Standard-E-Mail-Programm so bleiben, wie Sie sie gewählt haben.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Schützt Ihren Standardbrowser und Ihr Standard-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Warnt Sie, wenn ein anderes Programm sie ändert</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Prüft regelmäßig sowie beim Aufwachen, Entsperren und Anmelden</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Stellt Ihre Wahl mit einem Klick wieder her</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Zählt und protokolliert jede Änderung</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>„Beim Anmelden starten“ konnte nicht geändert werden. Der Schalter zeigt, was der Desktop tun wird.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>interval_daily</source>

@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Your default browser was changed to %@. Do you want to change it back to %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Colored tray icon</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune keeps your default web browser and email client the way you chose them.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Protects your default browser and email client</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Alerts you when another program changes them</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Checks on a timer and when you wake, unlock or log in</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Sets your choice back with one click</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Counts and logs every change</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Launch at login</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>Launch at login could not be changed. The switch shows what the desktop will do.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>interval_daily</source>

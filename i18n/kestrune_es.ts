@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Versión %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Tu navegador predeterminado se cambió a %@. ¿Quieres volver a %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Icono de la bandeja en color</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune mantiene tu navegador web y tu cliente de correo predeterminados tal como los elegiste.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Protege tu navegador y tu cliente de correo predeterminados</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Te avisa cuando otro programa los cambia</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Comprueba periódicamente y al reactivar, desbloquear o iniciar sesión</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Restaura tu elección con un solo clic</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Cuenta y registra cada cambio</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>No se pudo cambiar «Abrir al iniciar sesión». El interruptor muestra lo que hará el escritorio.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>interval_daily</source>

@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Votre navigateur par défaut a été remplacé par %@. Voulez-vous revenir à %@ ?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Icône colorée dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune garde votre navigateur web et votre client de messagerie par défaut tels que vous les avez choisis.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Protège votre navigateur et votre client de messagerie par défaut</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Vous alerte lorsqu’un autre programme les modifie</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Vérifie régulièrement, ainsi qu’au réveil, au déverrouillage et à la connexion</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Rétablit votre choix en un clic</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Compte et consigne chaque changement</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>Impossible de modifier « Lancer à l’ouverture de session ». L’interrupteur indique ce que fera le bureau.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>interval_daily</source>

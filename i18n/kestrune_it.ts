@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Versione %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Il tuo browser predefinito è stato cambiato in %@. Vuoi tornare a %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Icona colorata nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune mantiene il browser web e il client di posta predefiniti esattamente come li hai scelti.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Protegge il browser e il client di posta predefiniti</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Ti avvisa quando un altro programma li modifica</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Controlla a intervalli regolari e al risveglio, allo sblocco e all’accesso</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Ripristina la tua scelta con un clic</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Conta e registra ogni modifica</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Funzionalità</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>Non è stato possibile modificare «Avvia all’accesso». L’interruttore mostra ciò che farà il desktop.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>interval_daily</source>

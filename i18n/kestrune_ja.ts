@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>バージョン %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>デフォルトのブラウザが %@ に変更されました。%@ に戻しますか？</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>カラーのトレイアイコン</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune は、既定の Web ブラウザとメールクライアントをあなたが選んだとおりに保ちます。</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>既定のブラウザとメールクライアントを保護します</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>ほかのプログラムが変更したときにお知らせします</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>定期的に、またスリープ解除・ロック解除・ログイン時に確認します</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>ワンクリックで選択を元に戻します</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>すべての変更を数えて記録します</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>「ログイン時に起動」を変更できませんでした。スイッチはデスクトップの実際の設定を示しています。</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>interval_daily</source>

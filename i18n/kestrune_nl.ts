@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Versie %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Je standaardbrowser is gewijzigd in %@. Wil je terug naar %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Gekleurd pictogram in het systeemvak</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune houdt je standaardwebbrowser en standaard-e-mailprogramma zoals je ze hebt gekozen.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Beschermt je standaardbrowser en standaard-e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Waarschuwt je wanneer een ander programma ze wijzigt</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Controleert regelmatig en bij ontwaken, ontgrendelen en inloggen</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Zet je keuze met één klik terug</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Telt en registreert elke wijziging</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Functies</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Starten bij inloggen</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>‘Starten bij inloggen’ kon niet worden gewijzigd. De schakelaar toont wat het bureaublad zal doen.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>interval_daily</source>

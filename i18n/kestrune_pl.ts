@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Wersja %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Twoja domyślna przeglądarka została zmieniona na %@. Czy chcesz wrócić do %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Systemowy</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Kolorowa ikona w zasobniku</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune dba o to, by domyślna przeglądarka internetowa i domyślny klient poczty pozostały takie, jakie wybrałeś.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Chroni domyślną przeglądarkę i domyślnego klienta poczty</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Ostrzega, gdy inny program je zmieni</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Sprawdza regularnie oraz po wybudzeniu, odblokowaniu i zalogowaniu</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Przywraca Twój wybór jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Liczy i zapisuje każdą zmianę</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Funkcje</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>Nie udało się zmienić opcji „Uruchamiaj po zalogowaniu”. Przełącznik pokazuje, co zrobi pulpit.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>interval_daily</source>

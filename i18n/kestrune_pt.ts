@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>Versão %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>Seu navegador padrão foi alterado para %@. Deseja voltar para %@?</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>Ícone colorido na área de notificação</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>O Kestrune mantém o seu navegador e o seu cliente de e-mail predefinidos tal como os escolheu.</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>Protege o seu navegador e o seu cliente de e-mail predefinidos</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>Avisa quando outro programa os altera</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>Verifica periodicamente e ao despertar, desbloquear ou iniciar sessão</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>Repõe a sua escolha com um clique</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>Conta e regista cada alteração</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>Funcionalidades</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>Não foi possível alterar «Abrir ao iniciar sessão». O interruptor mostra o que o ambiente de trabalho vai fazer.</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>interval_daily</source>

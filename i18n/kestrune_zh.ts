@@ -4,6 +4,10 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_version</source>
+        <translation>版本 %@ (%@)</translation>
+    </message>
+    <message>
         <source>alert_browser_changed_message %@ %@</source>
         <translation>您的默认浏览器已被更改为 %@。要改回 %@ 吗？</translation>
     </message>
@@ -302,6 +306,70 @@
     <message>
         <source>feedback_title</source>
         <translation>反馈</translation>
+    </message>
+    <message>
+        <source>general_appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>general_appearance_dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>general_appearance_light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>general_appearance_system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>general_colored_icon</source>
+        <translation>彩色托盘图标</translation>
+    </message>
+    <message>
+        <source>general_description</source>
+        <translation>Kestrune 让您的默认网页浏览器和电子邮件客户端始终保持您的选择。</translation>
+    </message>
+    <message>
+        <source>general_feature_1</source>
+        <translation>保护您的默认浏览器和电子邮件客户端</translation>
+    </message>
+    <message>
+        <source>general_feature_2</source>
+        <translation>当其他程序更改它们时提醒您</translation>
+    </message>
+    <message>
+        <source>general_feature_3</source>
+        <translation>定时检查，并在唤醒、解锁或登录时检查</translation>
+    </message>
+    <message>
+        <source>general_feature_4</source>
+        <translation>一键恢复您的选择</translation>
+    </message>
+    <message>
+        <source>general_feature_5</source>
+        <translation>统计并记录每一次更改</translation>
+    </message>
+    <message>
+        <source>general_features_title</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>general_language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_failed</source>
+        <translation>无法更改“登录时启动”。开关显示的是桌面实际的设置。</translation>
+    </message>
+    <message>
+        <source>general_settings_title</source>
+        <translation>偏好设置</translation>
     </message>
     <message>
         <source>interval_daily</source>

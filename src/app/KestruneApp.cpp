@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "core/Settings.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/ChangeLog.h"
@@ -11,19 +12,25 @@
 #include "core/updates/UpdateManager.h"
 #include "platform/Console.h"
 #include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/DesktopTrayHosts.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
+#include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/XdgAutostart.h"
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
+#include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace kestrune {
 
@@ -79,6 +86,13 @@ bool KestruneApp::start()
     m_delegate =
         std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(), *m_systemEvents);
 
+    m_launchAtLogin = std::make_unique<XdgAutostart>(XdgAutostart::forThisProgram());
+    m_colorScheme = PortalColorScheme::createForDesktop();
+    m_appearance = std::make_unique<AppearanceManager>(*m_colorScheme, m_clock);
+    // The chosen appearance holds from the start, not only once the General
+    // tab has been opened.
+    m_appearance->apply(m_settings.get(settings::appearanceMode));
+
     m_tabSwitcher = std::make_unique<SettingsTabSwitcher>(m_clock);
     m_windows = std::make_unique<WindowController>(language, m_clock, *m_tabSwitcher);
     registerWindows();
@@ -104,6 +118,8 @@ void KestruneApp::registerWindows()
     LanguageManager &language = LanguageManager::shared();
     m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
         auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        // Also what a tab value that names no tab shows.
+        window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
         window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
             return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
         });
@@ -114,6 +130,14 @@ void KestruneApp::registerWindows()
     });
     m_windows->registerWindow(WindowController::kAboutIdentifier,
                               [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+}
+
+QWidget *KestruneApp::makeGeneralTab()
+{
+    return new GeneralSettingsView(
+        GeneralSettingsModel::Dependencies{m_settings, m_console, m_clock, LanguageManager::shared(), *m_browserManager,
+                                           *m_emailClientManager, LogManager::shared(), UpdateManager::shared(),
+                                           *m_launchAtLogin, *m_appearance, QLocale::system().uiLanguages()});
 }
 
 } // namespace kestrune

@@ -4,11 +4,14 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include <memory>
 
 namespace kestrune {
 
 class AppDelegate;
+class AppearanceManager;
 class BrowserManager;
 class Clock;
 class Console;
@@ -16,7 +19,9 @@ class DBusSystemEvents;
 class DesktopTrayHosts;
 class EmailClientManager;
 class GioHandlerRegistry;
+class LaunchAtLogin;
 class MessageBoxAlertPresenter;
+class PortalColorScheme;
 class SettingsStore;
 class SettingsTabSwitcher;
 class SingleInstance;
@@ -50,6 +55,7 @@ public:
 
 private:
     void registerWindows();
+    QWidget *makeGeneralTab();
 
     LaunchOptions m_options;
     SettingsStore &m_settings;
@@ -67,6 +73,9 @@ private:
     std::unique_ptr<BrowserManager> m_browserManager;
     std::unique_ptr<EmailClientManager> m_emailClientManager;
     std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<LaunchAtLogin> m_launchAtLogin;
+    std::unique_ptr<PortalColorScheme> m_colorScheme;
+    std::unique_ptr<AppearanceManager> m_appearance;
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
     std::unique_ptr<WindowController> m_windows;
     std::unique_ptr<DesktopTrayHosts> m_trayHosts;

@@ -5,6 +5,7 @@
 // declarations. The keys and stored forms are what existing settings files
 // hold; they never change.
 
+#include "core/AppearanceMode.h"
 #include "core/handlers/MonitoringPeriods.h"
 #include "core/updates/UpdateCheckInterval.h"
 #include "platform/Setting.h"
@@ -74,6 +75,9 @@ inline const Setting<std::optional<QString>> appLanguage{QStringLiteral("app_lan
 inline const Setting<std::optional<QByteArray>> changeLog{QStringLiteral("KestruneLogs")};
 
 inline const Setting<bool> showColoredMenuBarIcon{QStringLiteral("showColoredMenuBarIcon"), false};
+// Read at start-up and by the General tab; text that names no mode is System.
+inline const CodedSetting<AppearanceMode> appearanceMode{
+    QStringLiteral("appearanceMode"), AppearanceMode::System, appearanceModeFromRaw, toRawValue};
 
 inline const Setting<bool> checkForUpdatesAtStartup{QStringLiteral("checkForUpdatesAtStartup"), true};
 inline const CodedSetting<UpdateCheckInterval> updateCheckInterval{

@@ -41,11 +41,17 @@ WindowController::WindowController(LanguageManager &languageManager, Clock &cloc
     , m_languageManager(languageManager)
     , m_clock(clock)
     , m_tabSwitcher(tabSwitcher)
+    , m_shownLanguage(languageManager.currentLanguage())
 {
     // Each change schedules its own rebuild, by which time the language
-    // manager has loaded the new table.
-    connect(&m_languageManager, &LanguageManager::currentLanguageChanged, this,
-            [this] { m_clock.callLater(kRebuildDelay, this, [this] { rebuildWindows(); }); });
+    // manager has loaded the new table. Choosing the language already shown
+    // rebuilds nothing: the windows would only lose their state.
+    connect(&m_languageManager, &LanguageManager::currentLanguageChanged, this, [this](AppLanguage language) {
+        if (language == m_shownLanguage)
+            return;
+        m_shownLanguage = language;
+        m_clock.callLater(kRebuildDelay, this, [this] { rebuildWindows(); });
+    });
 }
 
 WindowController::~WindowController()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/LanguageManager.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 namespace kestrune {
 
 class Clock;
-class LanguageManager;
 class SettingsTabSwitcher;
 
 // A window whose contents are built from looked-up texts: after a language
@@ -30,7 +30,8 @@ public:
 // "about"): created on first open, brought to the front when opened again,
 // and deleted when the user closes them, so that the next open starts
 // afresh. 0.1 s after each change of the in-app language the open windows
-// rebuild their contents.
+// rebuild their contents; an assignment of the language already in use
+// rebuilds nothing.
 class WindowController : public QObject
 {
     Q_OBJECT
@@ -88,6 +89,8 @@ private:
     LanguageManager &m_languageManager;
     Clock &m_clock;
     SettingsTabSwitcher &m_tabSwitcher;
+    // The language of the last assignment, which the windows show.
+    AppLanguage m_shownLanguage;
     std::vector<Entry> m_entries;
     // Windows in the order they were opened.
     std::vector<QPointer<QWidget>> m_openOrder;

@@ -10,7 +10,9 @@
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
 #include "ui/WindowController.h"
+#include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
@@ -129,6 +131,34 @@ TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLate
 
     LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
     e.clock.advance(100ms);
+}
+
+TEST(KestruneAppTest, TheStoredAppearanceHoldsFromTheStart)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    e.settings.preset(QStringLiteral("appearanceMode"), QStringLiteral("dark"));
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    e.clock.advance(0ms);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), AppearanceManager::darkPalette().color(QPalette::Window))
+        << "dark before the settings window was ever opened";
+}
+
+TEST(KestruneAppTest, TheGeneralTabIsShownAlsoForATabValueThatNamesNone)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    auto *settings =
+        qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
+    settings->setSelectedTab(QStringLiteral("log"));
+    EXPECT_EQ(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
+    settings->setSelectedTab(QStringLiteral("no-such-tab"));
+    EXPECT_NE(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
 }
 
 TEST(KestruneAppTest, EverySettingsWindowShowsTheTwoHandlerTabsOnTheApplicationsManagers)

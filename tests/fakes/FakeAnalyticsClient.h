@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrune::test {
 
 // Records every event in order instead of sending it.
@@ -25,6 +27,8 @@ public:
     void record(const QString &event, const QVariantMap &properties) override
     {
         events.append(Event{event, properties});
+        if (onRecord)
+            onRecord(events.constLast());
     }
     QString name() const override { return QStringLiteral("FakeAnalytics"); }
 
@@ -46,6 +50,8 @@ public:
     void clear() { events.clear(); }
 
     QList<Event> events;
+    // Told of every event as it is recorded (for traces across fakes).
+    std::function<void(const Event &)> onRecord;
     int startCount = 0;
     QString startedWithKey;
 };

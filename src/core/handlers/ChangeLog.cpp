@@ -181,13 +181,26 @@ void LogManager::clearAllLogs()
     m_console.printLine(QStringLiteral("🗑️ All logs cleared"));
 }
 
+QString LogManager::unreadableBackupKey(int n)
+{
+    return n <= 1 ? unreadableBackupKey() : unreadableBackupKey() + QString::number(n);
+}
+
+void LogManager::removeUnreadableBackups()
+{
+    // The copies are kept under consecutive numbers (the first free one is
+    // taken), so the first missing number ends the run.
+    for (int n = 1; m_settings.contains(unreadableBackupKey(n)); ++n)
+        m_settings.remove(unreadableBackupKey(n));
+}
+
 void LogManager::keepUnreadableValue(const QVariant &stored)
 {
     // Every distinct unreadable value gets a key of its own: the first under
     // the plain backup key, later ones under numbered keys. Nothing is ever
     // overwritten, and the same bytes are not kept twice.
     for (int n = 1;; ++n) {
-        const QString key = n == 1 ? unreadableBackupKey() : unreadableBackupKey() + QString::number(n);
+        const QString key = unreadableBackupKey(n);
         if (!m_settings.contains(key)) {
             m_settings.setValue(key, stored);
             m_console.printLine(QStringLiteral("⚠️ The stored change log could not be read; it was kept under ")

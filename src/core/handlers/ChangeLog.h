@@ -45,12 +45,16 @@ public:
     void logEmailChange(const QString &from, const QString &to);
     QList<ChangeLogEntry> getAllLogs() const;
     void clearAllLogs();
+    // Removes every kept copy of an unreadable log (the backup keys below).
+    void removeUnreadableBackups();
 
     static constexpr int maxLogs = 1000;
     static QString logsKey();
     // Where a stored log that could not be read is kept before the next
     // addition replaces it; further ones get "2", "3", ... appended.
     static QString unreadableBackupKey();
+    // The n-th of those keys, counting from 1 (the plain key).
+    static QString unreadableBackupKey(int n);
 
 private:
     void addLog(const ChangeLogEntry &entry);

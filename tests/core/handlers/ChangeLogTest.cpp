@@ -246,6 +246,22 @@ TEST(ChangeLog, UnreadableValueIsKeptBeforeTheFirstOverwrite)
     EXPECT_EQ(f.log.getAllLogs().size(), 1);
 }
 
+TEST(ChangeLog, RemovingTheBackupsTakesEveryKeptCopyAndNothingElse)
+{
+    Fixture f;
+    for (int n = 1; n <= 3; ++n)
+        f.settings.preset(LogManager::unreadableBackupKey(n), QByteArray("copy ") + QByteArray::number(n));
+    f.settings.preset(LogManager::logsKey(), QByteArrayLiteral("[]"));
+    f.settings.preset(QStringLiteral("KestruneLogsUnreadableBackupX"), 1);
+    ASSERT_EQ(LogManager::unreadableBackupKey(2), LogManager::unreadableBackupKey() + QStringLiteral("2"));
+
+    f.log.removeUnreadableBackups();
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_FALSE(f.settings.contains(LogManager::unreadableBackupKey(n))) << n;
+    EXPECT_TRUE(f.settings.contains(LogManager::logsKey())) << "the log itself is clearAllLogs()'s";
+    EXPECT_TRUE(f.settings.contains(QStringLiteral("KestruneLogsUnreadableBackupX")));
+}
+
 TEST(ChangeLog, ClearPrintsItsLineAlsoWhenEmpty)
 {
     Fixture f;

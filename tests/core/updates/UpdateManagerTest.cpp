@@ -6,6 +6,7 @@
 #include "FakeConsole.h"
 #include "FakeFeedTransport.h"
 #include "FakeSettingsStore.h"
+#include "FakeUpdateCollaborators.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -25,35 +26,6 @@ using namespace kestrune::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-class FakeBrewProbe final : public BrewInstallProbe
-{
-public:
-    QString resolvedExecutablePath() const override { return executable; }
-    bool exists(const QString &path) const override
-    {
-        probed.append(path);
-        return present.contains(path);
-    }
-
-    QString executable = QStringLiteral("/usr/bin/kestrune");
-    QSet<QString> present;
-    mutable QStringList probed;
-};
-
-class FakeUpdaterController final : public UpdaterController
-{
-public:
-    explicit FakeUpdaterController(QStringList &log)
-        : m_log(log)
-    {
-    }
-    void startUpdater() override { m_log.append(QStringLiteral("start")); }
-    void checkForUpdates() override { m_log.append(QStringLiteral("check")); }
-
-private:
-    QStringList &m_log;
-};
 
 const QString kUntil = QStringLiteral("updateSnoozeUntil");
 const QString kVersion = QStringLiteral("updateSnoozeVersion");

@@ -395,6 +395,30 @@ TEST_F(SettingsWindowTest, ALanguageChangeRebuildsTheOpenWindowsATenthOfASecondL
               tableText(QStringLiteral("it"), QStringLiteral("tab_email")));
 }
 
+TEST_F(SettingsWindowTest, ChoosingTheLanguageInUseRebuildsNothing)
+{
+    SettingsWindow *w = openSettings();
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    QPointer<QWidget> content = w->currentContent();
+    QSignalSpy refreshes(&controller, &WindowController::languageRefresh);
+
+    language.setCurrentLanguage(language.currentLanguage());
+    clock.advance(1s);
+    runDeferredDeletes();
+    EXPECT_EQ(refreshes.count(), 0);
+    EXPECT_EQ(w->currentContent(), content.data()) << "the shown tab keeps its state";
+    expectShowing(*w, SettingsTab::Log, {QStringLiteral("log")});
+
+    // There and back within the delay: both are changes.
+    language.setCurrentLanguage(AppLanguage::German);
+    language.setCurrentLanguage(AppLanguage::English);
+    clock.advance(100ms);
+    EXPECT_EQ(refreshes.count(), 2);
+    language.setCurrentLanguage(AppLanguage::English);
+    clock.advance(100ms);
+    EXPECT_EQ(refreshes.count(), 2);
+}
+
 TEST_F(SettingsWindowTest, TheSettingsWindowIsFoundByAnIdentifierThatContainsSettings)
 {
     controller.registerWindow(QStringLiteral("advanced-settings-sheet"), [] { return new QWidget; });

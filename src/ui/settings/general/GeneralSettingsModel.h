@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/AppearanceMode.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/updates/UpdateCheckInterval.h"
+#include "core/updates/UpdateFeedClient.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrune {
+
+class AppearanceManager;
+class BrowserManager;
+class Clock;
+class Console;
+class EmailClientManager;
+class LaunchAtLogin;
+class LogManager;
+class SettingsStore;
+class UpdateManager;
+
+// The values behind the General tab and what happens when they change. The
+// tab's widgets only show these values and forward the user's actions here.
+//
+// A value's change handler (its analytics report) runs after every change of
+// the value, whoever made it (the user, a reset, another writer of the
+// settings), on the next turn of the event loop, and never for the value the
+// model started with or for a write that left it as it was. One model lives
+// as long as one showing of the tab. Main thread only.
+class GeneralSettingsModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dependencies
+    {
+        SettingsStore &settings;
+        Console &console;
+        Clock &clock;
+        LanguageManager &language;
+        BrowserManager &browser;
+        EmailClientManager &email;
+        LogManager &log;
+        UpdateManager &updates;
+        LaunchAtLogin &launchAtLogin;
+        AppearanceManager &appearance;
+        // The system's preferred languages, most preferred first (BCP 47).
+        QStringList preferredLanguages;
+    };
+
+    static constexpr std::chrono::milliseconds kUpdaterBusyTime{2000};
+
+    explicit GeneralSettingsModel(const Dependencies &deps, QObject *parent = nullptr);
+    ~GeneralSettingsModel() override;
+
+    // The tab came on screen: reads launch at login (its starting value, no
+    // change), puts the stored appearance into effect and reports the screen.
+    void appeared();
+
+    // --- Preferences
+    AppearanceMode appearanceMode() const;
+    // The user picked a mode: stored, put into effect, reported.
+    void chooseAppearance(AppearanceMode mode);
+    AppLanguage language() const;
+    void chooseLanguage(AppLanguage language);
+    bool coloredIcon() const;
+    void setColoredIcon(bool on);
+    // What the desktop reported when last asked.
+    bool launchAtLogin() const { return m_launchAtLogin; }
+    // Registers or unregisters at once; reported only when it took effect.
+    void setLaunchAtLogin(bool on);
+
+    // --- Updates
+    bool checkForUpdatesAtStartup() const;
+    void setCheckForUpdatesAtStartup(bool on);
+    // Nothing when the stored text names no interval.
+    std::optional<UpdateCheckInterval> updateCheckInterval() const;
+    void setUpdateCheckInterval(UpdateCheckInterval interval);
+
+    bool isCheckingForUpdates() const { return m_checking; }
+    // The manual check: a Homebrew copy checks the feed and answers through
+    // the signals below; any other hands the check to the updater, which
+    // shows its own result, and is busy for 2 s.
+    void checkForUpdates();
+
+    // --- Reset and maintenance, each with its report.
+    void resetAllSettings();
+    void resetAllCounters();
+    void resetUpdateReminderSnooze();
+    void deleteAllLogs();
+
+Q_SIGNALS:
+    // After any shown value changed; the views fill their controls anew.
+    void valuesChanged();
+    void checkingChanged(bool checking);
+    // A change of launch at login did not take effect; the value is back to
+    // what the desktop reports.
+    void launchAtLoginFailed();
+    // Answers of the Homebrew road's manual check.
+    void updateFound(const QString &version);
+    void noUpdateFound();
+    void updateCheckFailed(const kestrune::FeedCheckResult &result);
+
+private:
+    struct Watched
+    {
+        bool coloredIcon = false;
+        AppLanguage language = AppLanguage::English;
+        QString updateCheckInterval;
+        bool checkForUpdatesAtStartup = true;
+    };
+    Watched watched() const;
+    QString storedIntervalText() const;
+    void scheduleHandlers();
+    void runHandlers();
+    bool applyLaunchAtLogin(bool on);
+    void setChecking(bool checking);
+    void finishBrewCheck(const FeedCheckResult &result);
+
+    SettingsStore &m_settings;
+    Console &m_console;
+    Clock &m_clock;
+    LanguageManager &m_language;
+    BrowserManager &m_browser;
+    EmailClientManager &m_email;
+    LogManager &m_log;
+    UpdateManager &m_updates;
+    LaunchAtLogin &m_launchAtLoginService;
+    AppearanceManager &m_appearance;
+    QStringList m_preferredLanguages;
+
+    // The values the handlers last ran for (at first: the starting values).
+    Watched m_handled;
+    bool m_handlersPending = false;
+    bool m_launchAtLogin = false;
+    // A reset turned launch at login on; its report follows with the others.
+    bool m_launchAtLoginReportPending = false;
+    bool m_checking = false;
+};
+
+} // namespace kestrune
