@@ -26,6 +26,7 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -126,10 +127,14 @@ void KestruneApp::registerWindows()
         window->setTabContentFactory(SettingsTab::Email, [this, &language] {
             return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
         });
+        window->setTabContentFactory(SettingsTab::Log, [this, &language] {
+            return new LogView(LogManager::shared(), language, m_console, m_clock);
+        });
         return window;
     });
-    m_windows->registerWindow(WindowController::kAboutIdentifier,
-                              [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {
+        return new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); });
+    });
 }
 
 QWidget *KestruneApp::makeGeneralTab()
