@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune mantiene el navegador y el cliente de correo que elijas como predeterminados y te avisa cuando otro programa los cambia.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Apoya el proyecto</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Versión %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -30,6 +54,278 @@
     <message>
         <source>alert_email_changed_title</source>
         <translation>Cliente de correo predeterminado cambiado</translation>
+    </message>
+    <message>
+        <source>browser_already_default</source>
+        <translation>Ya es el navegador predeterminado</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Cambios detectados</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Intervalo de comprobación</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Comprobar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Comprobar al desbloquear la pantalla</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Comprobar al salir del reposo</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Navegador predeterminado</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Activar la supervisión</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Comprobaciones por eventos</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Supervisión</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>No se ha encontrado ningún navegador.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>No se ha detectado ninguno</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Navegadores encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Navegadores actualizados</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Quitar la pausa</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune vigila que este navegador siga siendo el predeterminado y ofrece restablecerlo cuando otro programa lo sustituye.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Navegador que proteger</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Elige un navegador objetivo para activar la supervisión.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>No se ha podido establecer este navegador como predeterminado.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Establecer como predeterminado ahora</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Si conservas un navegador predeterminado cambiado, Kestrune no avisará durante este tiempo.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Duración de la pausa</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Navegador objetivo</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Esperando a que el cambio surta efecto…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Ya es el cliente de correo predeterminado</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Cambios detectados</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Intervalo de comprobación</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Comprobar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Comprobar al desbloquear la pantalla</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Comprobar al salir del reposo</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Cliente de correo predeterminado</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Activar la supervisión</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Comprobaciones por eventos</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Supervisión</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>No se ha encontrado ningún cliente de correo.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>No se ha detectado ninguno</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Clientes de correo encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Clientes de correo actualizados</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Quitar la pausa</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune vigila que este cliente de correo siga siendo el predeterminado y ofrece restablecerlo cuando otro programa lo sustituye.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Cliente de correo que proteger</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Elige un cliente de correo objetivo para activar la supervisión.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>No se ha podido establecer este cliente de correo como predeterminado.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Establecer como predeterminado ahora</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Si conservas un cliente de correo predeterminado cambiado, Kestrune no avisará durante este tiempo.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Duración de la pausa</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Cliente de correo objetivo</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Esperando a que el cambio surta efecto…</translation>
     </message>
     <message>
         <source>feedback_description</source>
@@ -206,6 +502,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Se eliminarán todos los cambios registrados, sea cual sea el filtro. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>¿Borrar todos los registros?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Cuando otro programa cambie tu navegador o cliente de correo predeterminado, el cambio quedará registrado aquí.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>No hay cambios registrados</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>No se pudo guardar el registro: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-registro</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>menu_about</source>

@@ -27,6 +27,8 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/handler/HandlerTab.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -123,12 +125,22 @@ void KestruneApp::registerWindows()
         auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
         // Also what a tab value that names no tab shows.
         window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
+        window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
+            return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
+        });
+        window->setTabContentFactory(SettingsTab::Email, [this, &language] {
+            return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
+        });
+        window->setTabContentFactory(SettingsTab::Log, [this, &language] {
+            return new LogView(LogManager::shared(), language, m_console, m_clock);
+        });
         window->setTabContentFactory(SettingsTab::Feedback,
                                      [this, &language] { return new FeedbackView(language, *m_feedbackSender); });
         return window;
     });
-    m_windows->registerWindow(WindowController::kAboutIdentifier,
-                              [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {
+        return new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); });
+    });
 }
 
 QWidget *KestruneApp::makeGeneralTab()

@@ -7,13 +7,18 @@
 #include "FakeSettingsStore.h"
 #include "FixtureHome.h"
 #include "LogCapture.h"
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
+#include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/handler/HandlerTab.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
 
@@ -21,8 +26,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,54 @@ TEST(KestruneAppTest, TheGeneralTabIsShownAlsoForATabValueThatNamesNone)
     EXPECT_EQ(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
     settings->setSelectedTab(QStringLiteral("no-such-tab"));
     EXPECT_NE(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
+}
+
+TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    WindowController &windows = app.windowController();
+    windows.openSettingsTab(SettingsTab::Log);
+    auto *settings = qobject_cast<SettingsWindow *>(windows.window(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(qobject_cast<LogView *>(settings->currentContent()), nullptr);
+
+    auto *about = qobject_cast<AboutWindow *>(windows.openWindow(WindowController::kAboutIdentifier));
+    ASSERT_NE(about, nullptr);
+    about->row(AboutWindow::Row::Feedback)->click();
+    EXPECT_EQ(windows.window(WindowController::kSettingsIdentifier), settings);
+    EXPECT_EQ(settings->contentTab(), SettingsTab::Feedback);
+    e.clock.advance(1s);
+}
+
+TEST(KestruneAppTest, EverySettingsWindowShowsTheTwoHandlerTabsOnTheApplicationsManagers)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    // A second window after the first was closed (closed windows are deleted).
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto *settings =
+            qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+        ASSERT_NE(settings, nullptr);
+        const std::vector<std::tuple<SettingsTab, HandlerManager *, QString>> tabs = {
+            {SettingsTab::Browser, &app.browserManager(), QStringLiteral("browser_")},
+            {SettingsTab::Email, &app.emailClientManager(), QStringLiteral("email_")},
+        };
+        for (const auto &[tab, manager, prefix] : tabs) {
+            settings->setSelectedTab(toRawValue(tab));
+            auto *content = qobject_cast<HandlerTab *>(settings->currentContent());
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(&content->manager(), manager);
+            EXPECT_EQ(content->config().keyPrefix, prefix);
+        }
+        settings->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(KestruneAppTest, TheFeedbackTabIsTheFormOnTheBuildsSender)
