@@ -7,6 +7,7 @@
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TintedButton.h"
 #include "ui/settings/feedback/MessageEditor.h"
 #include "ui/settings/feedback/MoodButton.h"
 #include "ui/settings/feedback/SoftShadow.h"
@@ -148,7 +149,7 @@ FeedbackView::FeedbackView(LanguageManager &languageManager, FeedbackSender &sen
     connect(m_message->editor(), &MessageEditor::messageChanged, this, &FeedbackView::updateSendButton);
     connect(&m_languageManager, &LanguageManager::changed, this, &FeedbackView::retranslate);
     retranslate();
-    applySendColours();
+    updateSendButton();
 }
 
 FeedbackView::~FeedbackView() = default;
@@ -233,9 +234,8 @@ void FeedbackView::buildSendRow(QVBoxLayout *column)
     line->setContentsMargins(0, 0, 0, 0);
     line->addStretch(1);
 
-    m_send = new QPushButton(row);
+    m_send = new TintedButton(TintedButton::Look::Prominent, row);
     m_send->setObjectName(QStringLiteral("send"));
-    m_send->setAutoDefault(false);
     auto *label = new QHBoxLayout(m_send);
     label->setContentsMargins(20, 11, 20, 11);
     label->setSpacing(8);
@@ -247,6 +247,7 @@ void FeedbackView::buildSendRow(QVBoxLayout *column)
     label->addWidget(m_busy, 0, Qt::AlignVCenter);
     label->addWidget(m_sendLabel, 0, Qt::AlignVCenter);
     line->addWidget(m_send);
+    m_send->installEventFilter(this);
     connect(m_send, &QPushButton::clicked, this, &FeedbackView::sendFeedback);
     addCapped(column, row);
 }
@@ -299,27 +300,12 @@ void FeedbackView::retranslate()
     m_send->setMinimumSize(m_send->layout()->sizeHint());
 }
 
-void FeedbackView::applySendColours()
+bool FeedbackView::eventFilter(QObject *watched, QEvent *event)
 {
-    // Filled with the accent colour, its label white.
-    const QPalette inherited = palette();
-    const QColor fill = theme::color(ThemeColor::Accent, inherited);
-    QPalette p = inherited;
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Button, fill);
-        p.setColor(g, QPalette::ButtonText, QColor(Qt::white));
-    }
-    p.setColor(QPalette::Disabled, QPalette::Button, theme::withOpacity(fill, 0.4));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, theme::withOpacity(QColor(Qt::white), 0.7));
-    m_send->setPalette(p);
-    updateSendButton();
-}
-
-void FeedbackView::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_send)
-        applySendColours();
+    // The button has taken its colours again: its label follows them.
+    if (watched == m_send && event->type() == QEvent::PaletteChange)
+        updateSendButton();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FeedbackView::updateSendButton()

@@ -58,7 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildHeader(QVBoxLayout *column);
@@ -67,7 +67,6 @@ private:
     void buildSendRow(QVBoxLayout *column);
     void retranslate();
     void updateSendButton();
-    void applySendColours();
     void setSending(bool sending);
     void finished(FeedbackSender::Outcome outcome);
     void showAlert(bool success);

@@ -7,6 +7,7 @@
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TintedButton.h"
 #include "ui/settings/feedback/MessageEditor.h"
 #include "ui/settings/feedback/MoodButton.h"
 #include "ui/settings/feedback/TopicChip.h"
@@ -445,6 +446,30 @@ TEST_F(FeedbackViewTest, EveryControlIsReachedByKeyboardAndNamed)
     QAccessibleInterface *chip = QAccessible::queryAccessibleInterface(view->chip(FeedbackTag::Other));
     EXPECT_TRUE(chip->state().checkable);
     EXPECT_TRUE(chip->state().checked);
+}
+
+TEST_F(FeedbackViewTest, TheSendButtonIsFilledAndItsLabelDrawnInTheButtonsTextColour)
+{
+    show();
+    auto *send = qobject_cast<TintedButton *>(view->sendButton());
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->look(), TintedButton::Look::Prominent);
+    auto *label = send->findChild<PlainLabel *>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Send feedback"));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // A white pixel of the label's text on the filled button.
+    const QImage shot = send->grab().toImage();
+    bool white = false;
+    for (int y = 0; y < shot.height() && !white; ++y)
+        for (int x = 0; x < shot.width() && !white; ++x)
+            white = shot.pixelColor(x, y).lightness() > 245;
+    EXPECT_TRUE(white);
+
+    QTest::mouseClick(view->chip(FeedbackTag::Idea), Qt::LeftButton);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText),
+              send->palette().color(QPalette::Disabled, QPalette::ButtonText));
 }
 
 TEST_F(FeedbackViewTest, TextsFollowTheLanguage)
