@@ -4,6 +4,7 @@
 #include "ui/settings/feedback/MoodButton.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -64,6 +65,11 @@ TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
     busEnv.insert(QStringLiteral("GSETTINGS_SCHEMA_DIR"), QStringLiteral("/usr/share/glib-2.0/schemas"));
     Child bus(busEnv);
     ASSERT_TRUE(bus.start(launcher, {QStringLiteral("--launch-immediately")}));
+    // The view asks for the accessibility bus when it starts: only then.
+    QDBusConnection probe = m_bus->connect(QStringLiteral("probe"));
+    ASSERT_TRUE(
+        waitFor([&] { return probe.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value(); }, 30000))
+        << bus.output().toStdString();
 
     QProcessEnvironment childEnv = m_env;
     childEnv.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
@@ -73,7 +79,7 @@ TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
     Child view(childEnv);
     ASSERT_TRUE(
         view.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FeedbackAtSpiChild.*")}));
-    ASSERT_TRUE(view.waitForOutput(QStringLiteral("feedback view shown"))) << view.output().toStdString();
+    ASSERT_TRUE(view.waitForOutput(QStringLiteral("feedback view shown"), 30000)) << view.output().toStdString();
 
     const QStringList expected{
         QStringLiteral("radio button|Very unhappy"), QStringLiteral("radio button|Unhappy"),
@@ -84,13 +90,15 @@ TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
         QStringLiteral("radio button|Other"),        QStringLiteral("push button|Send feedback"),
     };
     QStringList found;
-    const bool complete = waitFor([&] {
-        const auto listed =
-            runTool(m_env, QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral("-c"), QString::fromLatin1(kDump), QStringLiteral("feedback-atspi")});
-        found = listed ? listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
-        return std::all_of(expected.begin(), expected.end(), [&](const QString &e) { return found.contains(e); });
-    });
+    const bool complete = waitFor(
+        [&] {
+            const auto listed =
+                runTool(m_env, QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral("-c"), QString::fromLatin1(kDump), QStringLiteral("feedback-atspi")});
+            found = listed ? listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+            return std::all_of(expected.begin(), expected.end(), [&](const QString &e) { return found.contains(e); });
+        },
+        30000);
     EXPECT_TRUE(complete) << "found:\n"
                           << found.join(QChar(u'\n')).toStdString()
                           << "\naccessibility bus: " << bus.output().toStdString();
