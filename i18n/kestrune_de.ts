@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune hält Ihren gewählten Browser und Ihr E-Mail-Programm als Standard fest und meldet sich, wenn ein anderes Programm sie ändert.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Projekt unterstützen</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Website</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Damit werden alle aufgezeichneten Änderungen entfernt, unabhängig vom Filter. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Alle Protokolle löschen?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Wenn ein anderes Programm Ihren Standardbrowser oder Ihr Standard-E-Mail-Programm ändert, wird die Änderung hier festgehalten.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Keine Änderungen protokolliert</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-Protokoll</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>menu_about</source>

@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune keeps your chosen web browser and email client as the defaults and tells you when another program changes them.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Support the project</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Website</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Never</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>This removes every recorded change, whatever the filter shows. It cannot be undone.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Clear all logs?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>When another program changes your default browser or email client, the change is recorded here.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>No changes logged</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>The log could not be saved: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-Log</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>menu_about</source>

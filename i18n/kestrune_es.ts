@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune mantiene el navegador y el cliente de correo que elijas como predeterminados y te avisa cuando otro programa los cambia.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Apoya el proyecto</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Versión %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Se eliminarán todos los cambios registrados, sea cual sea el filtro. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>¿Borrar todos los registros?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Cuando otro programa cambie tu navegador o cliente de correo predeterminado, el cambio quedará registrado aquí.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>No hay cambios registrados</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>No se pudo guardar el registro: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-registro</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>menu_about</source>

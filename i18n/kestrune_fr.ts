@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune garde par défaut le navigateur et le client de messagerie que vous avez choisis et vous prévient lorsqu'un autre programme les modifie.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Soutenir le projet</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Version %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Toutes les modifications enregistrées seront supprimées, quel que soit le filtre. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Effacer tout le journal ?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Lorsqu'un autre programme modifie votre navigateur ou votre client de messagerie par défaut, la modification est enregistrée ici.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Aucune modification enregistrée</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Le journal n'a pas pu être enregistré : %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-journal</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>menu_about</source>

@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune mantiene come predefiniti il browser e il client di posta che hai scelto e ti avvisa quando un altro programma li modifica.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Sostieni il progetto</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Versione %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Sito web</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Mai</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Verranno rimosse tutte le modifiche registrate, qualunque sia il filtro. L'operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Cancellare tutti i registri?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Quando un altro programma modifica il browser o il client di posta predefinito, la modifica viene registrata qui.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Nessuna modifica registrata</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Impossibile salvare il registro: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-registro</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>menu_about</source>

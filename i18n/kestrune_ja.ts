@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune は選んだブラウザとメールクライアントを既定のまま保ち、他のプログラムが変更したときにお知らせします。</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>プロジェクトを支援</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>バージョン %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>しない</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>フィルターに関係なく、記録されたすべての変更が削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>すべてのログを消去しますか？</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>他のプログラムが既定のブラウザやメールクライアントを変更すると、その変更がここに記録されます。</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>変更の記録はありません</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>ログを保存できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-ログ</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>ブラウザ</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>更新</translation>
     </message>
     <message>
         <source>menu_about</source>

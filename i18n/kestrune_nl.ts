@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune houdt je gekozen browser en e-mailprogramma als standaard en laat het je weten wanneer een ander programma ze wijzigt.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Steun het project</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Versie %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Website</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Hiermee worden alle vastgelegde wijzigingen verwijderd, ongeacht het filter. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Alle logboeken wissen?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Wanneer een ander programma je standaardbrowser of e-mailprogramma wijzigt, wordt de wijziging hier vastgelegd.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Geen wijzigingen vastgelegd</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Het logboek kon niet worden opgeslagen: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-logboek</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>menu_about</source>

@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune utrzymuje wybraną przeglądarkę i klienta poczty jako domyślne i powiadamia, gdy inny program je zmieni.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Wesprzyj projekt</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Wersja %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Strona internetowa</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Spowoduje to usunięcie wszystkich zapisanych zmian, niezależnie od filtra. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Wyczyścić cały dziennik?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Gdy inny program zmieni domyślną przeglądarkę lub domyślnego klienta poczty, zmiana zostanie tu zapisana.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Brak zarejestrowanych zmian</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Nie udało się zapisać dziennika: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-dziennik</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>menu_about</source>

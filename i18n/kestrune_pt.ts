@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>Contato</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>O Kestrune mantém o navegador e o cliente de e-mail que você escolheu como padrão e avisa quando outro programa os altera.</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>Apoie o projeto</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>Versão %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>Site</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>Todas as alterações registradas serão removidas, seja qual for o filtro. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>Limpar todos os registros?</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>Quando outro programa alterar seu navegador ou cliente de e-mail padrão, a alteração fica registrada aqui.</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>Nenhuma alteração registrada</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>Não foi possível salvar o registro: %@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-registro</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>menu_about</source>

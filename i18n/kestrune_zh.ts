@@ -4,8 +4,32 @@
 <context>
     <name>Kestrune</name>
     <message>
+        <source>about_contact</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>about_copyright %lld</source>
+        <translation>© %lld Kestrune</translation>
+    </message>
+    <message>
+        <source>about_description</source>
+        <translation>Kestrune 将您选择的浏览器和电子邮件客户端保持为默认程序，并在其他程序更改它们时提醒您。</translation>
+    </message>
+    <message>
+        <source>about_rights</source>
+        <translation>保留所有权利。</translation>
+    </message>
+    <message>
+        <source>about_support</source>
+        <translation>支持本项目</translation>
+    </message>
+    <message>
         <source>about_version</source>
         <translation>版本 %@ (%@)</translation>
+    </message>
+    <message>
+        <source>about_website</source>
+        <translation>网站</translation>
     </message>
     <message>
         <source>alert_browser_changed_message %@ %@</source>
@@ -214,6 +238,70 @@
     <message>
         <source>interval_none</source>
         <translation>从不</translation>
+    </message>
+    <message>
+        <source>log_clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>log_clear_cancel_button</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_button</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_message</source>
+        <translation>这将删除所有已记录的更改（无论筛选条件如何），且无法撤销。</translation>
+    </message>
+    <message>
+        <source>log_clear_confirm_title</source>
+        <translation>清除所有日志？</translation>
+    </message>
+    <message>
+        <source>log_empty_description</source>
+        <translation>当其他程序更改您的默认浏览器或电子邮件客户端时，更改会记录在这里。</translation>
+    </message>
+    <message>
+        <source>log_empty_title</source>
+        <translation>暂无更改记录</translation>
+    </message>
+    <message>
+        <source>log_export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>log_export_failed_message %@</source>
+        <translation>无法保存日志：%@</translation>
+    </message>
+    <message>
+        <source>log_export_failed_title</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>log_export_filename</source>
+        <translation>Kestrune-日志</translation>
+    </message>
+    <message>
+        <source>log_filter_all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>log_filter_browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>log_filter_email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>log_filter_label</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>log_refresh</source>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>menu_about</source>

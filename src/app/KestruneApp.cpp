@@ -27,6 +27,7 @@
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
 
@@ -121,10 +122,14 @@ void KestruneApp::registerWindows()
         auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
         // Also what a tab value that names no tab shows.
         window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
+        window->setTabContentFactory(SettingsTab::Log, [this, &language] {
+            return new LogView(LogManager::shared(), language, m_console, m_clock);
+        });
         return window;
     });
-    m_windows->registerWindow(WindowController::kAboutIdentifier,
-                              [this, &language]() -> QWidget * { return new AboutWindow(language, m_clock); });
+    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {
+        return new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); });
+    });
 }
 
 QWidget *KestruneApp::makeGeneralTab()

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/MakerLinks.h"
 #include "ui/WindowController.h"
+#include "ui/kit/ClickableRow.h"
+#include "ui/kit/UrlOpener.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QVBoxLayout;
 
@@ -10,22 +15,58 @@ namespace kestrune {
 
 class Clock;
 class LanguageManager;
+class PlainLabel;
 
-// The About window: the application's name and version.
+// One row of the About window: a symbol, a title and an arrow pointing out,
+// the whole row one flat button.
+class AboutRow : public ClickableRow
+{
+    Q_OBJECT
+
+public:
+    AboutRow(const QString &symbol, const QString &title, QWidget *parent = nullptr);
+
+    PlainLabel *titleLabel() const { return m_title; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PlainLabel *m_title = nullptr;
+};
+
+// The About window: symbol, name and version, a short description, the
+// maker's links, a way to the Feedback tab and the rights line.
 class AboutWindow : public QWidget, public RebuildableWindow
 {
     Q_OBJECT
 
 public:
-    AboutWindow(LanguageManager &languageManager, Clock &clock, QWidget *parent = nullptr);
+    static constexpr int kWidth = 450;
+    static constexpr int kMinimumHeight = 390;
+
+    enum class Row { Website, Contact, Support, Feedback };
+
+    // openFeedbackTab shows the settings window on its Feedback tab; links
+    // go to openUrl.
+    AboutWindow(LanguageManager &languageManager, Clock &clock, std::function<void()> openFeedbackTab = {},
+                UrlOpener openUrl = desktopUrlOpener(), MakerLinks links = makerLinks(), QWidget *parent = nullptr);
 
     void rebuildContent() override;
     QWidget *content() const { return m_content; }
+    // The row, or null when its link is not available in this build.
+    AboutRow *row(Row which) const;
 
 private:
     void buildContent();
+    void addRow(QVBoxLayout *rows, Row which, const QString &symbol, const QString &titleKey,
+                std::function<void()> action);
 
     LanguageManager &m_languageManager;
+    Clock &m_clock;
+    std::function<void()> m_openFeedbackTab;
+    UrlOpener m_openUrl;
+    MakerLinks m_links;
     QVBoxLayout *m_outer = nullptr;
     QWidget *m_content = nullptr;
 };

@@ -7,10 +7,12 @@
 #include "FixtureHome.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
+#include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/log/LogView.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
 
@@ -156,6 +158,26 @@ TEST(KestruneAppTest, TheGeneralTabIsShownAlsoForATabValueThatNamesNone)
     EXPECT_EQ(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
     settings->setSelectedTab(QStringLiteral("no-such-tab"));
     EXPECT_NE(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
+}
+
+TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    WindowController &windows = app.windowController();
+    windows.openSettingsTab(SettingsTab::Log);
+    auto *settings = qobject_cast<SettingsWindow *>(windows.window(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(qobject_cast<LogView *>(settings->currentContent()), nullptr);
+
+    auto *about = qobject_cast<AboutWindow *>(windows.openWindow(WindowController::kAboutIdentifier));
+    ASSERT_NE(about, nullptr);
+    about->row(AboutWindow::Row::Feedback)->click();
+    EXPECT_EQ(windows.window(WindowController::kSettingsIdentifier), settings);
+    EXPECT_EQ(settings->contentTab(), SettingsTab::Feedback);
+    e.clock.advance(1s);
 }
 
 } // namespace

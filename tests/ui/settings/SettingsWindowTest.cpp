@@ -20,6 +20,7 @@
 #include "FakeSettingsStore.h"
 #include "FakeSystemEvents.h"
 #include "RenderCheck.h"
+#include "TableText.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString tableText(const QString &code, const QString &key)
-{
-    test::FakeConsole quiet;
-    return LocalizationBundle::forLanguage(code, quiet)->text(key);
-}
+using test::tableText;
 
 void runDeferredDeletes()
 {
@@ -443,7 +440,7 @@ TEST_F(SettingsWindowTest, TheAboutWindowShowsTheNameAndVersion)
     for (const QLabel *label : about->findChildren<QLabel *>())
         texts.append(label->text());
     EXPECT_TRUE(texts.contains(QStringLiteral("Kestrune")));
-    EXPECT_TRUE(texts.contains(fullVersion()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version ") + fullVersion()));
 }
 
 } // namespace

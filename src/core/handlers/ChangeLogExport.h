@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/handlers/ChangeLog.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace kestrune {
+
+// The export file: each entry's line, in the given order, with one empty
+// line between neighbours and no line feed after the last; UTF-8 without a
+// byte-order mark. No entries give no bytes.
+QByteArray changeLogExportText(const QList<ChangeLogEntry> &entries);
+
+// The name proposed in the save dialog: "<prefix>-<day in the locale's short
+// date>.txt". A file name cannot hold "/" (nor NUL), which most short dates
+// do ("3/14/26"): each becomes "-".
+QString changeLogExportFileName(const QString &prefix, const QDate &day, const QLocale &locale);
+
+// Writes the bytes in place of the file at path, all or nothing: a file
+// already there stays as it was when anything fails. The reason of a
+// failure, or nothing.
+std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace kestrune

@@ -1,0 +1,510 @@
+#include "ui/settings/log/LogView.h"
+
+#include "core/handlers/ChangeLogExport.h"
+#include "core/i18n/DateTimeText.h"
+#include "core/i18n/LanguageManager.h"
+#include "core/i18n/Localization.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "ui/kit/Divider.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/PlainLabel.h"
+#include "ui/kit/RelativeTimeLabel.h"
+#include "ui/kit/SegmentedPicker.h"
+#include "ui/kit/SymbolView.h"
+#include "ui/kit/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kFilterWidth = 250;
+constexpr int kRowCornerRadius = 8;
+constexpr int kRowBatch = 40;
+
+// A plain area in the theme's control background, following the palette.
+class ControlBackground : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), theme::color(ThemeColor::ControlBackground, palette()));
+    }
+};
+
+// A push button whose title and symbol are drawn in one theme colour.
+class TintedButton final : public QPushButton
+{
+public:
+    TintedButton(const QString &text, const QString &symbol, ThemeColor tint, QWidget *parent)
+        : QPushButton(text, parent)
+        , m_tint(tint)
+    {
+        setIcon(icons::icon(symbol, tint));
+        setAutoDefault(false);
+        applyTint();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+            applyTint();
+    }
+
+private:
+    void applyTint()
+    {
+        if (m_applying || m_tint == ThemeColor::Primary)
+            return;
+        m_applying = true;
+        const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+        QPalette p = palette();
+        p.setColor(QPalette::ButtonText, theme::color(m_tint, inherited));
+        setPalette(p);
+        m_applying = false;
+    }
+
+    ThemeColor m_tint;
+    bool m_applying = false;
+};
+
+// The header: the filter on the left, the buttons on the right, in one
+// row; where the row has no room for both (long texts, a large font) the
+// buttons go to a second row instead of being squeezed.
+class LogHeader final : public ControlBackground
+{
+public:
+    explicit LogHeader(QWidget *parent)
+        : ControlBackground(parent)
+        , m_grid(new QGridLayout(this))
+    {
+        const int padding = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        m_grid->setContentsMargins(padding, padding, padding, padding);
+        m_grid->setColumnStretch(1, 1);
+    }
+
+    void setParts(QWidget *lead, QWidget *trail)
+    {
+        m_lead = lead;
+        m_trail = trail;
+        m_grid->addWidget(m_lead, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        place(false);
+    }
+
+    bool isStacked() const { return m_stacked; }
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = m_grid->contentsMargins();
+        const int width = std::max(m_lead->minimumSizeHint().width(), m_trail->sizeHint().width());
+        return {width + m.left() + m.right(), m_grid->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ControlBackground::resizeEvent(event);
+        const QMargins m = m_grid->contentsMargins();
+        const int oneRow = m.left() + m_lead->minimumSizeHint().width() + m_grid->horizontalSpacing()
+                           + m_trail->sizeHint().width() + m.right();
+        const bool stacked = width() < oneRow;
+        if (stacked != m_stacked)
+            place(stacked);
+    }
+
+private:
+    void place(bool stacked)
+    {
+        m_stacked = stacked;
+        m_grid->removeWidget(m_trail);
+        if (stacked)
+            m_grid->addWidget(m_trail, 1, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+        else
+            m_grid->addWidget(m_trail, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    QGridLayout *m_grid;
+    QWidget *m_lead = nullptr;
+    QWidget *m_trail = nullptr;
+    bool m_stacked = false;
+};
+
+bool passes(const ChangeLogEntry &entry, LogFilterType filter)
+{
+    switch (filter) {
+    case LogFilterType::All:
+        return true;
+    case LogFilterType::Browser:
+        return entry.type == ChangeLogType::Browser;
+    case LogFilterType::Email:
+        return entry.type == ChangeLogType::Email;
+    }
+    return true;
+}
+
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A warning with plain-text texts, parented to the view so that it goes with
+// it; shown window-modal without a nested event loop.
+QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, QString(), QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("logAlert"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    box->setInformativeText(message);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+} // namespace
+
+SaveFileChooser fileDialogSaveChooser()
+{
+    return [](QWidget *parent, const QString &proposedName, std::function<void(const QString &)> chosen) {
+        auto *dialog = new QFileDialog(parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setMimeTypeFilters({QStringLiteral("text/plain")});
+        dialog->setDefaultSuffix(QStringLiteral("txt"));
+        dialog->setDirectory(startFolder());
+        dialog->selectFile(proposedName);
+        // Free-standing: the Log tab stays usable while the dialog is open.
+        dialog->setWindowModality(Qt::NonModal);
+        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen = std::move(chosen)](const QString &path) {
+            if (!path.isEmpty())
+                chosen(path);
+        });
+        dialog->show();
+    };
+}
+
+ChangeLogEntryRow::ChangeLogEntryRow(const ChangeLogEntry &entry, Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_entry(entry)
+{
+    setObjectName(QStringLiteral("changeLogEntryRow"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+
+    const bool browser = entry.type == ChangeLogType::Browser;
+    auto *symbol = new SymbolView(browser ? QStringLiteral("globe") : QStringLiteral("envelope"),
+                                  browser ? ThemeColor::Blue : ThemeColor::Green, this);
+    symbol->setObjectName(QStringLiteral("entrySymbol"));
+    symbol->setFixedSize(20, 20);
+    row->addWidget(symbol, 0, Qt::AlignTop);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *top = new QHBoxLayout;
+    // The message is stored English text holding names from desktop entries:
+    // shown as it stands, never as markup.
+    auto *message = new PlainLabel(entry.message, this);
+    message->setObjectName(QStringLiteral("entryMessage"));
+    message->setTextStyle(TextStyle::Body);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    top->addWidget(message, 1);
+    auto *relative = new RelativeTimeLabel(this, &clock);
+    relative->setObjectName(QStringLiteral("entryRelativeTime"));
+    relative->setTextStyle(TextStyle::Caption);
+    relative->setForeground(ThemeColor::Secondary);
+    relative->setDateTime(entry.timestamp);
+    top->addWidget(relative, 0, Qt::AlignTop);
+    texts->addLayout(top);
+
+    auto *when = new PlainLabel(shortDateTimeText(entry.timestamp.toLocalTime(), QLocale::system()), this);
+    when->setObjectName(QStringLiteral("entryDateTime"));
+    when->setTextStyle(TextStyle::Caption);
+    when->setForeground(ThemeColor::Secondary);
+    texts->addWidget(when);
+    row->addLayout(texts, 1);
+}
+
+void ChangeLogEntryRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), kRowCornerRadius, kRowCornerRadius);
+    painter.fillPath(path, theme::color(ThemeColor::ControlBackground, palette()));
+}
+
+LogView::LogView(LogManager &log, LanguageManager &languageManager, Console &console, Clock &clock,
+                 SaveFileChooser chooseSaveFile, QWidget *parent)
+    : QWidget(parent)
+    , m_log(log)
+    , m_languageManager(languageManager)
+    , m_console(console)
+    , m_clock(clock)
+    , m_chooseSaveFile(std::move(chooseSaveFile))
+{
+    setObjectName(QStringLiteral("logView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    column->addWidget(new Divider(Qt::Horizontal, this));
+
+    m_area = new QStackedWidget(this);
+    m_empty = buildEmptyState();
+    m_area->addWidget(m_empty);
+
+    m_scroll = new QScrollArea(m_area);
+    m_scroll->setObjectName(QStringLiteral("logList"));
+    m_scroll->setAccessibleName(text(LK("tab_log")));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list = new QWidget;
+    m_listLayout = new QVBoxLayout(m_list);
+    const int padding = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    m_listLayout->setContentsMargins(padding, padding, padding, padding);
+    m_listLayout->setSpacing(8);
+    m_listLayout->addStretch(1);
+    m_scroll->setWidget(m_list);
+    // Rows are built as they come near the viewport, a batch at a time: a
+    // full log of 1000 rows at once stalls the tab for most of a second.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &LogView::appendRowsNearTheEnd);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LogView::appendRowsNearTheEnd);
+    m_area->addWidget(m_scroll);
+    column->addWidget(m_area, 1);
+
+    showEntries();
+}
+
+LogView::~LogView() = default;
+
+QString LogView::text(const QString &key) const
+{
+    return m_languageManager.localizedString(key);
+}
+
+QWidget *LogView::buildHeader()
+{
+    auto *header = new LogHeader(this);
+    header->setObjectName(QStringLiteral("logHeader"));
+
+    m_filter = new SegmentedPicker(header);
+    m_filter->setObjectName(QStringLiteral("logFilter"));
+    m_filter->setAccessibleName(text(LK("log_filter_label")));
+    m_filter->addSegment(text(LK("log_filter_all")));
+    m_filter->addSegment(text(LK("log_filter_browser")));
+    m_filter->addSegment(text(LK("log_filter_email")));
+    m_filter->setMinimumWidth(kFilterWidth);
+    connect(m_filter, &SegmentedPicker::activated, this,
+            [this](int index) { setFilterType(static_cast<LogFilterType>(index)); });
+
+    auto *buttons = new QWidget(header);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_refresh =
+        new TintedButton(text(LK("log_refresh")), QStringLiteral("arrow.clockwise"), ThemeColor::Primary, buttons);
+    m_export =
+        new TintedButton(text(LK("log_export")), QStringLiteral("square.and.arrow.up"), ThemeColor::Primary, buttons);
+    m_clear = new TintedButton(text(LK("log_clear")), QStringLiteral("trash"), ThemeColor::Red, buttons);
+    m_refresh->setObjectName(QStringLiteral("logRefresh"));
+    m_export->setObjectName(QStringLiteral("logExport"));
+    m_clear->setObjectName(QStringLiteral("logClear"));
+    for (QPushButton *b : {m_refresh, m_export, m_clear}) {
+        b->setAccessibleName(b->text());
+        row->addWidget(b);
+    }
+    connect(m_refresh, &QPushButton::clicked, this, &LogView::refreshLogs);
+    connect(m_export, &QPushButton::clicked, this, &LogView::exportLogs);
+    connect(m_clear, &QPushButton::clicked, this, &LogView::clearLogs);
+    header->setParts(m_filter, buttons);
+    return header;
+}
+
+QWidget *LogView::buildEmptyState()
+{
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("logEmptyState"));
+    auto *column = new QVBoxLayout(empty);
+    column->setContentsMargins(40, 0, 40, 0);
+    column->setSpacing(16);
+    column->addStretch(1);
+
+    auto *symbol = new SymbolView(QStringLiteral("doc.text.magnifyingglass"), ThemeColor::Secondary, empty);
+    symbol->setFixedSize(48, 48);
+    column->addWidget(symbol, 0, Qt::AlignHCenter);
+
+    auto *title = new PlainLabel(text(LK("log_empty_title")), empty);
+    title->setObjectName(QStringLiteral("logEmptyTitle"));
+    title->setTextStyle(TextStyle::Headline);
+    title->setForeground(ThemeColor::Secondary);
+    title->setAlignment(Qt::AlignHCenter);
+    title->setWordWrap(true);
+    column->addWidget(title);
+
+    auto *description = new PlainLabel(text(LK("log_empty_description")), empty);
+    description->setObjectName(QStringLiteral("logEmptyDescription"));
+    description->setTextStyle(TextStyle::Caption);
+    description->setForeground(ThemeColor::Secondary);
+    description->setAlignment(Qt::AlignHCenter);
+    description->setWordWrap(true);
+    column->addWidget(description);
+    column->addStretch(1);
+    return empty;
+}
+
+void LogView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Restoring the window from the taskbar is not the tab coming on screen.
+    if (!event->spontaneous())
+        refreshLogs();
+}
+
+void LogView::setFilterType(LogFilterType filter)
+{
+    m_filterType = filter;
+    m_filter->setCurrentIndex(static_cast<int>(filter));
+    showEntries();
+}
+
+QList<ChangeLogEntry> LogView::filteredLogs() const
+{
+    QList<ChangeLogEntry> out;
+    for (const ChangeLogEntry &entry : m_logs) {
+        if (passes(entry, m_filterType))
+            out.append(entry);
+    }
+    return out;
+}
+
+QList<ChangeLogEntryRow *> LogView::rows() const
+{
+    return m_list->findChildren<ChangeLogEntryRow *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QMessageBox *LogView::openAlert() const
+{
+    for (QMessageBox *box : findChildren<QMessageBox *>(QStringLiteral("logAlert"), Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+void LogView::refreshLogs()
+{
+    m_logs = m_log.getAllLogs();
+    showEntries();
+}
+
+void LogView::showEntries()
+{
+    m_list->setUpdatesEnabled(false);
+    for (ChangeLogEntryRow *row : rows())
+        delete row;
+    m_list->setUpdatesEnabled(true);
+    m_shown = filteredLogs();
+    m_scroll->verticalScrollBar()->setValue(0);
+    if (m_shown.isEmpty()) {
+        m_area->setCurrentWidget(m_empty);
+        return;
+    }
+    m_area->setCurrentWidget(m_scroll);
+    appendRows();
+}
+
+void LogView::appendRows()
+{
+    const int built = m_listLayout->count() - 1; // the closing stretch is no row
+    const int end = std::min<int>(int(m_shown.size()), built + kRowBatch);
+    if (built >= end)
+        return;
+    m_list->setUpdatesEnabled(false);
+    for (int i = built; i < end; ++i)
+        m_listLayout->insertWidget(i, new ChangeLogEntryRow(m_shown.at(i), m_clock, m_list));
+    m_list->setUpdatesEnabled(true);
+}
+
+void LogView::appendRowsNearTheEnd()
+{
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    if (bar->value() >= bar->maximum() - m_scroll->viewport()->height())
+        appendRows();
+}
+
+void LogView::clearLogs()
+{
+    QMessageBox *box = makeAlert(this, text(LK("log_clear_confirm_title")), text(LK("log_clear_confirm_message")));
+    QPushButton *confirm = box->addButton(text(LK("log_clear_confirm_button")), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box->addButton(text(LK("log_clear_cancel_button")), QMessageBox::RejectRole);
+    box->setDefaultButton(confirm);
+    box->setEscapeButton(cancel);
+    // The box is the view's child: when the view goes first, so does the box
+    // and this connection.
+    connect(box, &QMessageBox::buttonClicked, this, [this, confirm](QAbstractButton *clicked) {
+        if (clicked != confirm)
+            return;
+        m_log.clearAllLogs();
+        refreshLogs();
+    });
+    box->open();
+}
+
+void LogView::exportLogs()
+{
+    const QString name =
+        changeLogExportFileName(text(LK("log_export_filename")), m_clock.now().date(), QLocale::system());
+    QPointer<LogView> self(this);
+    m_chooseSaveFile(this, name, [self](const QString &path) {
+        if (self)
+            self->writeExport(path);
+    });
+}
+
+void LogView::writeExport(const QString &path)
+{
+    // The entries shown now, when the user has confirmed the dialog.
+    const std::optional<QString> failure = writeFileAtomically(path, changeLogExportText(filteredLogs()));
+    if (!failure)
+        return;
+    m_console.printLine(QStringLiteral("❌ Log export failed: ") + Console::sanitized(path) + QStringLiteral(": ")
+                        + Console::sanitized(*failure));
+    QMessageBox *box = makeAlert(this, text(LK("log_export_failed_title")),
+                                 fillPlaceholders(text(LK("log_export_failed_message %@")), {*failure}));
+    box->addButton(text(LK("general_ok")), QMessageBox::AcceptRole);
+    box->open();
+}
+
+} // namespace kestrune

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/handlers/ChangeLog.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QMessageBox;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace kestrune {
+
+class Clock;
+class Console;
+class LanguageManager;
+class SegmentedPicker;
+
+enum class LogFilterType { All, Browser, Email };
+
+// Asks the user where to save a file: shows a save dialog (parented to
+// parent, never blocking) with the proposed name, and calls chosen with the
+// path only when the user confirms one.
+using SaveFileChooser =
+    std::function<void(QWidget *parent, const QString &proposedName, std::function<void(const QString &path)> chosen)>;
+// The desktop's save dialog for a plain text file.
+SaveFileChooser fileDialogSaveChooser();
+
+// One change of the log: its kind's symbol, the message as stored, how long
+// ago it was and its date and time in the system locale.
+class ChangeLogEntryRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ChangeLogEntryRow(const ChangeLogEntry &entry, Clock &clock, QWidget *parent = nullptr);
+
+    const ChangeLogEntry &entry() const { return m_entry; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ChangeLogEntry m_entry;
+};
+
+// The settings window's Log tab: the change log newest first, narrowed by a
+// filter, read again on Refresh, exported to a text file and cleared after a
+// confirmation. It keeps no copy of the log beyond what it last read: it
+// reads when it comes on screen, on Refresh and after its own Clear.
+class LogView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LogView(LogManager &log, LanguageManager &languageManager, Console &console, Clock &clock,
+            SaveFileChooser chooseSaveFile = fileDialogSaveChooser(), QWidget *parent = nullptr);
+    ~LogView() override;
+
+    LogFilterType filterType() const { return m_filterType; }
+    void setFilterType(LogFilterType filter);
+    // The held entries the filter lets through, in the log's order.
+    QList<ChangeLogEntry> filteredLogs() const;
+
+    void refreshLogs();
+    // Opens the save dialog and returns at once; the file is written when
+    // the user confirms, with the entries shown at that moment.
+    void exportLogs();
+    // Asks for confirmation (without blocking); clears the whole log on yes.
+    void clearLogs();
+
+    SegmentedPicker *filterPicker() const { return m_filter; }
+    QPushButton *refreshButton() const { return m_refresh; }
+    QPushButton *exportButton() const { return m_export; }
+    QPushButton *clearButton() const { return m_clear; }
+    // The empty state, shown in place of the list when no entry passes.
+    QWidget *emptyState() const { return m_empty; }
+    // The rows built so far: the first ones, more as the list is scrolled.
+    QList<ChangeLogEntryRow *> rows() const;
+    // The open confirmation or failure alert, if any.
+    QMessageBox *openAlert() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildEmptyState();
+    void showEntries();
+    void appendRows();
+    void appendRowsNearTheEnd();
+    void writeExport(const QString &path);
+    QString text(const QString &key) const;
+
+    LogManager &m_log;
+    LanguageManager &m_languageManager;
+    Console &m_console;
+    Clock &m_clock;
+    SaveFileChooser m_chooseSaveFile;
+
+    QList<ChangeLogEntry> m_logs;
+    LogFilterType m_filterType = LogFilterType::All;
+    QList<ChangeLogEntry> m_shown;
+
+    SegmentedPicker *m_filter = nullptr;
+    QPushButton *m_refresh = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_clear = nullptr;
+    QStackedWidget *m_area = nullptr;
+    QWidget *m_empty = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_list = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+};
+
+} // namespace kestrune

@@ -1,0 +1,73 @@
+#include "ui/AboutWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/log/LogView.h"
+
+#include "core/MakerLinks.h"
+#include "core/handlers/ChangeLog.h"
+
+#include "RenderCheck.h"
+#include "ShellTestSupport.h"
+
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace kestrune;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The Log tab at the size the settings window gives its content.
+struct TabFrame
+{
+    QWidget window;
+    explicit TabFrame(QWidget *content)
+    {
+        window.setFixedSize(SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1, SettingsWindow::kHeight);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        content->setParent(&window);
+        column->addWidget(content);
+    }
+};
+
+TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
+{
+    test::ShellEnv env;
+    env.build({}, {});
+    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
+        for (const bool withEntries : {false, true}) {
+            SCOPED_TRACE(withEntries ? "entries" : "empty");
+            env.log.clearAllLogs();
+            if (withEntries) {
+                env.log.logBrowserChange(QStringLiteral("Alpha Browser"), QStringLiteral("Beta Browser"));
+                env.clock.advance(90s);
+                env.log.logEmailChange(QStringLiteral("A mail client with a very long name indeed, as some are"),
+                                       QStringLiteral("Quill Mail"));
+            }
+            auto *view =
+                new LogView(env.log, env.language, env.console, env.clock, [](QWidget *, const QString &, auto) {});
+            TabFrame frame(view);
+            EXPECT_TRUE(test::showsAllTexts(&frame.window));
+            view->clearLogs();
+            QMessageBox *box = view->openAlert();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(test::showsAllTexts(box));
+        }
+    });
+}
+
+TEST(AboutWindowRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
+{
+    test::ShellEnv env;
+    env.build({}, {});
+    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
+        AboutWindow about(
+            env.language, env.clock, {}, [](const QUrl &) {},
+            makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
+        EXPECT_TRUE(test::showsAllTexts(&about));
+    });
+}
+
+} // namespace
