@@ -6,10 +6,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QEasingCurve>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -35,11 +32,10 @@ qreal between(qreal rest, qreal hovered, qreal t)
 } // namespace
 
 DonationButton::DonationButton(LanguageManager &languageManager, QWidget *parent)
-    : QAbstractButton(parent)
+    : ClickableRow(parent)
     , m_languageManager(languageManager)
 {
     setObjectName(QStringLiteral("donationButton"));
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
@@ -153,7 +149,7 @@ void DonationButton::paintEvent(QPaintEvent *)
                           face.right() - kPaddingX - symbolRect.right() - kSpacing, face.height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 
-    if (m_keyboardFocus && hasFocus()) {
+    if (hasKeyboardFocus()) {
         p.setClipping(false);
         p.setPen(QPen(theme::color(ThemeColor::Accent, palette()), 2.0));
         p.setBrush(Qt::NoBrush);
@@ -161,52 +157,12 @@ void DonationButton::paintEvent(QPaintEvent *)
     }
 }
 
-void DonationButton::setHovered(bool hovered)
+void DonationButton::hoverChanged(bool hovered)
 {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
     m_animation->stop();
     m_animation->setStartValue(m_progress);
     m_animation->setEndValue(hovered ? 1.0 : 0.0);
     m_animation->start();
-}
-
-void DonationButton::enterEvent(QEnterEvent *event)
-{
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void DonationButton::leaveEvent(QEvent *event)
-{
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void DonationButton::focusInEvent(QFocusEvent *event)
-{
-    const Qt::FocusReason r = event->reason();
-    m_keyboardFocus = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
-void DonationButton::focusOutEvent(QFocusEvent *event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-    update();
-}
-
-void DonationButton::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        animateClick();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 bool DonationButton::hitButton(const QPoint &pos) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/kit/ClickableRow.h"
 
 class QVariantAnimation;
 
@@ -12,7 +12,7 @@ class LanguageManager;
 // Under the pointer it grows a little, turns a lighter yellow and casts a
 // stronger shadow, over 0.12 s, and the pointer becomes a hand. Space,
 // Return and Enter press it; its accessible name is its label.
-class DonationButton : public QAbstractButton
+class DonationButton : public ClickableRow
 {
     Q_OBJECT
 
@@ -22,7 +22,6 @@ public:
 
     explicit DonationButton(LanguageManager &languageManager, QWidget *parent = nullptr);
 
-    bool isHovered() const { return m_hovered; }
     // 0 at rest, 1 hovered, in between while animating.
     qreal hoverProgress() const { return m_progress; }
 
@@ -35,28 +34,24 @@ public:
     // The button's face, unscaled and centred in the widget.
     QRectF faceRect() const;
 
+    // Drawn by itself, not by a layout.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
 
 protected:
+    void hoverChanged(bool hovered) override;
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
     QSize faceSize() const;
     QFont labelFont() const;
     QFont symbolFont() const;
-    void setHovered(bool hovered);
 
     LanguageManager &m_languageManager;
     QVariantAnimation *m_animation = nullptr;
-    bool m_hovered = false;
-    bool m_keyboardFocus = false;
     qreal m_progress = 0.0;
 };
 

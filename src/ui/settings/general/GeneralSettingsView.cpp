@@ -231,18 +231,24 @@ QWidget *GeneralSettingsView::settingsRow(const QString &labelKey, QWidget *cont
     return row;
 }
 
-QWidget *GeneralSettingsView::buildPreferences()
+QWidget *GeneralSettingsView::section(const QString &objectName, const QString &titleKey, int top, QVBoxLayout *&rows)
 {
     auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("generalPreferences"));
+    section->setObjectName(objectName);
     auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(0, top, 0, 0);
     column->setSpacing(16);
-    column->addWidget(sectionTitle(LK("general_settings_title"), section, m_language, kSidePadding));
-
-    auto *rows = new QVBoxLayout;
+    column->addWidget(sectionTitle(titleKey, section, m_language, kSidePadding));
+    rows = new QVBoxLayout;
     rows->setSpacing(12);
     column->addLayout(rows);
+    return section;
+}
+
+QWidget *GeneralSettingsView::buildPreferences()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalPreferences"), LK("general_settings_title"), 0, rows);
 
     // Appearance: three segments, one chosen.
     auto *segments = new QWidget;
@@ -302,15 +308,8 @@ QWidget *GeneralSettingsView::buildPreferences()
 
 QWidget *GeneralSettingsView::buildUpdates()
 {
-    auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("generalUpdates"));
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(16);
-    column->addWidget(sectionTitle(LK("general_updates_title"), section, m_language, kSidePadding));
-    auto *rows = new QVBoxLayout;
-    rows->setSpacing(12);
-    column->addLayout(rows);
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalUpdates"), LK("general_updates_title"), 8, rows);
 
     m_checkNow = actionRow("arrow.down.circle", LK("general_check_for_updates"), section);
     m_checking = new BusyIndicator;
@@ -353,16 +352,9 @@ ActionRowButton *GeneralSettingsView::actionRow(const char *symbol, const QStrin
 
 QWidget *GeneralSettingsView::buildReset()
 {
-    auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("generalReset"));
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(16);
-    column->addWidget(sectionTitle(LK("general_reset_title"), section, m_language, kSidePadding));
-    auto *rows = new QVBoxLayout;
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalReset"), LK("general_reset_title"), 8, rows);
     rows->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
-    rows->setSpacing(12);
-    column->addLayout(rows);
 
     m_resetSettings = actionRow("arrow.counterclockwise", LK("general_reset_settings"), section);
     connect(m_resetSettings, &QAbstractButton::clicked, this, [this] {

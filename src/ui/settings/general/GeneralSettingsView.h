@@ -66,8 +66,9 @@ private:
     QWidget *buildUpdates();
     QWidget *buildReset();
     QWidget *buildSupport();
-    // A section of action rows under a title.
-    QWidget *actionSection(const QString &titleKey, const QString &objectName, QVBoxLayout *&rows);
+    // A section: its title, padded at the sides and `top` above, and a
+    // column of rows below it.
+    QWidget *section(const QString &objectName, const QString &titleKey, int top, QVBoxLayout *&rows);
     ActionRowButton *actionRow(const char *symbol, const QString &key, QWidget *parent, bool destructive = false);
     // Asks before a destructive action; the action runs only on confirmation.
     void confirm(const QString &titleKey, const QString &messageKey, const QString &buttonKey,
