@@ -56,6 +56,278 @@
         <translation>Standard-E-Mail-Programm geändert</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Bereits der Standardbrowser</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Erkannte Änderungen</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Prüfintervall</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Bei der Anmeldung prüfen</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Nach dem Entsperren des Bildschirms prüfen</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Nach dem Aufwachen aus dem Ruhezustand prüfen</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Standardbrowser</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Schlummert gerade</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Überwachung aktivieren</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Prüfung bei Ereignissen</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Es wurden keine Browser gefunden.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Keiner erkannt</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Gefundene Browser: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Browser aktualisiert</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Schlummern beenden</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune achtet darauf, dass dieser Browser Ihr Standard bleibt, und bietet an, ihn zurückzusetzen, wenn ein anderes Programm übernimmt.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Zu schützender Browser</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Wählen Sie einen Zielbrowser, um die Überwachung zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Dieser Browser konnte nicht als Standard festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Jetzt als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Wenn Sie einen geänderten Standardbrowser behalten, bleibt Kestrune so lange still.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Schlummerdauer</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Aktueller Status</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Zielbrowser</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Warten, bis die Änderung wirksam wird …</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Bereits das Standard-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Erkannte Änderungen</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Prüfintervall</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Bei der Anmeldung prüfen</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Nach dem Entsperren des Bildschirms prüfen</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Nach dem Aufwachen aus dem Ruhezustand prüfen</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Standard-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Schlummert gerade</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Überwachung aktivieren</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Prüfung bei Ereignissen</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Es wurden keine E-Mail-Programme gefunden.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Keines erkannt</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Gefundene E-Mail-Programme: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>E-Mail-Programme aktualisiert</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Schlummern beenden</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune achtet darauf, dass dieses E-Mail-Programm Ihr Standard bleibt, und bietet an, es zurückzusetzen, wenn ein anderes Programm übernimmt.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Zu schützendes E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Wählen Sie ein Ziel-E-Mail-Programm, um die Überwachung zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Dieses E-Mail-Programm konnte nicht als Standard festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Jetzt als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Wenn Sie ein geändertes Standard-E-Mail-Programm behalten, bleibt Kestrune so lange still.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Schlummerdauer</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Aktueller Status</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Ziel-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Warten, bis die Änderung wirksam wird …</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

@@ -56,6 +56,278 @@
         <translation>Default Email Client Changed</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Already the default browser</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Changes detected</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Check interval</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Check at login</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Check after unlocking the screen</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Check after waking from sleep</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Default browser</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Currently snoozed</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Enable monitoring</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Event Checks</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Last change</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>No browsers were found.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>None detected</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Browsers found: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Browsers Refreshed</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Reset Snooze</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune watches that this browser stays your default and offers to set it back when another program takes over.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Browser to protect</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Choose a target browser to enable monitoring.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>This browser could not be made the default.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Set as Default Now</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>When you keep a changed default browser, Kestrune stays quiet for this long.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Snooze duration</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Snooze</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Current Status</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Target Browser</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Waiting for the change to take effect…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Already the default email client</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Changes detected</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Check interval</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Check at login</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Check after unlocking the screen</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Check after waking from sleep</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Default email client</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Currently snoozed</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Enable monitoring</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Event Checks</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Last change</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>No email clients were found.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>None detected</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Email clients found: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Email Clients Refreshed</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Reset Snooze</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune watches that this email client stays your default and offers to set it back when another program takes over.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Email client to protect</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Choose a target email client to enable monitoring.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>This email client could not be made the default.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Set as Default Now</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>When you keep a changed default email client, Kestrune stays quiet for this long.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Snooze duration</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Snooze</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Current Status</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Target Email Client</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Waiting for the change to take effect…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

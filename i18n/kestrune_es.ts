@@ -56,6 +56,278 @@
         <translation>Cliente de correo predeterminado cambiado</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Ya es el navegador predeterminado</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Cambios detectados</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Intervalo de comprobación</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Comprobar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Comprobar al desbloquear la pantalla</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Comprobar al salir del reposo</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Navegador predeterminado</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Activar la supervisión</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Comprobaciones por eventos</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Supervisión</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>No se ha encontrado ningún navegador.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>No se ha detectado ninguno</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Navegadores encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Navegadores actualizados</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Quitar la pausa</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune vigila que este navegador siga siendo el predeterminado y ofrece restablecerlo cuando otro programa lo sustituye.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Navegador que proteger</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Elige un navegador objetivo para activar la supervisión.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>No se ha podido establecer este navegador como predeterminado.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Establecer como predeterminado ahora</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Si conservas un navegador predeterminado cambiado, Kestrune no avisará durante este tiempo.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Duración de la pausa</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Navegador objetivo</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Esperando a que el cambio surta efecto…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Ya es el cliente de correo predeterminado</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Cambios detectados</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Intervalo de comprobación</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Comprobar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Comprobar al desbloquear la pantalla</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Comprobar al salir del reposo</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Cliente de correo predeterminado</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Activar la supervisión</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Comprobaciones por eventos</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Supervisión</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>No se ha encontrado ningún cliente de correo.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>No se ha detectado ninguno</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Clientes de correo encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Clientes de correo actualizados</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Quitar la pausa</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune vigila que este cliente de correo siga siendo el predeterminado y ofrece restablecerlo cuando otro programa lo sustituye.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Cliente de correo que proteger</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Elige un cliente de correo objetivo para activar la supervisión.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>No se ha podido establecer este cliente de correo como predeterminado.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Establecer como predeterminado ahora</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Si conservas un cliente de correo predeterminado cambiado, Kestrune no avisará durante este tiempo.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Duración de la pausa</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Cliente de correo objetivo</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Esperando a que el cambio surta efecto…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Comentarios</translation>
     </message>

@@ -56,6 +56,278 @@
         <translation>Client de messagerie par défaut modifié</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Déjà le navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID : %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Changements détectés</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Intervalle de vérification</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Vérifier à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Vérifier au déverrouillage de l’écran</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Vérifier à la sortie de veille</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Alertes en pause</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Activer la surveillance</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Vérifications sur événement</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Dernier changement</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Aucun navigateur n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Aucun détecté</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Navigateurs trouvés : %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Navigateurs actualisés</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Reprendre les alertes</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune veille à ce que ce navigateur reste celui par défaut et propose de le rétablir quand un autre programme prend sa place.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Navigateur à protéger</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Choisissez un navigateur cible pour activer la surveillance.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Ce navigateur n’a pas pu être défini par défaut.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Définir par défaut maintenant</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Si vous gardez un navigateur par défaut modifié, Kestrune reste silencieux pendant cette durée.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Durée de la pause</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Mise en veille des alertes</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>État actuel</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Navigateur cible</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>En attente de la prise en compte du changement…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Déjà le client de messagerie par défaut</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID : %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Changements détectés</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Intervalle de vérification</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Vérifier à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Vérifier au déverrouillage de l’écran</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Vérifier à la sortie de veille</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Client de messagerie par défaut</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Alertes en pause</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Activer la surveillance</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Vérifications sur événement</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Dernier changement</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Aucun client de messagerie n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Aucun détecté</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Clients de messagerie trouvés : %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Clients de messagerie actualisés</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Reprendre les alertes</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune veille à ce que ce client de messagerie reste celui par défaut et propose de le rétablir quand un autre programme prend sa place.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Client de messagerie à protéger</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Choisissez un client de messagerie cible pour activer la surveillance.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Ce client de messagerie n’a pas pu être défini par défaut.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Définir par défaut maintenant</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Si vous gardez un client de messagerie par défaut modifié, Kestrune reste silencieux pendant cette durée.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Durée de la pause</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Mise en veille des alertes</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>État actuel</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Client de messagerie cible</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>En attente de la prise en compte du changement…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Commentaires</translation>
     </message>

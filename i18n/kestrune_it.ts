@@ -56,6 +56,278 @@
         <translation>Client email predefinito modificato</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>È già il browser predefinito</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Modifiche rilevate</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Intervallo di controllo</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Controlla all’accesso</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Controlla allo sblocco dello schermo</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Controlla al risveglio dalla sospensione</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Browser predefinito</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Avvisi in pausa</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Attiva il monitoraggio</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Controlli sugli eventi</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Non è stato trovato alcun browser.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Nessuno rilevato</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Browser trovati: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Browser aggiornati</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Annulla la pausa</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune controlla che questo browser resti il predefinito e propone di ripristinarlo quando un altro programma prende il suo posto.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Browser da proteggere</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Scegli un browser da proteggere per attivare il monitoraggio.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Non è stato possibile impostare questo browser come predefinito.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Imposta come predefinito ora</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Se mantieni un browser predefinito cambiato, Kestrune resta in silenzio per questo tempo.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Durata della pausa</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Stato attuale</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Browser di destinazione</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>In attesa che la modifica abbia effetto…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>È già il client di posta predefinito</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Modifiche rilevate</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Intervallo di controllo</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Controlla all’accesso</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Controlla allo sblocco dello schermo</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Controlla al risveglio dalla sospensione</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Client di posta predefinito</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Avvisi in pausa</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Attiva il monitoraggio</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Controlli sugli eventi</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Monitoraggio</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Non è stato trovato alcun client di posta.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Nessuno rilevato</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Client di posta trovati: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Client di posta aggiornati</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Annulla la pausa</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune controlla che questo client di posta resti il predefinito e propone di ripristinarlo quando un altro programma prende il suo posto.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Client di posta da proteggere</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Scegli un client di posta da proteggere per attivare il monitoraggio.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Non è stato possibile impostare questo client di posta come predefinito.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Imposta come predefinito ora</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Se mantieni un client di posta predefinito cambiato, Kestrune resta in silenzio per questo tempo.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Durata della pausa</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Stato attuale</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Client di posta di destinazione</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>In attesa che la modifica abbia effetto…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

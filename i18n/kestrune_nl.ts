@@ -56,6 +56,278 @@
         <translation>Standaard e-mailprogramma gewijzigd</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Al de standaardbrowser</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Gevonden wijzigingen</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Controle-interval</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Controleren bij inloggen</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Controleren na ontgrendelen van het scherm</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Controleren na de slaapstand</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Standaardbrowser</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Sluimert nu</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Bewaking inschakelen</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Controles bij gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Laatste wijziging</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Bewaking</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Er zijn geen browsers gevonden.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Geen gevonden</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Gevonden browsers: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Browsers vernieuwd</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Sluimeren beëindigen</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune let erop dat deze browser je standaard blijft en biedt aan hem terug te zetten als een ander programma het overneemt.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Te beschermen browser</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Kies een doelbrowser om de bewaking in te schakelen.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Deze browser kon niet als standaard worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Nu als standaard instellen</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Als je een gewijzigde standaardbrowser houdt, blijft Kestrune zo lang stil.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Sluimerduur</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Sluimeren</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Huidige status</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Doelbrowser</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Wachten tot de wijziging van kracht is…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Al het standaard e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Gevonden wijzigingen</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Controle-interval</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Controleren bij inloggen</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Controleren na ontgrendelen van het scherm</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Controleren na de slaapstand</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Standaard e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Sluimert nu</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Bewaking inschakelen</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Controles bij gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Laatste wijziging</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Bewaking</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Er zijn geen e-mailprogramma’s gevonden.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Geen gevonden</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Gevonden e-mailprogramma’s: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>E-mailprogramma’s vernieuwd</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Sluimeren beëindigen</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune let erop dat dit e-mailprogramma je standaard blijft en biedt aan het terug te zetten als een ander programma het overneemt.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Te beschermen e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Kies een doel-e-mailprogramma om de bewaking in te schakelen.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Dit e-mailprogramma kon niet als standaard worden ingesteld.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Nu als standaard instellen</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Als je een gewijzigd standaard e-mailprogramma houdt, blijft Kestrune zo lang stil.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Sluimerduur</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Sluimeren</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Huidige status</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Doel-e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Wachten tot de wijziging van kracht is…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

@@ -56,6 +56,278 @@
         <translation>Zmieniono domyślny program pocztowy</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>To już jest domyślna przeglądarka</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Wykryte zmiany</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Częstotliwość sprawdzania</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Sprawdzaj przy logowaniu</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Sprawdzaj po odblokowaniu ekranu</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Sprawdzaj po wybudzeniu z uśpienia</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Domyślna przeglądarka</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Powiadomienia wyciszone</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Włącz monitorowanie</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Sprawdzanie przy zdarzeniach</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Ostatnia zmiana</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Nie znaleziono żadnej przeglądarki.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Nie wykryto</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Znalezione przeglądarki: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Odświeżono przeglądarki</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>Kestrune pilnuje, aby ta przeglądarka pozostała domyślna, i proponuje jej przywrócenie, gdy zastąpi ją inny program.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Przeglądarka do ochrony</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Wybierz przeglądarkę do ochrony, aby włączyć monitorowanie.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Nie udało się ustawić tej przeglądarki jako domyślnej.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Ustaw teraz jako domyślną</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Gdy zachowasz zmienioną domyślną przeglądarkę, Kestrune nie będzie się odzywać przez ten czas.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Czas wyciszenia</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Wyciszenie</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Bieżący stan</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Chroniona przeglądarka</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Oczekiwanie na wprowadzenie zmiany…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>To już jest domyślny klient poczty</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Wykryte zmiany</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Częstotliwość sprawdzania</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Sprawdzaj przy logowaniu</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Sprawdzaj po odblokowaniu ekranu</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Sprawdzaj po wybudzeniu z uśpienia</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Domyślny klient poczty</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Powiadomienia wyciszone</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Włącz monitorowanie</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Sprawdzanie przy zdarzeniach</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Ostatnia zmiana</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Nie znaleziono żadnego klienta poczty.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Nie wykryto</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Znalezione klienty poczty: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Odświeżono klienty poczty</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>Kestrune pilnuje, aby ten klient poczty pozostał domyślny, i proponuje jego przywrócenie, gdy zastąpi go inny program.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Klient poczty do ochrony</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Wybierz klienta poczty do ochrony, aby włączyć monitorowanie.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Nie udało się ustawić tego klienta poczty jako domyślnego.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Ustaw teraz jako domyślny</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Gdy zachowasz zmienionego domyślnego klienta poczty, Kestrune nie będzie się odzywać przez ten czas.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Czas wyciszenia</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Wyciszenie</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Bieżący stan</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Chroniony klient poczty</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Oczekiwanie na wprowadzenie zmiany…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Opinie</translation>
     </message>

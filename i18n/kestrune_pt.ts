@@ -56,6 +56,278 @@
         <translation>Cliente de e-mail padrão alterado</translation>
     </message>
     <message>
+        <source>browser_already_default</source>
+        <translation>Já é o navegador padrão</translation>
+    </message>
+    <message>
+        <source>browser_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>browser_changes_detected</source>
+        <translation>Alterações detectadas</translation>
+    </message>
+    <message>
+        <source>browser_check_interval</source>
+        <translation>Intervalo de verificação</translation>
+    </message>
+    <message>
+        <source>browser_check_on_login</source>
+        <translation>Verificar ao iniciar a sessão</translation>
+    </message>
+    <message>
+        <source>browser_check_on_unlock</source>
+        <translation>Verificar ao desbloquear a tela</translation>
+    </message>
+    <message>
+        <source>browser_check_on_wake</source>
+        <translation>Verificar ao sair da suspensão</translation>
+    </message>
+    <message>
+        <source>browser_current</source>
+        <translation>Navegador padrão</translation>
+    </message>
+    <message>
+        <source>browser_currently_snoozed</source>
+        <translation>Alertas em pausa</translation>
+    </message>
+    <message>
+        <source>browser_enable_monitoring</source>
+        <translation>Ativar o monitoramento</translation>
+    </message>
+    <message>
+        <source>browser_event_monitoring_title</source>
+        <translation>Verificações em eventos</translation>
+    </message>
+    <message>
+        <source>browser_last_change</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message>
+        <source>browser_monitoring_title</source>
+        <translation>Monitoramento</translation>
+    </message>
+    <message>
+        <source>browser_no_browsers</source>
+        <translation>Nenhum navegador foi encontrado.</translation>
+    </message>
+    <message>
+        <source>browser_none</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>browser_none_detected</source>
+        <translation>Nenhum detectado</translation>
+    </message>
+    <message>
+        <source>browser_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>browser_refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_message %lld</source>
+        <translation>Navegadores encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>browser_refresh_alert_title</source>
+        <translation>Navegadores atualizados</translation>
+    </message>
+    <message>
+        <source>browser_reset_snooze</source>
+        <translation>Retomar alertas</translation>
+    </message>
+    <message>
+        <source>browser_select_description</source>
+        <translation>O Kestrune verifica se este navegador continua sendo o padrão e oferece restaurá-lo quando outro programa assume o lugar dele.</translation>
+    </message>
+    <message>
+        <source>browser_select_target</source>
+        <translation>Navegador a proteger</translation>
+    </message>
+    <message>
+        <source>browser_select_to_enable</source>
+        <translation>Escolha um navegador a proteger para ativar o monitoramento.</translation>
+    </message>
+    <message>
+        <source>browser_set_failed</source>
+        <translation>Não foi possível definir este navegador como padrão.</translation>
+    </message>
+    <message>
+        <source>browser_set_now</source>
+        <translation>Definir como padrão agora</translation>
+    </message>
+    <message>
+        <source>browser_snooze_description</source>
+        <translation>Se você mantiver um navegador padrão alterado, o Kestrune fica em silêncio durante esse tempo.</translation>
+    </message>
+    <message>
+        <source>browser_snooze_duration</source>
+        <translation>Duração da pausa</translation>
+    </message>
+    <message>
+        <source>browser_snooze_title</source>
+        <translation>Adiar</translation>
+    </message>
+    <message>
+        <source>browser_statistics_title</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>browser_status_title</source>
+        <translation>Status atual</translation>
+    </message>
+    <message>
+        <source>browser_stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>browser_target_title</source>
+        <translation>Navegador de destino</translation>
+    </message>
+    <message>
+        <source>browser_waiting_prompt</source>
+        <translation>Aguardando a alteração ter efeito…</translation>
+    </message>
+    <message>
+        <source>email_already_default</source>
+        <translation>Já é o cliente de e-mail padrão</translation>
+    </message>
+    <message>
+        <source>email_bundle_id %@</source>
+        <translation>ID: %@</translation>
+    </message>
+    <message>
+        <source>email_changes_detected</source>
+        <translation>Alterações detectadas</translation>
+    </message>
+    <message>
+        <source>email_check_interval</source>
+        <translation>Intervalo de verificação</translation>
+    </message>
+    <message>
+        <source>email_check_on_login</source>
+        <translation>Verificar ao iniciar a sessão</translation>
+    </message>
+    <message>
+        <source>email_check_on_unlock</source>
+        <translation>Verificar ao desbloquear a tela</translation>
+    </message>
+    <message>
+        <source>email_check_on_wake</source>
+        <translation>Verificar ao sair da suspensão</translation>
+    </message>
+    <message>
+        <source>email_current</source>
+        <translation>Cliente de e-mail padrão</translation>
+    </message>
+    <message>
+        <source>email_currently_snoozed</source>
+        <translation>Alertas em pausa</translation>
+    </message>
+    <message>
+        <source>email_enable_monitoring</source>
+        <translation>Ativar o monitoramento</translation>
+    </message>
+    <message>
+        <source>email_event_monitoring_title</source>
+        <translation>Verificações em eventos</translation>
+    </message>
+    <message>
+        <source>email_last_change</source>
+        <translation>Última alteração</translation>
+    </message>
+    <message>
+        <source>email_monitoring_title</source>
+        <translation>Monitoramento</translation>
+    </message>
+    <message>
+        <source>email_no_clients</source>
+        <translation>Nenhum cliente de e-mail foi encontrado.</translation>
+    </message>
+    <message>
+        <source>email_none</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>email_none_detected</source>
+        <translation>Nenhum detectado</translation>
+    </message>
+    <message>
+        <source>email_ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>email_refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_message %lld</source>
+        <translation>Clientes de e-mail encontrados: %lld</translation>
+    </message>
+    <message>
+        <source>email_refresh_alert_title</source>
+        <translation>Clientes de e-mail atualizados</translation>
+    </message>
+    <message>
+        <source>email_reset_snooze</source>
+        <translation>Retomar alertas</translation>
+    </message>
+    <message>
+        <source>email_select_description</source>
+        <translation>O Kestrune verifica se este cliente de e-mail continua sendo o padrão e oferece restaurá-lo quando outro programa assume o lugar dele.</translation>
+    </message>
+    <message>
+        <source>email_select_target</source>
+        <translation>Cliente de e-mail a proteger</translation>
+    </message>
+    <message>
+        <source>email_select_to_enable</source>
+        <translation>Escolha um cliente de e-mail a proteger para ativar o monitoramento.</translation>
+    </message>
+    <message>
+        <source>email_set_failed</source>
+        <translation>Não foi possível definir este cliente de e-mail como padrão.</translation>
+    </message>
+    <message>
+        <source>email_set_now</source>
+        <translation>Definir como padrão agora</translation>
+    </message>
+    <message>
+        <source>email_snooze_description</source>
+        <translation>Se você mantiver um cliente de e-mail padrão alterado, o Kestrune fica em silêncio durante esse tempo.</translation>
+    </message>
+    <message>
+        <source>email_snooze_duration</source>
+        <translation>Duração da pausa</translation>
+    </message>
+    <message>
+        <source>email_snooze_title</source>
+        <translation>Adiar</translation>
+    </message>
+    <message>
+        <source>email_statistics_title</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>email_status_title</source>
+        <translation>Status atual</translation>
+    </message>
+    <message>
+        <source>email_stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>email_target_title</source>
+        <translation>Cliente de e-mail de destino</translation>
+    </message>
+    <message>
+        <source>email_waiting_prompt</source>
+        <translation>Aguardando a alteração ter efeito…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

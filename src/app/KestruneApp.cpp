@@ -27,6 +27,7 @@
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/handler/HandlerTab.h"
 #include "ui/settings/log/LogView.h"
 #include "ui/tray/TrayController.h"
 #include "ui/updates/UpdaterDialog.h"
@@ -122,6 +123,12 @@ void KestruneApp::registerWindows()
         auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
         // Also what a tab value that names no tab shows.
         window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
+        window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
+            return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
+        });
+        window->setTabContentFactory(SettingsTab::Email, [this, &language] {
+            return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
+        });
         window->setTabContentFactory(SettingsTab::Log, [this, &language] {
             return new LogView(LogManager::shared(), language, m_console, m_clock);
         });

@@ -5,6 +5,8 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "FixtureHome.h"
+#include "core/handlers/BrowserManager.h"
+#include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
 #include "platform/Services.h"
 #include "ui/AboutWindow.h"
@@ -12,6 +14,7 @@
 #include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/GeneralSettingsView.h"
+#include "ui/settings/handler/HandlerTab.h"
 #include "ui/settings/log/LogView.h"
 #include "ui/tray/MenuBarPanel.h"
 #include "ui/tray/TrayController.h"
@@ -178,6 +181,34 @@ TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
     EXPECT_EQ(windows.window(WindowController::kSettingsIdentifier), settings);
     EXPECT_EQ(settings->contentTab(), SettingsTab::Feedback);
     e.clock.advance(1s);
+}
+
+TEST(KestruneAppTest, EverySettingsWindowShowsTheTwoHandlerTabsOnTheApplicationsManagers)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    // A second window after the first was closed (closed windows are deleted).
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto *settings =
+            qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+        ASSERT_NE(settings, nullptr);
+        const std::vector<std::tuple<SettingsTab, HandlerManager *, QString>> tabs = {
+            {SettingsTab::Browser, &app.browserManager(), QStringLiteral("browser_")},
+            {SettingsTab::Email, &app.emailClientManager(), QStringLiteral("email_")},
+        };
+        for (const auto &[tab, manager, prefix] : tabs) {
+            settings->setSelectedTab(toRawValue(tab));
+            auto *content = qobject_cast<HandlerTab *>(settings->currentContent());
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(&content->manager(), manager);
+            EXPECT_EQ(content->config().keyPrefix, prefix);
+        }
+        settings->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

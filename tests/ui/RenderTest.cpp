@@ -68,10 +68,17 @@ protected:
 TEST_F(WindowRender, SettingsSidebar)
 {
     SettingsTabSwitcher switcher(env.clock);
-    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
+    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &c) {
         SettingsWindow window(env.language, *env.browser, *env.email, switcher, env.clock);
         window.show();
-        EXPECT_TRUE(test::showsAllTexts(window.tabButton(SettingsTab::General)->parentWidget()));
+        QWidget *sidebar = window.tabButton(SettingsTab::General)->parentWidget();
+        EXPECT_TRUE(test::showsAllTexts(sidebar));
+        // Wider only as far as the titles need, and never past its limit
+        // in any of our tables: the tab keeps most of the window.
+        EXPECT_GE(sidebar->width(), SettingsWindow::kSidebarWidth);
+        EXPECT_LE(sidebar->width(), SettingsWindow::kSidebarMaxWidth);
+        if (c.language == AppLanguage::English && !c.largeFont)
+            EXPECT_EQ(sidebar->width(), SettingsWindow::kSidebarWidth);
     });
 }
 

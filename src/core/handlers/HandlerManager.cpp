@@ -333,16 +333,18 @@ void HandlerManager::setChanging(bool changing)
     Q_EMIT changed();
 }
 
-void HandlerManager::setChangeTimedOut(bool timedOut)
+void HandlerManager::setChangeTimedOut(bool timedOut, const QString &requestId)
 {
     m_changeTimedOut = timedOut;
+    m_failedRequestId = timedOut ? requestId : QString();
     Q_EMIT changeTimedOutChanged();
     Q_EMIT changed();
 }
 
-void HandlerManager::setChangeFailure(const QString &failure)
+void HandlerManager::setChangeFailure(const QString &failure, const QString &requestId)
 {
     m_changeFailure = failure;
+    m_failedRequestId = failure.isEmpty() ? QString() : requestId;
     Q_EMIT changeFailureChanged();
     Q_EMIT changed();
 }
@@ -484,6 +486,22 @@ void HandlerManager::refresh()
 void HandlerManager::setDefault(const HandlerEntry &handler)
 {
     m_console.printLine(m_config.lines.request + Console::sanitized(handler.name));
+
+    // A stored target may name an application that has since been removed:
+    // it is never handed to the registry, and there is nothing to wait for,
+    // so the request fails at once instead of after a minute of polling.
+    if (!m_registry.application(handler.bundleIdentifier)) {
+        for (const HandlerManagerConfig::SetScheme &s : std::as_const(m_config.setSchemes))
+            m_console.printLine(s.errorLabel + QStringLiteral("The application is not installed"));
+        retireTimer(m_pollingTimer);
+        if (m_changing)
+            setChanging(false);
+        if (!m_changeFailure.isEmpty())
+            setChangeFailure(QString());
+        setChangeTimedOut(true, handler.bundleIdentifier);
+        return;
+    }
+
     if (m_changeTimedOut)
         setChangeTimedOut(false);
     if (!m_changeFailure.isEmpty())
@@ -491,21 +509,15 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
     setChanging(true);
     m_console.printLine(m_config.lines.flagSet);
 
-    // A stored target may name an application that has since been removed;
-    // it is never handed to the registry.
-    const bool installed = m_registry.application(handler.bundleIdentifier).has_value();
     QStringList schemes;
     for (const HandlerManagerConfig::SetScheme &s : std::as_const(m_config.setSchemes))
         schemes.append(s.scheme);
 
     HandlerRegistry *registry = &m_registry;
-    m_workers.start([this, registry, handler, schemes, installed] {
+    m_workers.start([this, registry, handler, schemes] {
         QList<RegistryStatus> statuses;
         for (const QString &scheme : schemes) {
-            if (installed)
-                statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
-            else
-                statuses.append(RegistryStatus{-1, QStringLiteral("The application is not installed")});
+            statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
             if (statuses.last().refused)
                 break;
         }
@@ -522,7 +534,7 @@ void HandlerManager::finishRequest(const HandlerEntry &target, const QList<Regis
     if (!statuses.isEmpty() && statuses.last().refused) {
         const QString reason = Console::sanitized(statuses.last().message);
         m_console.printLine(reason);
-        setChangeFailure(reason);
+        setChangeFailure(reason, target.bundleIdentifier);
         setChanging(false);
         return;
     }
@@ -579,7 +591,7 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
         // Only a request the user is still waiting for is reported as failed;
         // a cancelled one ends quietly.
         if (m_changing)
-            setChangeTimedOut(true);
+            setChangeTimedOut(true, state.targetId);
         setChanging(false);
         timer->stop();
     }

@@ -196,13 +196,17 @@ public:
     const std::optional<HandlerEntry> &currentDefault() const { return m_currentDefault; }
     bool isSnoozed() const { return m_snoozed; }
     bool isChanging() const { return m_changing; }
-    // The last request ran out without the target becoming the default, and
-    // no new request has been made since.
+    // The last request ran out without the target becoming the default, or
+    // was refused at once (its application is not installed), and no new
+    // request has been made since.
     bool changeTimedOut() const { return m_changeTimedOut; }
     // Why the last request was refused before anything was set (the
     // association files cannot be read, say), in the words printed for it;
     // empty when it was not, and again once a new request is made.
     const QString &changeFailure() const { return m_changeFailure; }
+    // The desktop ID of the request that ran out or was refused, while
+    // changeTimedOut() or changeFailure() tells of it; empty otherwise.
+    const QString &failedRequestId() const { return m_failedRequestId; }
     // An alert of this manager is queued or on screen.
     bool isAlertOpen() const { return m_alertOpen; }
 
@@ -286,8 +290,8 @@ private:
     void setCurrentDefault(std::optional<HandlerEntry> entry);
     void setSnoozed(bool snoozed);
     void setChanging(bool changing);
-    void setChangeTimedOut(bool timedOut);
-    void setChangeFailure(const QString &failure);
+    void setChangeTimedOut(bool timedOut, const QString &requestId = QString());
+    void setChangeFailure(const QString &failure, const QString &requestId = QString());
     // The first two steps of every setter that reports: store, then report.
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
@@ -323,6 +327,7 @@ private:
     bool m_changing = false;
     bool m_changeTimedOut = false;
     QString m_changeFailure;
+    QString m_failedRequestId;
     bool m_alertOpen = false;
     // What the queued or open alert asks about; 0 until it is on screen.
     AlertId m_alertId = 0;

@@ -100,7 +100,12 @@ QList<CheckInterval> allCheckIntervals()
 
 QString displayName(CheckInterval interval)
 {
-    return LanguageManager::shared().localizedString(row(interval).nameKey);
+    return LanguageManager::shared().localizedString(displayNameKey(interval));
+}
+
+QString displayNameKey(CheckInterval interval)
+{
+    return row(interval).nameKey;
 }
 
 QString toRawValue(SnoozeDuration duration)
@@ -132,7 +137,12 @@ QList<SnoozeDuration> allSnoozeDurations()
 
 QString displayName(SnoozeDuration duration)
 {
-    return LanguageManager::shared().localizedString(row(duration).nameKey);
+    return LanguageManager::shared().localizedString(displayNameKey(duration));
+}
+
+QString displayNameKey(SnoozeDuration duration)
+{
+    return row(duration).nameKey;
 }
 
 } // namespace kestrune

@@ -24,6 +24,8 @@ double timeInterval(CheckInterval interval);
 QList<CheckInterval> allCheckIntervals();
 // Looked up in the current language at every call.
 QString displayName(CheckInterval interval);
+// The localisation key of that name, for views with a language manager of their own.
+QString displayNameKey(CheckInterval interval);
 
 // Stored forms: "15min", "30min", "1hour", "4hours", "today".
 QString toRawValue(SnoozeDuration duration);
@@ -33,5 +35,6 @@ std::optional<SnoozeDuration> snoozeDurationFromRaw(const QString &raw);
 double timeInterval(SnoozeDuration duration, const QDateTime &now);
 QList<SnoozeDuration> allSnoozeDurations();
 QString displayName(SnoozeDuration duration);
+QString displayNameKey(SnoozeDuration duration);
 
 } // namespace kestrune

@@ -140,18 +140,21 @@ void SettingsWindow::buildRoot()
     auto *entries = new QVBoxLayout(sidebar);
     entries->setContentsMargins(0, 0, 0, 0);
     entries->setSpacing(0);
-    int widest = kSidebarWidth;
+    int oneLine = kSidebarWidth;
+    int longestWord = 0;
     for (SettingsTab tab : allSettingsTabs()) {
         auto *button = new TabButton(m_languageManager, titleKey(tab), symbolName(tab), toRawValue(tab), sidebar);
         connect(button, &QAbstractButton::clicked, this, [this, button] { setSelectedTab(button->tag()); });
         entries->addWidget(button);
         m_buttons[tab] = button;
-        widest = std::max(widest, button->minimumSizeHint().width());
+        oneLine = std::max(oneLine, button->sizeHint().width());
+        longestWord = std::max(longestWord, button->minimumSizeHint().width());
     }
     entries->addStretch(1);
-    // Titles wrap between words; a single word longer than the entry's room
-    // (at a large desktop font) widens the sidebar rather than being cut.
-    sidebar->setFixedWidth(widest);
+    // A title longer than its room (at a large desktop font, in a long
+    // language) widens the sidebar up to a limit, then wraps; a single word
+    // wider than that limit widens it further rather than being cut.
+    sidebar->setFixedWidth(std::max(std::min(oneLine, kSidebarMaxWidth), longestWord));
 
     m_rootLayout->addWidget(sidebar);
     m_rootLayout->addWidget(new Divider(Qt::Vertical, m_root));

@@ -33,8 +33,10 @@ class SettingsWindow : public QWidget, public RebuildableWindow
 public:
     static constexpr int kWidth = 700;
     static constexpr int kHeight = 550;
-    // The sidebar's width, unless one title word needs more.
+    // The sidebar's width, unless a title needs more: then up to the
+    // larger width (longer titles wrap), or as wide as one word needs.
     static constexpr int kSidebarWidth = 150;
+    static constexpr int kSidebarMaxWidth = 200;
 
     using ContentFactory = std::function<QWidget *()>;
 

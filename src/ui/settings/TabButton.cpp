@@ -27,8 +27,9 @@ TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, 
     m_symbol->setFixedSize(20, std::max(16, fontMetrics().height()));
     m_title = new LocalizedText(titleKey, this, languageManager);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_title->setWordWrap(true);
-    // The title takes the free width, so it wraps only where the entry ends.
+    // The title asks for its one line, takes the free width and wraps only
+    // where the entry ends.
+    m_title->setWrapOnlyWhenNarrow();
     QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     titlePolicy.setHeightForWidth(true);
     m_title->setSizePolicy(titlePolicy);

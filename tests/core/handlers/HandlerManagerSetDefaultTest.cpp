@@ -155,6 +155,7 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
     EXPECT_EQ(env.console.lines.value(timeout + 1), twin().timeoutDetailLine(QStringLiteral("Target")));
     EXPECT_FALSE(m.isChanging());
     EXPECT_TRUE(m.changeTimedOut());
+    EXPECT_EQ(m.failedRequestId(), targetId);
     EXPECT_EQ(timedOut.count(), 1);
     EXPECT_EQ(m.changeCount(), 0);
     env.clock.advance(10s);
@@ -250,16 +251,60 @@ TEST_P(SetDefaultTest, ACancelledRequestThatRunsOutIsNoFailure)
     EXPECT_FALSE(m.changeTimedOut());
 }
 
-TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSet)
+TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSetAndFailsAtOnce)
 {
     HandlerManager &m = build();
+    QSignalSpy changing(&m, &HandlerManager::isChangingChanged);
     m.setDefault(env.entry(QStringLiteral("missing.desktop"), QStringLiteral("Missing")));
-    ASSERT_TRUE(env.waitForPollStart());
+    // Refused before any wait: no flag, no poll, the failure published.
+    EXPECT_TRUE(m.changeTimedOut());
+    EXPECT_EQ(m.failedRequestId(), QStringLiteral("missing.desktop"));
+    EXPECT_FALSE(m.isChanging());
+    EXPECT_EQ(changing.count(), 0);
+    EXPECT_EQ(env.clock.activeTimers(), 0);
+    EXPECT_FALSE(env.console.contains(twin().pollStartLine()));
     EXPECT_TRUE(env.registry.setCalls().isEmpty());
     EXPECT_FALSE(env.console.contains(twin().statusLine(0)));
-    env.clock.advance(60s);
-    EXPECT_TRUE(m.changeTimedOut());
     EXPECT_EQ(m.currentDefault()->bundleIdentifier, oldId);
+
+    // A request for an installed one clears it again.
+    m.setDefault(target());
+    EXPECT_FALSE(m.changeTimedOut());
+    EXPECT_TRUE(m.failedRequestId().isEmpty());
+    EXPECT_TRUE(m.isChanging());
+    ASSERT_TRUE(env.waitForPollStart());
+}
+
+TEST_P(SetDefaultTest, ARefusedRequestNamesTheHandlerItWasFor)
+{
+    RegistryStatus refused{1, QStringLiteral("cannot read")};
+    refused.refused = true;
+    env.registry.setStatus(refused);
+    HandlerManager &m = build();
+    m.setDefault(target());
+    ASSERT_TRUE(waitUntil([&] { return !m.isChanging(); }));
+    EXPECT_EQ(m.changeFailure(), QStringLiteral("cannot read"));
+    EXPECT_EQ(m.failedRequestId(), targetId);
+    EXPECT_FALSE(m.changeTimedOut());
+
+    // A request for a missing one fails in its own way and clears the reason.
+    m.setDefault(env.entry(QStringLiteral("missing.desktop"), QStringLiteral("Missing")));
+    EXPECT_TRUE(m.changeFailure().isEmpty());
+    EXPECT_TRUE(m.changeTimedOut());
+    EXPECT_EQ(m.failedRequestId(), QStringLiteral("missing.desktop"));
+}
+
+TEST_P(SetDefaultTest, ANotInstalledRequestEndsTheOneStillPolling)
+{
+    HandlerManager &m = requestRefused();
+    ASSERT_TRUE(env.waitForPollStart());
+    ASSERT_TRUE(m.isChanging());
+    m.setDefault(env.entry(QStringLiteral("missing.desktop"), QStringLiteral("Missing")));
+    EXPECT_FALSE(m.isChanging());
+    EXPECT_TRUE(m.changeTimedOut());
+    EXPECT_EQ(env.clock.activeTimers(), 0);
+    env.clock.advance(60s);
+    EXPECT_EQ(ticks(), 0);
 }
 
 TEST_P(SetDefaultTest, ANewRequestReplacesTheRunningPoll)

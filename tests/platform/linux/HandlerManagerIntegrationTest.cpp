@@ -9,6 +9,8 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/kit/TintedButton.h"
+#include "ui/settings/handler/HandlerTab.h"
 
 #include "EventLoopWait.h"
 #include "FakeAlertPresenter.h"
@@ -21,6 +23,8 @@
 #include "FixtureHome.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -171,11 +175,49 @@ TEST_P(HandlerManagerOnGio, AStoredTargetThatIsGoneIsNeverSet)
     gone.name = QStringLiteral("Gone");
     gone.bundleIdentifier = QStringLiteral("gone-app.desktop");
     m->setDefault(gone);
-    ASSERT_TRUE(waitForPoll());
-    clock.advance(60s);
+    // Refused at once, without a minute of polling.
     EXPECT_TRUE(m->changeTimedOut());
+    EXPECT_FALSE(m->isChanging());
+    EXPECT_EQ(clock.activeTimers(), 0);
     EXPECT_EQ(home.readMimeAppsList(), before);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+}
+
+// The tab over the real registry: Set now really writes mimeapps.list, and
+// the tab shows the outcome the manager reads back.
+TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSaysSo)
+{
+    const Kind &k = GetParam();
+    const HandlerManagerConfig cfg = config();
+    HandlerEntry target;
+    target.name = k.secondName;
+    target.bundleIdentifier = k.second;
+    settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+
+    QWidget window;
+    window.resize(549, 550);
+    auto *tab = new HandlerTab(*m, k.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email(), language, clock,
+                               &window);
+    tab->resize(window.size());
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(tab->targetPicker()->currentText(), k.secondName);
+    ASSERT_TRUE(tab->setNowButton()->isVisibleTo(tab));
+    ASSERT_FALSE(tab->alreadyDefaultRow()->isVisibleTo(tab));
+
+    tab->setNowButton()->click();
+    EXPECT_TRUE(tab->waitingRow()->isVisibleTo(tab));
+    ASSERT_TRUE(waitForPoll());
+    clock.advance(1s);
+
+    EXPECT_TRUE(tab->alreadyDefaultRow()->isVisibleTo(tab)) << console.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(tab->waitingRow()->isVisibleTo(tab));
+    EXPECT_FALSE(tab->setNowButton()->isVisibleTo(tab));
+    for (const QString &s : k.schemes)
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
+            << s.toStdString();
 }
 
 TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)

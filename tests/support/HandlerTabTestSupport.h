@@ -1,0 +1,67 @@
+#pragma once
+
+// One handler tab on a desktop in memory, for either twin.
+
+#include "ui/settings/handler/HandlerTab.h"
+
+#include "HandlerManagerTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kestrune::test {
+
+inline HandlerTabConfig tabConfig(const Twin &twin)
+{
+    return twin.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email();
+}
+
+// The room the settings window gives a tab's content.
+constexpr QSize kTabArea(549, 550);
+
+class TabEnv : public ManagerEnv
+{
+public:
+    explicit TabEnv(const Twin &twin)
+        : ManagerEnv(twin)
+        , tabCfg(tabConfig(twin))
+    {
+        // A user who has run the program before; no timer runs unless a test
+        // asks for one.
+        settled(std::nullopt, CheckInterval::None);
+    }
+
+    HandlerTabConfig tabCfg;
+    std::unique_ptr<QWidget> window;
+    HandlerTab *tab = nullptr;
+
+    // Builds the manager (unless built), then the tab in a window of the
+    // settings window's content size, shown as the window shows a tab.
+    HandlerTab &show()
+    {
+        if (!manager)
+            build();
+        window = std::make_unique<QWidget>();
+        window->resize(kTabArea);
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        tab = new HandlerTab(*manager, tabCfg, language, clock);
+        layout->addWidget(tab);
+        window->show();
+        QApplication::processEvents();
+        return *tab;
+    }
+    void hide()
+    {
+        window.reset();
+        tab = nullptr;
+    }
+
+    QString text(HandlerTabText t) const { return language.localizedString(tabCfg.key(t)); }
+    HandlerEntry storedTarget(const QString &id, const QString &name) const { return entry(id, name); }
+};
+
+} // namespace kestrune::test

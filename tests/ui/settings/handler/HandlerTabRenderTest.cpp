@@ -1,0 +1,145 @@
+// How the Browser and the Email tab look: every text whole, in all ten
+// languages at the default and at an 11 pt desktop font, in the room the
+// settings window gives them.
+
+#include "HandlerTabTestSupport.h"
+#include "RenderCheck.h"
+
+#include "ui/kit/PlainLabel.h"
+#include "ui/kit/TintedButton.h"
+
+#include <QComboBox>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kestrune;
+using namespace kestrune::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct LookState
+{
+    const char *name;
+    std::function<void(TabEnv &)> prepare; // before the manager is built
+    std::function<void(TabEnv &)> act;     // once the tab shows
+};
+
+const QString kInstalled = QStringLiteral("alpha.desktop");
+
+void withHandlers(TabEnv &e)
+{
+    e.install(kInstalled, QStringLiteral("Alpha Kiwi Browser"));
+    e.install(QStringLiteral("beta.desktop"), QStringLiteral("Beta Kiwi Browser"));
+    e.makeDefault(QStringLiteral("beta.desktop"));
+}
+
+const std::vector<LookState> &states()
+{
+    static const std::vector<LookState> s = {
+        {"a target that failed to be set, snoozed, with a last change",
+         [](TabEnv &e) {
+             withHandlers(e);
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(QStringLiteral("gone.desktop"), QStringLiteral("Gone"))));
+             e.settings.preset(e.cfg.keys.changeCount.key, 1234567);
+             e.settings.preset(e.cfg.keys.lastChange.key, e.clock.now().addSecs(-3 * 3600));
+             e.settings.preset(e.cfg.keys.monitoringEnabled.key, false);
+         },
+         [](TabEnv &e) {
+             e.manager->snoozeMonitoring();
+             e.tab->setNowButton()->click();
+             ASSERT_TRUE(e.tab->setFailedLabel()->isVisibleTo(e.tab));
+         }},
+        {"waiting for a change",
+         [](TabEnv &e) {
+             withHandlers(e);
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(kInstalled, QStringLiteral("Alpha Kiwi Browser"))));
+             e.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
+         },
+         [](TabEnv &e) {
+             e.tab->setNowButton()->click();
+             ASSERT_TRUE(e.tab->waitingRow()->isVisibleTo(e.tab));
+         }},
+        {"already the default",
+         [](TabEnv &e) {
+             withHandlers(e);
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(QStringLiteral("beta.desktop"), QStringLiteral("Beta"))));
+         },
+         [](TabEnv &e) { ASSERT_TRUE(e.tab->alreadyDefaultRow()->isVisibleTo(e.tab)); }},
+        {"a refused write with the system's reason",
+         [](TabEnv &e) {
+             withHandlers(e);
+             e.settings.preset(e.cfg.keys.target.key,
+                               e.cfg.encodeRecord(e.entry(kInstalled, QStringLiteral("Alpha Kiwi Browser"))));
+             RegistryStatus refused{1, QStringLiteral("mimeapps.list cannot be read: "
+                                                      "/home/someone/.config/mimeapps.list: Key file contains "
+                                                      "line “this line has no equals sign” which is not a "
+                                                      "key-value pair, group, or comment; not changed")};
+             refused.refused = true;
+             e.registry.setStatus(refused);
+         },
+         [](TabEnv &e) {
+             e.tab->setNowButton()->click();
+             ASSERT_TRUE(waitUntil([&] { return !e.manager->isChanging(); }));
+             ASSERT_TRUE(e.tab->setFailedReasonLabel()->isVisibleTo(e.tab));
+         }},
+        {"nothing installed, no target", [](TabEnv &) {},
+         [](TabEnv &e) {
+             ASSERT_TRUE(e.tab->noHandlersLabel()->isVisibleTo(e.tab));
+             ASSERT_TRUE(e.tab->selectToEnableHint()->isVisibleTo(e.tab));
+         }},
+    };
+    return s;
+}
+
+class HandlerTabRenderTest : public ::testing::TestWithParam<Twin>
+{};
+
+TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
+{
+    for (const LookState &state : states()) {
+        SCOPED_TRACE(state.name);
+        TabEnv e(GetParam());
+        state.prepare(e);
+        e.build();
+        forEachLanguageAndFont(e.language, e.clock, [&](const RenderCase &) {
+            HandlerTab &tab = e.show();
+            // The width the tab has with its scroll bar, however tall the
+            // window: the check sees the whole column at once.
+            tab.scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            state.act(e);
+            const int height = tab.scrollArea()->widget()->sizeHint().height();
+            e.window->resize(kTabArea.width(), std::max(kTabArea.height(), height + 40));
+            EXPECT_TRUE(showsAllTexts(e.window.get()));
+
+            // The pickers keep their widths.
+            const HandlerTabConfig &cfg = tab.config();
+            const auto widthOk = [](QComboBox *picker, int width, HandlerTabConfig::WidthRule rule) {
+                return rule == HandlerTabConfig::WidthRule::Exactly ? picker->width() == width
+                                                                    : picker->width() <= width;
+            };
+            if (tab.targetPicker()->isVisibleTo(&tab))
+                EXPECT_TRUE(widthOk(tab.targetPicker(), cfg.targetPickerWidth, cfg.targetPickerRule))
+                    << tab.targetPicker()->width();
+            EXPECT_TRUE(widthOk(tab.intervalPicker(), cfg.settingPickerWidth, cfg.settingPickerRule))
+                << tab.intervalPicker()->width();
+            EXPECT_TRUE(widthOk(tab.snoozePicker(), cfg.settingPickerWidth, cfg.settingPickerRule))
+                << tab.snoozePicker()->width();
+            e.hide();
+            e.manager->cancelChange();
+        });
+        e.hide();
+        ASSERT_TRUE(e.waitForPollStart(std::string(state.name).rfind("waiting", 0) == 0 ? 20 : 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTabs, HandlerTabRenderTest, ::testing::Values(browserTwin(), emailTwin()),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
