@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace kestrune {
@@ -146,11 +147,14 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
 // instance shares one watch, and a read by one counts for all.
 //
 // After each read GIO watches every folder it read. The first change in a
-// folder makes GIO's worker thread drop that folder's cache and post one
-// notice; later changes there go unseen until the next read. So when k
-// folders differ from what the previous read saw, GIO is up to date once k
-// notices have come. Notices that arrive together may be merged into one;
-// the wait then ends at its time limit instead.
+// folder makes GIO's worker thread drop that folder's cache and post a
+// notice; later changes there go unseen until the next read. Notices posted
+// before this thread takes them are merged into one, so their number says
+// nothing of how many folders they stand for. When folders differ from what
+// the previous read saw and GIO has sent nothing since, a read waits for
+// GIO's next notice and for those that follow it closely (the folders of one
+// change are handled by GIO together); a notice already in means GIO has
+// handled the change.
 class CacheWatch
 {
 public:
@@ -194,11 +198,8 @@ private:
         drainNotices();
         const QList<QByteArray> now = fingerprint();
         if (m_primed) {
-            int changed = 0;
-            for (qsizetype i = 0; i < now.size(); ++i)
-                changed += (i >= m_lastFingerprint.size() || now[i] != m_lastFingerprint[i]) ? 1 : 0;
-            if (changed > m_notices)
-                waitForNotices(changed, settleTimeout);
+            if (now != m_lastFingerprint && m_notices == 0)
+                waitForNotices(settleTimeout);
         }
         // The user's config folder comes first.
         if (!m_primed || now.value(0) != m_lastFingerprint.value(0))
@@ -257,20 +258,34 @@ private:
         while (g_main_context_iteration(m_context.get(), FALSE)) {}
     }
 
-    void waitForNotices(int wanted, std::chrono::milliseconds settleTimeout)
+    // GIO's next notice, then any that follow it within a short gap.
+    void waitForNotices(std::chrono::milliseconds settleTimeout)
     {
+        // GIO handles the folders of one change in one pass of its worker;
+        // when it does not merge their notices, they come well within this.
+        constexpr gint64 kFollowingNoticeUs = 2000;
         const gint64 deadline =
             g_get_monotonic_time() + std::chrono::duration_cast<std::chrono::microseconds>(settleTimeout).count();
-        while (m_notices < wanted) {
-            const gint64 left = deadline - g_get_monotonic_time();
+        if (!waitForNotice(deadline))
+            return;
+        while (waitForNotice(std::min(deadline, g_get_monotonic_time() + kFollowingNoticeUs))) {}
+    }
+
+    // True when a notice came before the monotonic time given.
+    bool waitForNotice(gint64 until)
+    {
+        const int before = m_notices;
+        while (m_notices == before) {
+            const gint64 left = until - g_get_monotonic_time();
             if (left <= 0)
-                return;
+                return false;
             gio::SourcePtr timeout(g_timeout_source_new(guint(left / 1000 + 1)));
             g_source_set_callback(
                 timeout.get(), [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
             g_source_attach(timeout.get(), m_context.get());
             g_main_context_iteration(m_context.get(), TRUE);
         }
+        return true;
     }
 
     QByteArray digestOf(const QByteArray &path, const Stamp &stamp)

@@ -6,8 +6,10 @@
 #include "FixtureHome.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,41 @@ TEST_F(GioHandlerRegistryTest, SeesEditsInPlaceImmediately)
         const QString id = round % 2 ? kAlpha : kBeta;
         ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), id)));
         ASSERT_EQ(defaultId(QStringLiteral("https")), id.toStdString()) << "round " << round;
+    }
+}
+
+// GIO merges the notices of two folders that changed between two reads; the
+// read waited for a second notice that never came, its full time limit on
+// the main thread, every time.
+TEST(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
+{
+    FixtureHome home;
+    ASSERT_TRUE(home.ok()) << home.error().toStdString();
+    constexpr auto kLimit = std::chrono::milliseconds(2000);
+    GioHandlerRegistry registry(kLimit);
+    ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(registry.defaultForScheme(QStringLiteral("https")).has_value());
+    const FixtureApp delta{QStringLiteral("delta.desktop"), QStringLiteral("Delta"),
+                           FixtureHome::schemeTypes({"https"})};
+
+    for (int round = 0; round < 8; ++round) {
+        const QString id = round % 2 ? kAlpha : kBeta;
+        // The user's config folder and the applications folder.
+        ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), id)));
+        ASSERT_TRUE(round % 2 ? home.uninstall(delta.id) : home.install(delta));
+        // Half the rounds read at once, half once GIO has sent its notices.
+        if (round % 4 >= 2)
+            QThread::msleep(50);
+        QElapsedTimer timer;
+        timer.start();
+        const auto app = registry.defaultForScheme(QStringLiteral("https"));
+        const qint64 elapsed = timer.elapsed();
+        ASSERT_TRUE(app.has_value()) << "round " << round;
+        EXPECT_EQ(app->id.toStdString(), id.toStdString()) << "round " << round;
+        EXPECT_EQ(registry.application(delta.id).has_value(), round % 2 == 0) << "round " << round;
+        // Far below the limit: the read ended on what GIO sent.
+        EXPECT_LT(elapsed, kLimit.count() / 4) << "round " << round;
     }
 }
 
