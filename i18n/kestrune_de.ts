@@ -428,8 +428,40 @@
         <translation>System</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Spendier mir einen Kaffee</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Beim Start suchen</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Jetzt nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Farbiges Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Änderungsprotokoll löschen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Alle Einträge des Änderungsprotokolls werden gelöscht, ebenso aufbewahrte Kopien eines unlesbaren Änderungsprotokolls. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Änderungsprotokoll löschen?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -476,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Änderungszähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Zähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Beide Änderungszähler werden auf null gesetzt und die Daten der letzten Änderungen entfernt.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Änderungszähler zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Alle Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Überwachung, Prüfintervalle, Schlummerdauer, die Prüfungen beim Aufwachen, Entsperren und Anmelden, die Symbolfarbe, der Start beim Anmelden, das Erscheinungsbild, die Aktualisierungseinstellungen und die Sprache werden auf ihre Standardwerte zurückgesetzt. Ihr gewählter Browser und Ihr E-Mail-Programm, die Zähler und das Änderungsprotokoll bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Alle Einstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Zurücksetzen und Wartung</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Aktualisierungserinnerung zurücksetzen</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune ist kostenlos. Wenn es Ihnen nützt, können Sie die Entwicklung mit einer kleinen Spende unterstützen.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Kestrune unterstützen</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Automatisch suchen</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -668,8 +756,36 @@
         <translation>Befehl kopieren</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Alle 12 Stunden</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Alle 6 Stunden</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Sie verwenden die neueste Version von Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Keine Aktualisierungen verfügbar</translation>
     </message>
     <message>
         <source>updater_check_failed</source>
