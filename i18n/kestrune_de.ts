@@ -328,6 +328,86 @@
         <translation>Warten, bis die Änderung wirksam wird …</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Ihr Feedback hilft, Kestrune besser zu machen. Sagen Sie uns, was gut funktioniert, was nicht und was Sie sich wünschen.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Ihr Feedback konnte nicht gesendet werden. Bitte prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback nicht gesendet</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Begeistert</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Zufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Unzufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Sehr unzufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Wie gefällt Ihnen Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Wird gesendet …</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Ihr Feedback wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Tolle App</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Worum geht es?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Schreiben Sie hier Ihre Nachricht …</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

@@ -328,6 +328,86 @@
         <translation>Waiting for the change to take effect…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Your feedback helps make Kestrune better. Tell us what works, what doesn't and what you would like to see.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Your feedback could not be sent. Please check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback not sent</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Delighted</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Happy</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Unhappy</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Very unhappy</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>How do you like Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Your feedback has been sent.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Cool app</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>What is it about?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Write your message here…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

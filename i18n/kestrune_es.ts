@@ -328,6 +328,86 @@
         <translation>Esperando a que el cambio surta efecto…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Tus comentarios ayudan a mejorar Kestrune. Cuéntanos qué funciona, qué no y qué te gustaría ver.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>No se han podido enviar tus comentarios. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Comentarios no enviados</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Satisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insatisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Muy insatisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>¿Qué te parece Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Tus comentarios se han enviado.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App genial</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>¿De qué se trata?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Escribe aquí tu mensaje…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Comentarios</translation>
     </message>

@@ -328,6 +328,86 @@
         <translation>En attente de la prise en compte du changement…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Vos commentaires aident à améliorer Kestrune. Dites-nous ce qui fonctionne, ce qui ne fonctionne pas et ce que vous aimeriez voir.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Vos commentaires n'ont pas pu être envoyés. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Commentaires non envoyés</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Ravi</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Mécontent</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Très mécontent</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Que pensez-vous de Kestrune ?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Vos commentaires ont été envoyés.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Super appli</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idée</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>De quoi s'agit-il ?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Écrivez votre message ici…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Commentaires</translation>
     </message>

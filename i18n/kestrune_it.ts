@@ -328,6 +328,86 @@
         <translation>In attesa che la modifica abbia effetto…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Il tuo feedback aiuta a migliorare Kestrune. Dicci cosa funziona, cosa no e cosa vorresti vedere.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Non è stato possibile inviare il tuo feedback. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback non inviato</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Entusiasta</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Soddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutrale</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insoddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Molto insoddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Cosa pensi di Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Invio in corso…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Il tuo feedback è stato inviato.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Grazie!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App fantastica</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Di cosa si tratta?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Scrivi qui il tuo messaggio…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

@@ -328,6 +328,86 @@
         <translation>変更が反映されるのを待っています…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>いただいたご意見は Kestrune の改善に役立てます。うまく動くこと、動かないこと、欲しい機能を教えてください。</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>フィードバックを送信できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>フィードバックを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>大満足</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>満足</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>不満</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>とても不満</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Kestrune はいかがですか？</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>送信中…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>フィードバックを送信しました。</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>ありがとうございます！</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>いいアプリ</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>アイデア</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>不具合</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>内容の種類</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>ここにメッセージを入力してください…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>フィードバック</translation>
     </message>

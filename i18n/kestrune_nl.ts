@@ -328,6 +328,86 @@
         <translation>Wachten tot de wijziging van kracht is…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Je feedback helpt Kestrune beter te maken. Vertel ons wat werkt, wat niet en wat je graag zou zien.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Je feedback kon niet worden verstuurd. Controleer je verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback niet verstuurd</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Enthousiast</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Tevreden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutraal</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Ontevreden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Zeer ontevreden</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Wat vind je van Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Feedback versturen</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Versturen…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Je feedback is verstuurd.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Bedankt!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Toffe app</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Probleem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Waar gaat het over?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Vertaling</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Schrijf hier je bericht…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

@@ -328,6 +328,86 @@
         <translation>Oczekiwanie na wprowadzenie zmiany…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Twoja opinia pomaga ulepszać Kestrune. Napisz, co działa, co nie działa i czego Ci brakuje.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Nie udało się wysłać opinii. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Nie wysłano opinii</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Zachwycony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Zadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutralnie</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Niezadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Bardzo niezadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Jak podoba Ci się Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Twoja opinia została wysłana.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Świetna aplikacja</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Pomysł</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Czego to dotyczy?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Napisz tutaj swoją wiadomość…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Opinie</translation>
     </message>

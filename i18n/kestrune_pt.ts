@@ -328,6 +328,86 @@
         <translation>Aguardando a alteração ter efeito…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Seu feedback ajuda a melhorar o Kestrune. Conte o que funciona, o que não funciona e o que você gostaria de ver.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Não foi possível enviar seu feedback. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback não enviado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Satisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insatisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Muito insatisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>O que você acha do Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Enviar feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Seu feedback foi enviado.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App incrível</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Ideia</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Sobre o que é?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Escreva sua mensagem aqui…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>

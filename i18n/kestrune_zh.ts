@@ -328,6 +328,86 @@
         <translation>正在等待更改生效…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>您的反馈能帮助我们改进 Kestrune。请告诉我们哪些好用、哪些不好用，以及您希望看到什么。</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>无法发送您的反馈。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>反馈未发送</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>非常满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>不满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>非常不满意</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>您觉得 Kestrune 怎么样？</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>您的反馈已发送。</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>谢谢！</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>很棒的应用</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>关于什么？</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>在此输入您的留言…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>反馈</translation>
     </message>
