@@ -105,7 +105,7 @@ TEST_F(FeedbackViewTest, ANewFormStartsOnTheBestMoodAnEmptyMessageAndCoolApp)
               (QVariantMap{{QStringLiteral("screen_name"), QStringLiteral("settings_feedback")}}));
 }
 
-TEST_F(FeedbackViewTest, TheStatesLookAsSpecified)
+TEST_F(FeedbackViewTest, EachStateOfAMoodHasItsOwnLook)
 {
     const QColor accent(10, 132, 255);
     struct Case
