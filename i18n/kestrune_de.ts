@@ -328,6 +328,86 @@
         <translation>Warten, bis die Änderung wirksam wird …</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Ihr Feedback hilft, Kestrune besser zu machen. Sagen Sie uns, was gut funktioniert, was nicht und was Sie sich wünschen.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Ihr Feedback konnte nicht gesendet werden. Bitte prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback nicht gesendet</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Begeistert</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Zufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Unzufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Sehr unzufrieden</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Wie gefällt Ihnen Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Wird gesendet …</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Ihr Feedback wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Tolle App</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Worum geht es?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Schreiben Sie hier Ihre Nachricht …</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>System</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Spendier mir einen Kaffee</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Beim Start suchen</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Jetzt nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Farbiges Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Änderungsprotokoll löschen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Alle Einträge des Änderungsprotokolls werden gelöscht, ebenso aufbewahrte Kopien eines unlesbaren Änderungsprotokolls. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Änderungsprotokoll löschen?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Änderungszähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Zähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Beide Änderungszähler werden auf null gesetzt und die Daten der letzten Änderungen entfernt.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Änderungszähler zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Alle Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Überwachung, Prüfintervalle, Schlummerdauer, die Prüfungen beim Aufwachen, Entsperren und Anmelden, die Symbolfarbe, der Start beim Anmelden, das Erscheinungsbild, die Aktualisierungseinstellungen und die Sprache werden auf ihre Standardwerte zurückgesetzt. Ihr gewählter Browser und Ihr E-Mail-Programm, die Zähler und das Änderungsprotokoll bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Alle Einstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Zurücksetzen und Wartung</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Aktualisierungserinnerung zurücksetzen</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune ist kostenlos. Wenn es Ihnen nützt, können Sie die Entwicklung mit einer kleinen Spende unterstützen.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Kestrune unterstützen</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Automatisch suchen</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Befehl kopieren</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Alle 12 Stunden</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Alle 6 Stunden</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Sie verwenden die neueste Version von Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Keine Aktualisierungen verfügbar</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

@@ -328,6 +328,86 @@
         <translation>Waiting for the change to take effect…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Your feedback helps make Kestrune better. Tell us what works, what doesn't and what you would like to see.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Your feedback could not be sent. Please check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback not sent</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Delighted</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Happy</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Unhappy</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Very unhappy</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>How do you like Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Your feedback has been sent.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Cool app</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>What is it about?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Write your message here…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>System</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Buy me a coffee</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Check at startup</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Check for Updates Now</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Colored tray icon</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Delete Change Log</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Every entry of the change log is deleted, together with any copies of an unreadable change log that were kept. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Delete the change log?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Reset Change Counters</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Reset Counters</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Both change counters go back to zero and the dates of the last changes are removed.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Reset the change counters?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Reset All Settings</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Monitoring, check intervals, snooze length, the checks at wake, unlock and login, the tray icon color, launch at login, appearance, the update preferences and the language go back to their defaults. Your chosen browser and email client, the counters and the change log stay as they are.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Reset all settings?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Reset and Maintenance</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Reset Update Reminder</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune is free. If it is useful to you, you can support its development with a small donation.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Support Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Check automatically</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Copy command</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Every 12 hours</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Every 6 hours</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>You are using the latest version of Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>No Updates Available</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

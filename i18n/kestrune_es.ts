@@ -328,6 +328,86 @@
         <translation>Esperando a que el cambio surta efecto…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Tus comentarios ayudan a mejorar Kestrune. Cuéntanos qué funciona, qué no y qué te gustaría ver.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>No se han podido enviar tus comentarios. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Comentarios no enviados</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Satisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insatisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Muy insatisfecho</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>¿Qué te parece Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Tus comentarios se han enviado.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App genial</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>¿De qué se trata?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Escribe aquí tu mensaje…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Comentarios</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Sistema</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Invítame a un café</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Buscar al iniciar</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Buscar actualizaciones ahora</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Icono de la bandeja en color</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Eliminar el registro de cambios</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Se eliminan todas las entradas del registro de cambios, junto con las copias guardadas de un registro ilegible. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>¿Eliminar el registro de cambios?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>Aceptar</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Restablecer los contadores de cambios</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Restablecer contadores</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Ambos contadores de cambios vuelven a cero y se eliminan las fechas de los últimos cambios.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>¿Restablecer los contadores de cambios?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Restablecer todos los ajustes</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>La supervisión, los intervalos de comprobación, la duración de la pausa, las comprobaciones al reactivar, desbloquear e iniciar sesión, el color del icono, el inicio al iniciar sesión, la apariencia, las preferencias de actualización y el idioma vuelven a sus valores predeterminados. El navegador y el cliente de correo elegidos, los contadores y el registro de cambios no se modifican.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>¿Restablecer todos los ajustes?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Restablecer y mantenimiento</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Restablecer el recordatorio de actualización</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune es gratuito. Si te resulta útil, puedes apoyar su desarrollo con un pequeño donativo.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Apoya Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Buscar automáticamente</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Copiar comando</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Cada 12 horas</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Diariamente</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Semanalmente</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Estás usando la versión más reciente de Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>No hay actualizaciones</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

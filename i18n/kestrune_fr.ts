@@ -328,6 +328,86 @@
         <translation>En attente de la prise en compte du changement…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Vos commentaires aident à améliorer Kestrune. Dites-nous ce qui fonctionne, ce qui ne fonctionne pas et ce que vous aimeriez voir.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Vos commentaires n'ont pas pu être envoyés. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Commentaires non envoyés</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Ravi</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Mécontent</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Très mécontent</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Que pensez-vous de Kestrune ?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Vos commentaires ont été envoyés.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Super appli</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idée</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>De quoi s'agit-il ?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Écrivez votre message ici…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Commentaires</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Système</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Offrez-moi un café</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Rechercher au démarrage</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Rechercher des mises à jour maintenant</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Icône colorée dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Supprimer le journal des changements</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Toutes les entrées du journal des changements sont supprimées, ainsi que les copies conservées d’un journal illisible. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Supprimer le journal des changements ?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Réinitialiser les compteurs de changements</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Réinitialiser les compteurs</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Les deux compteurs de changements reviennent à zéro et les dates des derniers changements sont supprimées.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Réinitialiser les compteurs de changements ?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Réinitialiser tous les réglages</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>La surveillance, les intervalles de vérification, la durée de mise en veille, les vérifications au réveil, au déverrouillage et à la connexion, la couleur de l’icône, le lancement à l’ouverture de session, l’apparence, les préférences de mise à jour et la langue reprennent leurs valeurs par défaut. Le navigateur et le client de messagerie choisis, les compteurs et le journal des changements restent inchangés.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Réinitialiser tous les réglages ?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Réinitialisation et maintenance</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Réinitialiser le rappel de mise à jour</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune est gratuit. S’il vous est utile, vous pouvez soutenir son développement par un petit don.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Soutenir Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Rechercher automatiquement</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Copier la commande</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Toutes les 12 heures</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Toutes les 6 heures</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Vous utilisez la dernière version de Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Aucune mise à jour disponible</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

@@ -328,6 +328,86 @@
         <translation>In attesa che la modifica abbia effetto…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Il tuo feedback aiuta a migliorare Kestrune. Dicci cosa funziona, cosa no e cosa vorresti vedere.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Non è stato possibile inviare il tuo feedback. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback non inviato</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Entusiasta</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Soddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutrale</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insoddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Molto insoddisfatto</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Cosa pensi di Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Invio in corso…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Il tuo feedback è stato inviato.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Grazie!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App fantastica</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Di cosa si tratta?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Scrivi qui il tuo messaggio…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Sistema</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Offrimi un caffè</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Controlla all’avvio</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Controlla ora gli aggiornamenti</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Icona colorata nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Elimina il registro delle modifiche</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Tutte le voci del registro delle modifiche vengono eliminate, insieme alle copie conservate di un registro illeggibile. L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Eliminare il registro delle modifiche?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Azzera i contatori delle modifiche</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Azzera contatori</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Entrambi i contatori delle modifiche tornano a zero e le date delle ultime modifiche vengono rimosse.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Azzerare i contatori delle modifiche?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Ripristina tutte le impostazioni</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Monitoraggio, intervalli di controllo, durata della sospensione, i controlli al risveglio, allo sblocco e all’accesso, il colore dell’icona, l’avvio all’accesso, l’aspetto, le preferenze di aggiornamento e la lingua tornano ai valori predefiniti. Il browser e il client di posta scelti, i contatori e il registro delle modifiche restano invariati.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Ripristinare tutte le impostazioni?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Ripristino e manutenzione</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Ripristina il promemoria degli aggiornamenti</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune è gratuito. Se ti è utile, puoi sostenerne lo sviluppo con una piccola donazione.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Sostieni Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Controlla automaticamente</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Copia comando</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Ogni 12 ore</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Stai usando la versione più recente di Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Nessun aggiornamento disponibile</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

@@ -328,6 +328,86 @@
         <translation>変更が反映されるのを待っています…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>いただいたご意見は Kestrune の改善に役立てます。うまく動くこと、動かないこと、欲しい機能を教えてください。</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>フィードバックを送信できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>フィードバックを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>大満足</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>満足</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>不満</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>とても不満</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Kestrune はいかがですか？</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>送信中…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>フィードバックを送信しました。</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>ありがとうございます！</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>いいアプリ</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>アイデア</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>不具合</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>内容の種類</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>ここにメッセージを入力してください…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>フィードバック</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>システム</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>コーヒーをおごる</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>起動時に確認</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>今すぐアップデートを確認</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>カラーのトレイアイコン</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>変更ログを削除</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>変更ログのすべての項目が削除され、保存されていた読み取れないログのコピーも削除されます。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>変更ログを削除しますか？</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>変更カウンターをリセット</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>カウンターをリセット</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>両方の変更カウンターが 0 に戻り、最後の変更の日時が削除されます。</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>変更カウンターをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>すべての設定をリセット</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>監視、確認間隔、スヌーズの長さ、スリープ解除・ロック解除・ログイン時の確認、トレイアイコンの色、ログイン時の起動、外観、アップデートの設定、言語が既定値に戻ります。選択したブラウザとメールクライアント、カウンター、変更ログはそのままです。</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>すべての設定をリセットしますか？</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>リセットとメンテナンス</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>アップデートの通知をリセット</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune は無料です。お役に立てたなら、少額の寄付で開発を応援していただけます。</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Kestrune を応援</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>自動的に確認</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>コマンドをコピー</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>12 時間ごと</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>6 時間ごと</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>後で</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>お使いの Kestrune は最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>利用可能なアップデートはありません</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

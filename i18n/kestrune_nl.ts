@@ -328,6 +328,86 @@
         <translation>Wachten tot de wijziging van kracht is…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Je feedback helpt Kestrune beter te maken. Vertel ons wat werkt, wat niet en wat je graag zou zien.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Je feedback kon niet worden verstuurd. Controleer je verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback niet verstuurd</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Enthousiast</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Tevreden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutraal</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Ontevreden</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Zeer ontevreden</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Wat vind je van Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Feedback versturen</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Versturen…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Je feedback is verstuurd.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Bedankt!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Toffe app</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Probleem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Waar gaat het over?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Vertaling</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Schrijf hier je bericht…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Systeem</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Trakteer me op koffie</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Controleren bij opstarten</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Nu controleren op updates</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Gekleurd pictogram in het systeemvak</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Wijzigingslogboek verwijderen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Alle items van het wijzigingslogboek worden verwijderd, samen met bewaarde kopieën van een onleesbaar logboek. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Wijzigingslogboek verwijderen?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Wijzigingstellers herstellen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Tellers herstellen</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Beide wijzigingstellers gaan terug naar nul en de datums van de laatste wijzigingen worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Wijzigingstellers herstellen?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Alle instellingen herstellen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Bewaking, controle-intervallen, sluimerduur, de controles bij ontwaken, ontgrendelen en inloggen, de kleur van het pictogram, starten bij inloggen, de weergave, de updatevoorkeuren en de taal gaan terug naar hun standaardwaarden. Je gekozen browser en e-mailprogramma, de tellers en het wijzigingslogboek blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Alle instellingen herstellen?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Herstellen en onderhoud</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Updateherinnering herstellen</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune is gratis. Heb je er iets aan, dan kun je de ontwikkeling steunen met een kleine donatie.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Steun Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Automatisch controleren</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Opdracht kopiëren</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Elke 12 uur</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Elke 6 uur</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Je gebruikt de nieuwste versie van Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Geen updates beschikbaar</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

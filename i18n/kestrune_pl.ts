@@ -328,6 +328,86 @@
         <translation>Oczekiwanie na wprowadzenie zmiany…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Twoja opinia pomaga ulepszać Kestrune. Napisz, co działa, co nie działa i czego Ci brakuje.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Nie udało się wysłać opinii. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Nie wysłano opinii</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Zachwycony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Zadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutralnie</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Niezadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Bardzo niezadowolony</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>Jak podoba Ci się Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Twoja opinia została wysłana.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>Świetna aplikacja</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Pomysł</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Czego to dotyczy?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Napisz tutaj swoją wiadomość…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Opinie</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Systemowy</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Postaw mi kawę</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Sprawdzaj przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Sprawdź aktualizacje teraz</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Kolorowa ikona w zasobniku</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Usuń dziennik zmian</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Wszystkie wpisy dziennika zmian zostaną usunięte wraz z zachowanymi kopiami nieczytelnego dziennika. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Usunąć dziennik zmian?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Wyzeruj liczniki zmian</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Wyzeruj liczniki</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Oba liczniki zmian zostaną wyzerowane, a daty ostatnich zmian usunięte.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Wyzerować liczniki zmian?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Resetuj wszystkie ustawienia</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>Monitorowanie, częstotliwość sprawdzania, czas wstrzymania, sprawdzanie po wybudzeniu, odblokowaniu i zalogowaniu, kolor ikony, uruchamianie po zalogowaniu, wygląd, ustawienia aktualizacji i język wrócą do wartości domyślnych. Wybrana przeglądarka i klient poczty, liczniki oraz dziennik zmian pozostaną bez zmian.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Zresetować wszystkie ustawienia?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Resetowanie i konserwacja</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Resetuj przypomnienie o aktualizacji</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune jest bezpłatny. Jeśli jest dla Ciebie przydatny, możesz wesprzeć jego rozwój niewielką darowizną.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Wesprzyj Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Sprawdzaj automatycznie</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Aktualizacje</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Kopiuj polecenie</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>Co 12 godzin</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>Co 6 godzin</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Później</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Używasz najnowszej wersji Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Brak dostępnych aktualizacji</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

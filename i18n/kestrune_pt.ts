@@ -328,6 +328,86 @@
         <translation>Aguardando a alteração ter efeito…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>Seu feedback ajuda a melhorar o Kestrune. Conte o que funciona, o que não funciona e o que você gostaria de ver.</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>Não foi possível enviar seu feedback. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>Feedback não enviado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>Encantado</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>Satisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>Insatisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>Muito insatisfeito</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>O que você acha do Kestrune?</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>Enviar feedback</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>Seu feedback foi enviado.</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>App incrível</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>Ideia</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>Sobre o que é?</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>Escreva sua mensagem aqui…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>Feedback</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>Sistema</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>Pague-me um café</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>Procurar ao iniciar</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>Procurar atualizações agora</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>Ícone colorido na área de notificação</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>Eliminar o registo de alterações</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>Todas as entradas do registo de alterações são eliminadas, bem como as cópias guardadas de um registo ilegível. Esta ação não pode ser anulada.</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>Eliminar o registo de alterações?</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>Repor os contadores de alterações</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>Repor contadores</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>Ambos os contadores de alterações voltam a zero e as datas das últimas alterações são removidas.</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>Repor os contadores de alterações?</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>Repor todas as definições</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>A monitorização, os intervalos de verificação, a duração da pausa, as verificações ao despertar, desbloquear e iniciar sessão, a cor do ícone, a abertura ao iniciar sessão, a aparência, as preferências de atualização e o idioma voltam aos valores predefinidos. O navegador e o cliente de e-mail escolhidos, os contadores e o registo de alterações mantêm-se.</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>Repor todas as definições?</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>Repor e manutenção</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>Repor o lembrete de atualização</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>O Kestrune é gratuito. Se lhe for útil, pode apoiar o seu desenvolvimento com um pequeno donativo.</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>Apoiar o Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>Procurar automaticamente</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>Copiar comando</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>A cada 12 horas</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>A cada 6 horas</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>Diariamente</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>Semanalmente</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>Está a usar a versão mais recente do Kestrune.</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>Sem atualizações disponíveis</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

@@ -328,6 +328,86 @@
         <translation>正在等待更改生效…</translation>
     </message>
     <message>
+        <source>feedback_description</source>
+        <translation>您的反馈能帮助我们改进 Kestrune。请告诉我们哪些好用、哪些不好用，以及您希望看到什么。</translation>
+    </message>
+    <message>
+        <source>feedback_error_message</source>
+        <translation>无法发送您的反馈。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>feedback_error_title</source>
+        <translation>反馈未发送</translation>
+    </message>
+    <message>
+        <source>feedback_mood_delighted</source>
+        <translation>非常满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_happy</source>
+        <translation>满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_neutral</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>feedback_mood_unhappy</source>
+        <translation>不满意</translation>
+    </message>
+    <message>
+        <source>feedback_mood_very_unhappy</source>
+        <translation>非常不满意</translation>
+    </message>
+    <message>
+        <source>feedback_question</source>
+        <translation>您觉得 Kestrune 怎么样？</translation>
+    </message>
+    <message>
+        <source>feedback_send</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>feedback_sending</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message>
+        <source>feedback_sent_message</source>
+        <translation>您的反馈已发送。</translation>
+    </message>
+    <message>
+        <source>feedback_sent_title</source>
+        <translation>谢谢！</translation>
+    </message>
+    <message>
+        <source>feedback_tag_cool_app</source>
+        <translation>很棒的应用</translation>
+    </message>
+    <message>
+        <source>feedback_tag_idea</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>feedback_tag_issue</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>feedback_tag_label</source>
+        <translation>关于什么？</translation>
+    </message>
+    <message>
+        <source>feedback_tag_other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>feedback_tag_translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>feedback_text_placeholder</source>
+        <translation>在此输入您的留言…</translation>
+    </message>
+    <message>
         <source>feedback_title</source>
         <translation>反馈</translation>
     </message>
@@ -348,8 +428,40 @@
         <translation>跟随系统</translation>
     </message>
     <message>
+        <source>general_buy_coffee</source>
+        <translation>请我喝杯咖啡</translation>
+    </message>
+    <message>
+        <source>general_cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>general_check_at_startup</source>
+        <translation>启动时检查</translation>
+    </message>
+    <message>
+        <source>general_check_for_updates</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
         <source>general_colored_icon</source>
         <translation>彩色托盘图标</translation>
+    </message>
+    <message>
+        <source>general_delete_logs</source>
+        <translation>删除更改日志</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_button</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_message</source>
+        <translation>更改日志中的所有条目都将被删除，保留的无法读取的日志副本也会一并删除。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>general_delete_logs_confirm_title</source>
+        <translation>要删除更改日志吗？</translation>
     </message>
     <message>
         <source>general_description</source>
@@ -396,8 +508,64 @@
         <translation>好</translation>
     </message>
     <message>
+        <source>general_reset_counters</source>
+        <translation>重置更改计数</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_button</source>
+        <translation>重置计数</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_message</source>
+        <translation>两个更改计数都将归零，最近一次更改的日期也将被删除。</translation>
+    </message>
+    <message>
+        <source>general_reset_counters_confirm_title</source>
+        <translation>要重置更改计数吗？</translation>
+    </message>
+    <message>
+        <source>general_reset_settings</source>
+        <translation>重置所有设置</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_button</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_message</source>
+        <translation>监控、检查间隔、暂停时长、唤醒/解锁/登录时的检查、托盘图标颜色、登录时启动、外观、更新偏好和语言都将恢复为默认值。您选择的浏览器和电子邮件客户端、计数和更改日志保持不变。</translation>
+    </message>
+    <message>
+        <source>general_reset_settings_confirm_title</source>
+        <translation>要重置所有设置吗？</translation>
+    </message>
+    <message>
+        <source>general_reset_title</source>
+        <translation>重置与维护</translation>
+    </message>
+    <message>
+        <source>general_reset_update_reminder_snooze</source>
+        <translation>重置更新提醒</translation>
+    </message>
+    <message>
         <source>general_settings_title</source>
         <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>general_support_description</source>
+        <translation>Kestrune 是免费的。如果它对您有帮助，您可以通过小额捐赠支持它的开发。</translation>
+    </message>
+    <message>
+        <source>general_support_title</source>
+        <translation>支持 Kestrune</translation>
+    </message>
+    <message>
+        <source>general_update_check_interval</source>
+        <translation>自动检查</translation>
+    </message>
+    <message>
+        <source>general_updates_title</source>
+        <translation>更新</translation>
     </message>
     <message>
         <source>interval_daily</source>
@@ -588,8 +756,36 @@
         <translation>复制命令</translation>
     </message>
     <message>
+        <source>update_interval_12h</source>
+        <translation>每 12 小时</translation>
+    </message>
+    <message>
+        <source>update_interval_6h</source>
+        <translation>每 6 小时</translation>
+    </message>
+    <message>
+        <source>update_interval_daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>update_interval_never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>update_interval_weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
         <source>update_later_button</source>
         <translation>稍后</translation>
+    </message>
+    <message>
+        <source>update_no_updates_message</source>
+        <translation>您正在使用最新版本的 Kestrune。</translation>
+    </message>
+    <message>
+        <source>update_no_updates_title</source>
+        <translation>没有可用更新</translation>
     </message>
     <message>
         <source>updater_check_failed</source>

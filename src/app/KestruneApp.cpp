@@ -3,8 +3,10 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "core/MakerLinks.h"
 #include "core/Settings.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/feedback/FeedbackSender.h"
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/ChangeLog.h"
 #include "core/handlers/EmailClientManager.h"
@@ -22,8 +24,10 @@
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
+#include "ui/kit/UrlOpener.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
 #include "ui/settings/log/LogView.h"
@@ -95,6 +99,8 @@ bool KestruneApp::start()
     m_appearance->apply(m_settings.get(settings::appearanceMode));
 
     m_tabSwitcher = std::make_unique<SettingsTabSwitcher>(m_clock);
+    // Outside any view: a send goes on when its tab is left.
+    m_feedbackSender = std::make_unique<FeedbackSender>(FeedbackSender::fromBuild());
     m_windows = std::make_unique<WindowController>(language, m_clock, *m_tabSwitcher);
     registerWindows();
 
@@ -130,6 +136,8 @@ void KestruneApp::registerWindows()
         window->setTabContentFactory(SettingsTab::Log, [this, &language] {
             return new LogView(LogManager::shared(), language, m_console, m_clock);
         });
+        window->setTabContentFactory(SettingsTab::Feedback,
+                                     [this, &language] { return new FeedbackView(language, *m_feedbackSender); });
         return window;
     });
     m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {

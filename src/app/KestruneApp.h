@@ -18,6 +18,7 @@ class Console;
 class DBusSystemEvents;
 class DesktopTrayHosts;
 class EmailClientManager;
+class FeedbackSender;
 class GioHandlerRegistry;
 class LaunchAtLogin;
 class MessageBoxAlertPresenter;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<PortalColorScheme> m_colorScheme;
     std::unique_ptr<AppearanceManager> m_appearance;
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
+    std::unique_ptr<FeedbackSender> m_feedbackSender;
     std::unique_ptr<WindowController> m_windows;
     std::unique_ptr<DesktopTrayHosts> m_trayHosts;
     std::unique_ptr<TrayController> m_tray;

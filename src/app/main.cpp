@@ -5,11 +5,14 @@
 #include "platform/Console.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
+#include "ui/kit/PopupAccessibility.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // A screen reader asks for the application's object while it starts.
+    kestrune::installApplicationAccessibility();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationVersion(kestrune::appVersion());

@@ -15,4 +15,12 @@ std::optional<QUrl> httpsUrl(const QString &text)
     return url;
 }
 
+QUrl siteAddress(const QString &site, const QString &path)
+{
+    QString base = site.trimmed();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return QUrl(base + path, QUrl::StrictMode);
+}
+
 } // namespace kestrune

@@ -15,4 +15,8 @@ bool isHttpsUrl(const QUrl &url);
 // when it is such an https address.
 std::optional<QUrl> httpsUrl(const QString &text);
 
+// An address on the maker's site: the site (surrounding white space and
+// trailing slashes dropped) followed by an absolute path.
+QUrl siteAddress(const QString &site, const QString &path);
+
 } // namespace kestrune

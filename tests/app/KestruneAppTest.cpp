@@ -1,10 +1,12 @@
 #include "app/KestruneApp.h"
 
+#include "BuildConfig.h"
 #include "FakeAnalyticsClient.h"
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "FixtureHome.h"
+#include "LogCapture.h"
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
@@ -13,6 +15,7 @@
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
 #include "ui/settings/log/LogView.h"
@@ -23,6 +26,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +214,31 @@ TEST(KestruneAppTest, EverySettingsWindowShowsTheTwoHandlerTabsOnTheApplications
         settings->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST(KestruneAppTest, TheFeedbackTabIsTheFormOnTheBuildsSender)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    auto *settings =
+        qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    settings->setSelectedTab(QStringLiteral("feedback"));
+    auto *view = qobject_cast<FeedbackView *>(settings->currentContent());
+    ASSERT_NE(view, nullptr);
+    if (!QStringLiteral(KESTRUNE_FEEDBACK_KEY).isEmpty())
+        GTEST_SKIP() << "this build has a feedback key: sending would reach the real service";
+
+    // Without a key the send ends at once, naming the build setting.
+    test::LogCapture log("Feedback");
+    view->sendButton()->click();
+    EXPECT_EQ(log.texts(),
+              QStringList{QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")});
+    ASSERT_NE(view->alert(), nullptr);
+    EXPECT_FALSE(view->isSending());
+    view->alert()->close();
 }
 
 } // namespace

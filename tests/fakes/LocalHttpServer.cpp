@@ -27,7 +27,41 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// The request in `data` once its head and its whole body have arrived.
+std::optional<LocalHttpServer::Request> parseRequest(const QByteArray &data)
+{
+    const qsizetype headEnd = data.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = data.left(headEnd).split('\n');
+    LocalHttpServer::Request request;
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.path = QString::fromLatin1(requestLine.value(1));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    const qsizetype length = request.header("Content-Length").toLongLong();
+    const QByteArray rest = data.mid(headEnd + 4);
+    if (rest.size() < length)
+        return std::nullopt;
+    request.body = rest.left(length);
+    return request;
+}
+
 } // namespace
+
+QByteArray LocalHttpServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &[n, value] : headers) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return QByteArray();
+}
 
 LocalHttpServer::LocalHttpServer(std::optional<QSslConfiguration> tls)
     : m_tls(tls.has_value())
@@ -62,13 +96,15 @@ void LocalHttpServer::accept()
         auto answered = std::make_shared<bool>(false);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request, answered] {
             *request += socket->readAll();
-            if (*answered || request->indexOf("\r\n\r\n") < 0)
+            if (*answered)
+                return;
+            const std::optional<Request> complete = parseRequest(*request);
+            if (!complete)
                 return;
             *answered = true;
-            const QList<QByteArray> requestLine = request->left(request->indexOf("\r\n")).split(' ');
-            const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
-            m_requested.append(path);
-            answer(socket, path);
+            m_requested.append(complete->path);
+            m_requests.append(*complete);
+            answer(socket, complete->path);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -84,6 +120,11 @@ void LocalHttpServer::answer(QTcpSocket *socket, const QString &path)
 
     if (reply.mode == Reply::Mode::StallBeforeHeaders)
         return;
+    if (reply.mode == Reply::Mode::Raw) {
+        socket->write(reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (reply.sendContentLength)

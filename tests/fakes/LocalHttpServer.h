@@ -28,6 +28,7 @@ public:
             Complete,           // status, headers and the whole body
             StallBeforeHeaders, // reads the request, sends nothing
             StallMidBody,       // sends the headers and half the body, then nothing
+            Raw,                // sends the body as it is, no HTTP around it
         };
         int status = 200;
         QByteArray body;
@@ -35,6 +36,18 @@ public:
         Mode mode = Mode::Complete;
         // Without a length the body ends when the connection closes.
         bool sendContentLength = true;
+    };
+
+    // One request as it arrived, its body read to its declared length.
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QList<QPair<QByteArray, QByteArray>> headers; // in arrival order
+        QByteArray body;
+
+        // The value of the first header of that name (any case), or null.
+        QByteArray header(const QByteArray &name) const;
     };
 
     explicit LocalHttpServer(std::optional<QSslConfiguration> tls = std::nullopt);
@@ -46,6 +59,7 @@ public:
 
     // Paths requested so far, in order.
     const QStringList &requestedPaths() const { return m_requested; }
+    const QList<Request> &requests() const { return m_requests; }
 
 private:
     void accept();
@@ -55,6 +69,7 @@ private:
     bool m_tls = false;
     QHash<QString, Reply> m_routes;
     QStringList m_requested;
+    QList<Request> m_requests;
 };
 
 } // namespace kestrune::test

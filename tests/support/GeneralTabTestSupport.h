@@ -33,6 +33,8 @@ public:
     FakeColorSchemePreference desktop;
     std::unique_ptr<AppearanceManager> appearance;
     QStringList preferredLanguages{QStringLiteral("en-US")};
+    std::optional<QUrl> donationPage = QUrl(QStringLiteral("https://kestrune.example/donate"));
+    QList<QUrl> opened;
     // "write <key>=<value>", "event <name> <key>=<value>, ...", "line <text>".
     QStringList trace;
 
@@ -64,8 +66,8 @@ public:
     }
 
     // Managers with neither a target nor a timer, so a reset checks without
-    // alerting; then the model.
-    std::unique_ptr<GeneralSettingsModel> buildModel()
+    // alerting, unless a test built them already; then what the tab takes.
+    GeneralSettingsModel::Dependencies dependencies()
     {
         if (!browser)
             build(HandlerSide{}, HandlerSide{});
@@ -73,9 +75,19 @@ public:
             buildUpdates(false);
         if (!appearance)
             appearance = std::make_unique<AppearanceManager>(desktop, clock);
-        return std::make_unique<GeneralSettingsModel>(
-            GeneralSettingsModel::Dependencies{settings, console, clock, language, *browser, *email, log, *updates,
-                                               autostart, *appearance, preferredLanguages});
+        return GeneralSettingsModel::Dependencies{
+            settings, console,   clock,       language,           *browser,     *email,     log,
+            *updates, autostart, *appearance, preferredLanguages, donationPage, urlOpener()};
+    }
+
+    std::unique_ptr<GeneralSettingsModel> buildModel()
+    {
+        return std::make_unique<GeneralSettingsModel>(dependencies());
+    }
+
+    UrlOpener urlOpener()
+    {
+        return [this](const QUrl &url) { opened.append(url); };
     }
 
     // The "settings_changed" reports as "<setting>=<value>".

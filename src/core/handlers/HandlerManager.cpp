@@ -132,6 +132,15 @@ HandlerManager::~HandlerManager()
 
 // ---------------------------------------------------------------- settings
 
+// Defined here, where the store is a complete type; only this file calls it.
+template<typename Declared, typename Value>
+void HandlerManager::storeReported(const Declared &declared, const Value &stored, const QString &setting,
+                                   const QString &reported)
+{
+    m_settings.set(declared, stored);
+    reportSetting(setting, reported);
+}
+
 std::optional<HandlerEntry> HandlerManager::target() const
 {
     const std::optional<QByteArray> data = m_settings.get(m_config.keys.target);

@@ -306,11 +306,7 @@ private:
     void setChangeFailure(const QString &failure, const QString &requestId = QString());
     // The first two steps of every setter that reports: store, then report.
     template<typename Declared, typename Value>
-    void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported)
-    {
-        m_settings.set(declared, stored);
-        reportSetting(setting, reported);
-    }
+    void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported);
     void reportSetting(const QString &setting, const QString &reported);
     enum class EventCheck { Wake, Unlock, Login };
     const Setting<bool> &eventCheckSetting(EventCheck which) const;

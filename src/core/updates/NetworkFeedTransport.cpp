@@ -1,6 +1,7 @@
 #include "core/updates/NetworkFeedTransport.h"
 
 #include "core/HttpsUrl.h"
+#include "core/NetworkErrors.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,13 +12,6 @@
 namespace kestrune {
 
 namespace {
-
-// Errors that Qt raises for an HTTP status; the reply still carries a body.
-bool isStatusError(QNetworkReply::NetworkError error)
-{
-    const int code = static_cast<int>(error);
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
-}
 
 class RefusedRequest final : public QObject, public FeedRequest
 {
@@ -123,9 +117,9 @@ private:
             response.cancelled = true;
         } else if (m_oversized) {
             response.error = NetworkFeedTransport::oversizedDescription();
-        } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        } else if (isTimeout(error)) {
             response.error = NetworkFeedTransport::timedOutDescription();
-        } else if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error))) {
+        } else if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error))) {
             response.body = m_body;
         } else if (error != QNetworkReply::NoError) {
             response.error = reply->errorString();
@@ -160,7 +154,7 @@ NetworkFeedTransport::~NetworkFeedTransport() = default;
 
 QString NetworkFeedTransport::timedOutDescription()
 {
-    return QStringLiteral("The request timed out.");
+    return kestrune::timedOutDescription();
 }
 
 QString NetworkFeedTransport::oversizedDescription()

@@ -3,6 +3,7 @@
 
 #include "BuildConfig.h"
 #include "core/BundleVersion.h"
+#include "core/HttpsUrl.h"
 #include "core/updates/BrewInstallProbe.h"
 #include "core/updates/NetworkFeedTransport.h"
 #include "platform/Clock.h"
@@ -59,10 +60,7 @@ void UpdateManager::setSharedControllerFactory(UpdaterControllerFactory factory)
 
 QUrl UpdateManager::appcastUrlForSite(const QString &site)
 {
-    QString base = site.trimmed();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return QUrl(base + QStringLiteral("/app/Kestrune/appcast.xml"), QUrl::StrictMode);
+    return siteAddress(site, QStringLiteral("/app/Kestrune/appcast.xml"));
 }
 
 QUrl UpdateManager::defaultAppcastUrl()

@@ -8,6 +8,7 @@
 #include "platform/Console.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/PopupAccessibility.h"
 #include "ui/kit/SegmentedLabel.h"
 #include "ui/kit/SymbolView.h"
 
@@ -161,6 +162,8 @@ MenuBarPanel::MenuBarPanel(BrowserManager &browserManager, EmailClientManager &e
 {
     setObjectName(QStringLiteral("menuBarPanel"));
     setWindowTitle(QStringLiteral("Kestrune"));
+    // Listed in the application's accessibility tree while it is open.
+    listPopupForAssistiveTechnology(this);
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(kWidth);
 

@@ -17,6 +17,20 @@
 
 namespace kestrune {
 
+QString updateFailureReason(const FeedCheckResult &result, const LanguageManager &languageManager)
+{
+    switch (result.failure) {
+    case FeedCheckResult::Failure::NoData:
+        return languageManager.localizedString(LK("updater_failure_no_data"));
+    case FeedCheckResult::Failure::Unreadable:
+        return languageManager.localizedString(LK("updater_failure_unreadable"));
+    case FeedCheckResult::Failure::Transport:
+    case FeedCheckResult::Failure::None:
+        break;
+    }
+    return result.transportError;
+}
+
 UpdaterDialog::UpdaterDialog(LanguageManager &languageManager, UrlOpener openUrl, QWidget *parent)
     : QDialog(parent)
     , m_languageManager(languageManager)
@@ -135,18 +149,7 @@ void UpdaterDialog::retranslate()
         break;
     case State::Failed:
         headline = lm.localizedString(LK("updater_check_failed"));
-        switch (m_result.failure) {
-        case FeedCheckResult::Failure::NoData:
-            detail = lm.localizedString(LK("updater_failure_no_data"));
-            break;
-        case FeedCheckResult::Failure::Unreadable:
-            detail = lm.localizedString(LK("updater_failure_unreadable"));
-            break;
-        case FeedCheckResult::Failure::Transport:
-        case FeedCheckResult::Failure::None:
-            detail = m_result.transportError;
-            break;
-        }
+        detail = updateFailureReason(m_result, lm);
         break;
     }
     m_headline->setText(headline);

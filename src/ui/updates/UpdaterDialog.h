@@ -21,6 +21,10 @@ class LanguageManager;
 class PlainLabel;
 class SymbolView;
 
+// Why a feed check failed, for people: the transport's own words (outside
+// text, to be shown plain) or the looked-up text of the failure.
+QString updateFailureReason(const FeedCheckResult &result, const LanguageManager &languageManager);
+
 // The updater's one window, never modal: checking, a newer version with a
 // way to its release notes or download page, up to date, or why the check
 // failed. Everything from the feed is shown as plain text, and only an https

@@ -4,17 +4,11 @@
 #include "FakeConsole.h"
 #include "FakeFeedTransport.h"
 #include "LocalHttpServer.h"
+#include "LocalTls.h"
 #include "platform/Clock.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -324,53 +318,15 @@ class FeedOverTls : public testing::Test
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        if (!LocalTls::opensslAvailable())
             GTEST_SKIP() << "openssl is missing; scripts/install-deps.sh installs it";
-        ASSERT_TRUE(m_dir.isValid());
-        const QString certPath = m_dir.filePath(QStringLiteral("cert.pem"));
-        const QString keyPath = m_dir.filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath,
-                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        ASSERT_TRUE(openssl.waitForFinished(30000));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
-        ASSERT_EQ(certificates.size(), 1);
-        m_certificate = certificates.first();
-        QFile keyFile(keyPath);
-        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-        const QSslKey key(&keyFile, QSsl::Ec);
-        ASSERT_FALSE(key.isNull());
-
-        QSslConfiguration serverSide = QSslConfiguration::defaultConfiguration();
-        serverSide.setLocalCertificate(m_certificate);
-        serverSide.setPrivateKey(key);
-        m_tls = std::make_unique<LocalHttpServer>(serverSide);
+        ASSERT_TRUE(m_certificate.error().isEmpty()) << m_certificate.error().toStdString();
+        m_tls = std::make_unique<LocalHttpServer>(m_certificate.serverConfiguration());
         ASSERT_TRUE(m_tls->isListening());
         ASSERT_TRUE(m_plain.isListening());
-        m_previousDefault = QSslConfiguration::defaultConfiguration();
     }
 
-    void TearDown() override
-    {
-        if (m_previousDefault)
-            QSslConfiguration::setDefaultConfiguration(*m_previousDefault);
-    }
-
-    // Lets this process trust the test's certificate, as a system would
-    // trust a real site's.
-    void trustCertificate()
-    {
-        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-        trusting.addCaCertificate(m_certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
-    }
+    void trustCertificate() { m_certificate.trust(); }
 
     FeedCheckResult check(const QUrl &url)
     {
@@ -389,9 +345,7 @@ protected:
     }
 
     const QString m_feedPath = QStringLiteral("/app/Kestrune/appcast.xml");
-    QTemporaryDir m_dir;
-    QSslCertificate m_certificate;
-    std::optional<QSslConfiguration> m_previousDefault;
+    LocalTls m_certificate;
     std::unique_ptr<LocalHttpServer> m_tls;
     LocalHttpServer m_plain;
     NetworkFeedTransport m_transport{NetworkFeedTransport::Limits{10s, kCap}};

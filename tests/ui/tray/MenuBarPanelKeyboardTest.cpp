@@ -2,6 +2,7 @@
 #include "ui/tray/MenuBarPanel.h"
 
 #include "ShellTestSupport.h"
+#include "ui/kit/PopupAccessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -199,6 +200,38 @@ TEST_F(MenuBarPanelKeyboard, AssistiveTechnologyReadsEveryButtonAndCanPressIt)
 
     // The window itself has a name.
     EXPECT_EQ(root->text(QAccessible::Name), QStringLiteral("Kestrune"));
+}
+
+TEST_F(MenuBarPanelKeyboard, TheOpenPanelIsListedAmongTheApplicationsWindows)
+{
+    // The application's object as the program makes it (before the
+    // QApplication; here the test binary's first one is replaced).
+    installApplicationAccessibility();
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(qApp))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleInterface *app = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(app, nullptr);
+    QAccessibleInterface *panelInterface = QAccessible::queryAccessibleInterface(panel.get());
+
+    auto listed = [&] {
+        for (int i = 0; i < app->childCount(); ++i) {
+            if (app->child(i) && app->child(i)->object() == panel.get())
+                return app->indexOfChild(panelInterface) == i;
+        }
+        return false;
+    };
+    EXPECT_FALSE(listed()) << "closed, it is no window of the application";
+    open();
+    EXPECT_TRUE(listed());
+    EXPECT_EQ(panelInterface->parent()->object(), qApp);
+    // Another popup (a menu) stays out, as Qt keeps it.
+    QWidget otherPopup(nullptr, Qt::Popup);
+    otherPopup.show();
+    for (int i = 0; i < app->childCount(); ++i)
+        EXPECT_NE(app->child(i)->object(), &otherPopup);
+    otherPopup.hide();
+    panel->hide();
+    EXPECT_FALSE(listed());
 }
 
 } // namespace

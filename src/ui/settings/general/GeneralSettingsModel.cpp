@@ -53,6 +53,8 @@ GeneralSettingsModel::GeneralSettingsModel(const Dependencies &deps, QObject *pa
     , m_launchAtLoginService(deps.launchAtLogin)
     , m_appearance(deps.appearance)
     , m_preferredLanguages(deps.preferredLanguages)
+    , m_donationPage(deps.donationPage)
+    , m_openUrl(deps.openUrl)
     , m_handled(watched())
 {
     const QStringList keys{settings::showColoredMenuBarIcon.key, settings::appearanceMode.key,
@@ -217,6 +219,11 @@ void GeneralSettingsModel::setChecking(bool checking)
     Q_EMIT checkingChanged(checking);
 }
 
+bool GeneralSettingsModel::isBrewInstall()
+{
+    return m_updates.isBrewInstall();
+}
+
 void GeneralSettingsModel::checkForUpdates()
 {
     if (m_checking)
@@ -309,6 +316,14 @@ void GeneralSettingsModel::deleteAllLogs()
     m_log.removeUnreadableBackups();
     m_console.printLine(QStringLiteral("✅ All logs deleted"));
     AnalyticsManager::trackSettingsChanged(QStringLiteral("delete_logs"), flagText(true));
+}
+
+void GeneralSettingsModel::openDonationPage()
+{
+    if (m_donationPage && m_openUrl)
+        m_openUrl(*m_donationPage);
+    AnalyticsManager::trackEvent(QStringLiteral("support_link_clicked"),
+                                 {{QStringLiteral("source"), QStringLiteral("buy_me_coffee_button")}});
 }
 
 } // namespace kestrune

@@ -4,11 +4,14 @@
 #include "core/i18n/LanguageManager.h"
 #include "core/updates/UpdateCheckInterval.h"
 #include "core/updates/UpdateFeedClient.h"
+#include "ui/kit/UrlOpener.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
+#include <chrono>
 #include <optional>
 
 namespace kestrune {
@@ -50,6 +53,10 @@ public:
         AppearanceManager &appearance;
         // The system's preferred languages, most preferred first (BCP 47).
         QStringList preferredLanguages;
+        // The maker's donation page, if the build gives one, and how pages
+        // are opened.
+        std::optional<QUrl> donationPage;
+        UrlOpener openUrl;
     };
 
     static constexpr std::chrono::milliseconds kUpdaterBusyTime{2000};
@@ -82,6 +89,8 @@ public:
     void setUpdateCheckInterval(UpdateCheckInterval interval);
 
     bool isCheckingForUpdates() const { return m_checking; }
+    // This copy came from Homebrew (its update sheet shows the upgrade command).
+    bool isBrewInstall();
     // The manual check: a Homebrew copy checks the feed and answers through
     // the signals below; any other hands the check to the updater, which
     // shows its own result, and is busy for 2 s.
@@ -92,6 +101,11 @@ public:
     void resetAllCounters();
     void resetUpdateReminderSnooze();
     void deleteAllLogs();
+
+    // --- Support
+    bool hasDonationPage() const { return m_donationPage.has_value(); }
+    // Opens the page in the desktop's browser; every click is reported.
+    void openDonationPage();
 
 Q_SIGNALS:
     // After any shown value changed; the views fill their controls anew.
@@ -132,6 +146,8 @@ private:
     LaunchAtLogin &m_launchAtLoginService;
     AppearanceManager &m_appearance;
     QStringList m_preferredLanguages;
+    std::optional<QUrl> m_donationPage;
+    UrlOpener m_openUrl;
 
     // The values the handlers last ran for (at first: the starting values).
     Watched m_handled;

@@ -3,16 +3,22 @@
 #include "core/BundleVersion.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
+#include "ui/kit/ActionRowButton.h"
+#include "ui/kit/BusyIndicator.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
+#include "ui/settings/general/DonationButton.h"
+#include "ui/updates/UpdateAvailableView.h"
+#include "ui/updates/UpdaterDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -87,6 +93,7 @@ PlainLabel *secondaryText(const QString &key, QWidget *parent, LanguageManager &
 GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencies &deps, QWidget *parent)
     : QWidget(parent)
     , m_language(deps.language)
+    , m_clock(deps.clock)
     , m_model(new GeneralSettingsModel(deps, this))
 {
     setObjectName(QStringLiteral("generalSettings"));
@@ -113,6 +120,12 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     m_sections->addWidget(buildFeatures());
     m_sections->addWidget(new Divider(Qt::Horizontal, content));
     m_sections->addWidget(buildPreferences());
+    m_sections->addWidget(new Divider(Qt::Horizontal, content));
+    m_sections->addWidget(buildUpdates());
+    m_sections->addWidget(new Divider(Qt::Horizontal, content));
+    m_sections->addWidget(buildReset());
+    m_sections->addWidget(new Divider(Qt::Horizontal, content));
+    m_sections->addWidget(buildSupport());
     m_sections->addStretch(1);
     scroll->setWidget(content);
 
@@ -120,6 +133,17 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     connect(m_model, &GeneralSettingsModel::launchAtLoginFailed, this, [this] {
         m_launchAtLoginNote->show();
         refresh();
+    });
+    connect(m_model, &GeneralSettingsModel::checkingChanged, this, &GeneralSettingsView::refresh);
+    connect(m_model, &GeneralSettingsModel::updateFound, this, [this](const QString &version) {
+        showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {}, this));
+    });
+    connect(m_model, &GeneralSettingsModel::noUpdateFound, this, [this] {
+        showMessage(m_language.localizedString(LK("update_no_updates_title")),
+                    m_language.localizedString(LK("update_no_updates_message")));
+    });
+    connect(m_model, &GeneralSettingsModel::updateCheckFailed, this, [this](const FeedCheckResult &result) {
+        showMessage(m_language.localizedString(LK("updater_check_failed")), updateFailureReason(result, m_language));
     });
     refresh();
 }
@@ -207,18 +231,24 @@ QWidget *GeneralSettingsView::settingsRow(const QString &labelKey, QWidget *cont
     return row;
 }
 
-QWidget *GeneralSettingsView::buildPreferences()
+QWidget *GeneralSettingsView::section(const QString &objectName, const QString &titleKey, int top, QVBoxLayout *&rows)
 {
     auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("generalPreferences"));
+    section->setObjectName(objectName);
     auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(0, top, 0, 0);
     column->setSpacing(16);
-    column->addWidget(sectionTitle(LK("general_settings_title"), section, m_language, kSidePadding));
-
-    auto *rows = new QVBoxLayout;
+    column->addWidget(sectionTitle(titleKey, section, m_language, kSidePadding));
+    rows = new QVBoxLayout;
     rows->setSpacing(12);
     column->addLayout(rows);
+    return section;
+}
+
+QWidget *GeneralSettingsView::buildPreferences()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalPreferences"), LK("general_settings_title"), 0, rows);
 
     // Appearance: three segments, one chosen.
     auto *segments = new QWidget;
@@ -276,6 +306,147 @@ QWidget *GeneralSettingsView::buildPreferences()
     return section;
 }
 
+QWidget *GeneralSettingsView::buildUpdates()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalUpdates"), LK("general_updates_title"), 8, rows);
+
+    m_checkNow = actionRow("arrow.down.circle", LK("general_check_for_updates"), section);
+    m_checking = new BusyIndicator;
+    m_checkNow->setTrailingWidget(m_checking);
+    connect(m_checkNow, &QAbstractButton::clicked, m_model, &GeneralSettingsModel::checkForUpdates);
+    auto *checkRow = new QWidget(section);
+    auto *checkLayout = new QHBoxLayout(checkRow);
+    checkLayout->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
+    checkLayout->addWidget(m_checkNow);
+    rows->addWidget(checkRow);
+
+    m_intervalPicker = new QComboBox;
+    m_intervalPicker->setMinimumWidth(170);
+    m_intervalPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (UpdateCheckInterval interval : allUpdateCheckIntervals()) {
+        m_intervalPicker->addItem(m_language.localizedString(QStringLiteral("update_interval_") + toRawValue(interval)),
+                                  static_cast<int>(interval));
+    }
+    connect(m_intervalPicker, &QComboBox::activated, this, [this](int index) {
+        m_model->setUpdateCheckInterval(static_cast<UpdateCheckInterval>(m_intervalPicker->itemData(index).toInt()));
+    });
+    rows->addWidget(settingsRow(LK("general_update_check_interval"), m_intervalPicker, section));
+
+    m_startupCheck = new SwitchToggle;
+    connect(m_startupCheck, &QAbstractButton::clicked, this,
+            [this](bool on) { m_model->setCheckForUpdatesAtStartup(on); });
+    rows->addWidget(settingsRow(LK("general_check_at_startup"), m_startupCheck, section));
+    return section;
+}
+
+ActionRowButton *GeneralSettingsView::actionRow(const char *symbol, const QString &key, QWidget *parent,
+                                                bool destructive)
+{
+    auto *row = new ActionRowButton(
+        QString::fromLatin1(symbol), key,
+        destructive ? ActionRowButton::Variant::Destructive : ActionRowButton::Variant::Standard, m_language, parent);
+    row->setObjectName(key);
+    return row;
+}
+
+QWidget *GeneralSettingsView::buildReset()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *section = this->section(QStringLiteral("generalReset"), LK("general_reset_title"), 8, rows);
+    rows->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
+
+    m_resetSettings = actionRow("arrow.counterclockwise", LK("general_reset_settings"), section);
+    connect(m_resetSettings, &QAbstractButton::clicked, this, [this] {
+        confirm(LK("general_reset_settings_confirm_title"), LK("general_reset_settings_confirm_message"),
+                LK("general_reset_settings_confirm_button"), [this] { m_model->resetAllSettings(); });
+    });
+    m_resetCounters = actionRow("chart.bar.xaxis", LK("general_reset_counters"), section);
+    connect(m_resetCounters, &QAbstractButton::clicked, this, [this] {
+        confirm(LK("general_reset_counters_confirm_title"), LK("general_reset_counters_confirm_message"),
+                LK("general_reset_counters_confirm_button"), [this] { m_model->resetAllCounters(); });
+    });
+    m_resetReminder = actionRow("bell.slash", LK("general_reset_update_reminder_snooze"), section);
+    connect(m_resetReminder, &QAbstractButton::clicked, m_model, &GeneralSettingsModel::resetUpdateReminderSnooze);
+    m_deleteLogs = actionRow("trash", LK("general_delete_logs"), section, true);
+    connect(m_deleteLogs, &QAbstractButton::clicked, this, [this] {
+        confirm(LK("general_delete_logs_confirm_title"), LK("general_delete_logs_confirm_message"),
+                LK("general_delete_logs_confirm_button"), [this] { m_model->deleteAllLogs(); });
+    });
+    for (ActionRowButton *row : {m_resetSettings, m_resetCounters, m_resetReminder, m_deleteLogs})
+        rows->addWidget(row);
+    return section;
+}
+
+QWidget *GeneralSettingsView::buildSupport()
+{
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("generalSupport"));
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
+    column->setSpacing(16);
+    auto *title = sectionTitle(LK("general_support_title"), section, m_language);
+    title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(title);
+    auto *description = secondaryText(LK("general_support_description"), section, m_language);
+    description->setObjectName(QStringLiteral("supportDescription"));
+    description->setTextStyle(TextStyle::Body);
+    description->setAlignment(Qt::AlignHCenter);
+    description->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
+    column->addWidget(description);
+    m_donation = new DonationButton(m_language, section);
+    connect(m_donation, &QAbstractButton::clicked, m_model, &GeneralSettingsModel::openDonationPage);
+    // Without a page to open (the build gives none in a form we open) the
+    // button would lead nowhere.
+    m_donation->setVisible(m_model->hasDonationPage());
+    column->addWidget(m_donation, 0, Qt::AlignHCenter);
+    return section;
+}
+
+void GeneralSettingsView::showDialog(QDialog *dialog)
+{
+    // One at a time; the one before is closed by now or is replaced.
+    if (m_dialog)
+        m_dialog->close();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog = dialog;
+    dialog->open();
+}
+
+void GeneralSettingsView::showMessage(const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(this);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    // Plain: a transport's reason is outside text.
+    box->setInformativeText(text);
+    box->addButton(m_language.localizedString(LK("general_ok")), QMessageBox::AcceptRole);
+    showDialog(box);
+}
+
+void GeneralSettingsView::confirm(const QString &titleKey, const QString &messageKey, const QString &buttonKey,
+                                  std::function<void()> action)
+{
+    auto *box = new QMessageBox(this);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(m_language.localizedString(titleKey));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(m_language.localizedString(titleKey));
+    box->setInformativeText(m_language.localizedString(messageKey));
+    QPushButton *confirmButton = box->addButton(m_language.localizedString(buttonKey), QMessageBox::DestructiveRole);
+    confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    QPushButton *cancel = box->addButton(m_language.localizedString(LK("general_cancel")), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    // Closing it any other way (Escape, the window's close button) cancels.
+    connect(box, &QMessageBox::finished, this, [box, confirmButton, action = std::move(action)] {
+        if (box->clickedButton() == confirmButton)
+            action();
+    });
+    showDialog(box);
+}
+
 void GeneralSettingsView::refresh()
 {
     // Filling the controls is not a choice of the user's.
@@ -296,6 +467,19 @@ void GeneralSettingsView::refresh()
         const QSignalBlocker blocker(m_launchAtLogin);
         m_launchAtLogin->setChecked(m_model->launchAtLogin());
     }
+    {
+        const QSignalBlocker blocker(m_intervalPicker);
+        const auto interval = m_model->updateCheckInterval();
+        // A stored text that names no interval shows no item as chosen.
+        m_intervalPicker->setCurrentIndex(interval ? m_intervalPicker->findData(static_cast<int>(*interval)) : -1);
+    }
+    {
+        const QSignalBlocker blocker(m_startupCheck);
+        m_startupCheck->setChecked(m_model->checkForUpdatesAtStartup());
+    }
+    const bool checking = m_model->isCheckingForUpdates();
+    m_checkNow->setActionsBlocked(checking);
+    m_checking->setVisible(checking);
 }
 
 } // namespace kestrune

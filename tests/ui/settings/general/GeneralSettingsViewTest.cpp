@@ -3,8 +3,12 @@
 #include "core/BundleVersion.h"
 #include "core/Settings.h"
 #include "core/i18n/Localization.h"
+#include "ui/kit/ActionRowButton.h"
+#include "ui/kit/BusyIndicator.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SwitchToggle.h"
+#include "ui/settings/general/DonationButton.h"
+#include "ui/updates/UpdateAvailableView.h"
 
 #include "GeneralTabTestSupport.h"
 #include "RenderCheck.h"
@@ -14,6 +18,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEnterEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,15 +55,7 @@ class GeneralViewTest : public ::testing::Test
 protected:
     std::unique_ptr<GeneralSettingsView> makeView()
     {
-        if (!env.browser)
-            env.build(HandlerSide{}, HandlerSide{});
-        if (!env.updates)
-            env.buildUpdates(false);
-        if (!env.appearance)
-            env.appearance = std::make_unique<AppearanceManager>(env.desktop, env.clock);
-        return std::make_unique<GeneralSettingsView>(GeneralSettingsModel::Dependencies{
-            env.settings, env.console, env.clock, env.language, *env.browser, *env.email, env.log, *env.updates,
-            env.autostart, *env.appearance, env.preferredLanguages});
+        return std::make_unique<GeneralSettingsView>(env.dependencies());
     }
 
     QAbstractButton *segment(GeneralSettingsView &view, AppearanceMode mode)
@@ -167,8 +166,11 @@ TEST_F(GeneralViewTest, EveryControlIsReachedByTabAndNamed)
     const auto text = [this](const char *key) { return env.language.localizedString(QString::fromLatin1(key)); };
     // The appearance segments are one stop, the chosen one; the arrow keys
     // move between them.
-    for (const QString &wanted : {text("general_appearance_system"), text("general_language"),
-                                  text("general_colored_icon"), text("general_launch_at_login")})
+    for (const QString &wanted :
+         {text("general_appearance_system"), text("general_language"), text("general_colored_icon"),
+          text("general_launch_at_login"), text("general_check_for_updates"), text("general_update_check_interval"),
+          text("general_check_at_startup"), text("general_reset_settings"), text("general_reset_counters"),
+          text("general_reset_update_reminder_snooze"), text("general_delete_logs"), text("general_buy_coffee")})
         EXPECT_TRUE(names.contains(wanted)) << wanted.toStdString() << " in " << names.join(", ").toStdString();
     for (AppearanceMode mode : allAppearanceModes()) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(segment(*view, mode));
@@ -201,24 +203,275 @@ TEST_F(GeneralViewTest, TheHeaderShowsNameVersionAndDescription)
     EXPECT_EQ(view->findChild<PlainLabel *>(QStringLiteral("generalName"))->text(), QStringLiteral("Kestrune"));
 }
 
+// --- updates ------------------------------------------------------------------
+
+TEST_F(GeneralViewTest, TheUpdatePreferencesShowAndWriteTheStoredValues)
+{
+    env.settings.preset(settings::updateCheckInterval.key, QStringLiteral("fortnightly"));
+    auto view = makeView();
+    EXPECT_EQ(view->intervalPicker()->currentIndex(), -1) << "a stored text naming no interval shows no item";
+    EXPECT_EQ(view->intervalPicker()->count(), 5);
+    EXPECT_TRUE(view->startupCheckSwitch()->isChecked());
+
+    view->intervalPicker()->setCurrentIndex(3);
+    Q_EMIT view->intervalPicker()->activated(3);
+    QTest::mouseClick(view->startupCheckSwitch(), Qt::LeftButton);
+    env.clock.advance(0ms);
+    EXPECT_EQ(env.settings.value(settings::updateCheckInterval.key).toString(), QStringLiteral("weekly"));
+    EXPECT_FALSE(env.settings.get(settings::checkForUpdatesAtStartup));
+    EXPECT_EQ(env.settingsChanged(), (QStringList{QStringLiteral("update_check_interval=weekly"),
+                                                  QStringLiteral("check_updates_at_startup=false")}));
+    EXPECT_EQ(view->intervalPicker()->currentText(),
+              env.language.localizedString(QStringLiteral("update_interval_weekly")));
+}
+
+struct CheckAnswerCase
+{
+    const char *name;
+    std::function<void(FakeFeedTransport &)> answer;
+    const char *titleKey; // of the message box; none: the update sheet
+    QString detail;
+};
+
+void PrintTo(const CheckAnswerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CheckNowTest : public GeneralViewTest, public ::testing::WithParamInterface<CheckAnswerCase>
+{};
+
+TEST_P(CheckNowTest, TheHomebrewRoadShowsItsOwnAnswer)
+{
+    const CheckAnswerCase &c = GetParam();
+    env.buildUpdates(true);
+    auto view = makeView();
+    showWhole(*view);
+    EXPECT_FALSE(view->checkingIndicator()->isVisible());
+
+    QTest::mouseClick(view->checkNowRow(), Qt::LeftButton);
+    EXPECT_TRUE(view->checkingIndicator()->isVisible());
+    EXPECT_TRUE(view->checkNowRow()->actionsBlocked());
+    QTest::mouseClick(view->checkNowRow(), Qt::LeftButton);
+    EXPECT_EQ(env.transport.requests.size(), 1u);
+
+    c.answer(env.transport);
+    env.clock.advance(0ms);
+    EXPECT_FALSE(view->checkingIndicator()->isVisible());
+    EXPECT_FALSE(view->checkNowRow()->actionsBlocked());
+    ASSERT_NE(view->openDialog(), nullptr);
+    EXPECT_TRUE(view->openDialog()->isVisible());
+    if (!c.titleKey) {
+        auto *sheet = qobject_cast<UpdateAvailableView *>(view->openDialog());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->version(), QStringLiteral("2.0"));
+        EXPECT_TRUE(sheet->isBrewInstall());
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(view->openDialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), env.language.localizedString(QString::fromLatin1(c.titleKey)));
+    EXPECT_EQ(box->informativeText(), c.detail);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->buttons().first()->click();
+    EXPECT_FALSE(box->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CheckNowTest,
+    ::testing::Values(
+        CheckAnswerCase{
+            "Newer", [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({"2.0"})); }, nullptr, {}},
+        CheckAnswerCase{"UpToDate", [](FakeFeedTransport &t) { t.respondWithBody(0, appcastWithVersions({"1.0"})); },
+                        "update_no_updates_title", QStringLiteral("You are using the latest version of Kestrune.")},
+        CheckAnswerCase{"Offline",
+                        [](FakeFeedTransport &t) { t.respondWithError(0, QStringLiteral("<b>Host</b> not found")); },
+                        "updater_check_failed", QStringLiteral("<b>Host</b> not found")},
+        CheckAnswerCase{"Unreadable", [](FakeFeedTransport &t) { t.respondWithBody(0, "<html>"); },
+                        "updater_check_failed", QStringLiteral("The update feed could not be read.")}));
+
+TEST_F(GeneralViewTest, OtherInstallsShowOnlyTheBusyStateForTwoSeconds)
+{
+    auto view = makeView();
+    showWhole(*view);
+    QTest::keyClick(view->checkNowRow(), Qt::Key_Space);
+    env.clock.advance(0ms);
+    EXPECT_EQ(env.updaterLog, (QStringList{QStringLiteral("start"), QStringLiteral("check")}));
+    EXPECT_TRUE(view->checkingIndicator()->isVisible());
+    env.clock.advance(2s);
+    EXPECT_FALSE(view->checkingIndicator()->isVisible());
+    EXPECT_EQ(view->openDialog(), nullptr);
+}
+
+TEST_F(GeneralViewTest, AnAnswerAfterTheTabWasReplacedShowsNothing)
+{
+    env.buildUpdates(true);
+    auto view = makeView();
+    QTest::mouseClick(view->checkNowRow(), Qt::LeftButton);
+    view.reset();
+    env.transport.respondWithBody(0, appcastWithVersions({"2.0"}));
+    env.clock.advance(1s);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<UpdateAvailableView *>(w))
+                return false;
+        return true;
+    }());
+}
+
+// --- reset and maintenance -------------------------------------------------------
+
+struct ConfirmCase
+{
+    const char *name;
+    ActionRowButton *(GeneralSettingsView::*row)() const;
+    const char *titleKey;
+    const char *messageKey;
+    const char *buttonKey;
+    QString report;
+    QString lastLine;
+};
+
+void PrintTo(const ConfirmCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConfirmTest : public GeneralViewTest, public ::testing::WithParamInterface<ConfirmCase>
+{
+protected:
+    QMessageBox *askFor(GeneralSettingsView &view)
+    {
+        QTest::mouseClick((view.*GetParam().row)(), Qt::LeftButton);
+        return qobject_cast<QMessageBox *>(view.openDialog());
+    }
+    static QAbstractButton *buttonWithRole(QMessageBox &box, QMessageBox::ButtonRole role)
+    {
+        for (QAbstractButton *b : box.buttons())
+            if (box.buttonRole(b) == role)
+                return b;
+        return nullptr;
+    }
+};
+
+TEST_P(ConfirmTest, AsksFirstAndActsOnlyOnTheDestructiveButton)
+{
+    const ConfirmCase &c = GetParam();
+    auto view = makeView();
+    showWhole(*view);
+    env.console.clear();
+    env.analytics.clear();
+
+    QMessageBox *box = askFor(*view);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), env.language.localizedString(QString::fromLatin1(c.titleKey)));
+    EXPECT_EQ(box->informativeText(), env.language.localizedString(QString::fromLatin1(c.messageKey)));
+    QAbstractButton *cancel = buttonWithRole(*box, QMessageBox::RejectRole);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), env.language.localizedString(QStringLiteral("general_cancel")));
+    cancel->click();
+    env.clock.advance(1s);
+    EXPECT_TRUE(env.console.lines.isEmpty()) << "cancel does nothing";
+    EXPECT_TRUE(env.analytics.events.isEmpty());
+
+    box = askFor(*view);
+    ASSERT_NE(box, nullptr);
+    QAbstractButton *confirmButton = buttonWithRole(*box, QMessageBox::DestructiveRole);
+    ASSERT_NE(confirmButton, nullptr);
+    EXPECT_EQ(confirmButton->text(), env.language.localizedString(QString::fromLatin1(c.buttonKey)));
+    confirmButton->click();
+    env.clock.advance(0ms);
+    ASSERT_FALSE(env.console.lines.isEmpty());
+    EXPECT_TRUE(env.console.lines.contains(c.lastLine));
+    EXPECT_TRUE(env.settingsChanged().contains(c.report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ConfirmTest,
+    ::testing::Values(
+        ConfirmCase{"ResetSettings", &GeneralSettingsView::resetSettingsRow, "general_reset_settings_confirm_title",
+                    "general_reset_settings_confirm_message", "general_reset_settings_confirm_button",
+                    QStringLiteral("reset_all_settings=true"), QStringLiteral("✅ All settings reset to default")},
+        ConfirmCase{"ResetCounters", &GeneralSettingsView::resetCountersRow, "general_reset_counters_confirm_title",
+                    "general_reset_counters_confirm_message", "general_reset_counters_confirm_button",
+                    QStringLiteral("reset_counters=true"), QStringLiteral("✅ All counters reset")},
+        ConfirmCase{"DeleteLogs", &GeneralSettingsView::deleteLogsRow, "general_delete_logs_confirm_title",
+                    "general_delete_logs_confirm_message", "general_delete_logs_confirm_button",
+                    QStringLiteral("delete_logs=true"), QStringLiteral("✅ All logs deleted")}));
+
+TEST_F(GeneralViewTest, TheReminderRowActsAtOnceAndTheDeleteRowIsDestructive)
+{
+    auto view = makeView();
+    QTest::mouseClick(view->resetReminderRow(), Qt::LeftButton);
+    EXPECT_EQ(view->openDialog(), nullptr);
+    EXPECT_EQ(env.settingsChanged(), QStringList{QStringLiteral("reset_update_reminder_snooze=true")});
+    EXPECT_EQ(view->deleteLogsRow()->variant(), ActionRowButton::Variant::Destructive);
+    EXPECT_EQ(view->resetSettingsRow()->variant(), ActionRowButton::Variant::Standard);
+}
+
+// --- support ----------------------------------------------------------------------
+
+TEST_F(GeneralViewTest, TheDonationButtonOpensThePageAndReportsEveryClick)
+{
+    auto view = makeView();
+    showWhole(*view);
+    DonationButton *button = view->donationButton();
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center().toPoint());
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(env.opened, (QList<QUrl>{*env.donationPage, *env.donationPage}));
+    const auto clicks = env.analytics.named(QStringLiteral("support_link_clicked"));
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks.first().properties,
+              (QVariantMap{{QStringLiteral("source"), QStringLiteral("buy_me_coffee_button")}}));
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(GeneralViewTest, WithoutADonationPageThereIsNoButton)
+{
+    env.donationPage.reset();
+    auto view = makeView();
+    showWhole(*view);
+    EXPECT_FALSE(view->donationButton()->isVisible());
+}
+
+TEST(DonationButtonTest, UnderThePointerItGrowsLightensAndCastsAStrongerShadow)
+{
+    GeneralTabEnv env;
+    DonationButton button(env.language);
+    EXPECT_DOUBLE_EQ(button.scale(), 1.0);
+    EXPECT_NEAR(button.fillColor().greenF(), 0.867, 0.005);
+    EXPECT_DOUBLE_EQ(button.shadowOpacity(), 0.1);
+    EXPECT_DOUBLE_EQ(button.shadowRadius(), 4.0);
+    EXPECT_DOUBLE_EQ(button.shadowOffset(), 2.0);
+    EXPECT_EQ(button.fillColor().redF(), 1.0);
+    EXPECT_EQ(button.fillColor().blueF(), 0.0);
+    const QSize before = button.sizeHint();
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_LT(button.hoverProgress(), 1.0);
+    QTest::qWait(DonationButton::kAnimationMs + 80);
+    EXPECT_DOUBLE_EQ(button.scale(), 1.02);
+    EXPECT_NEAR(button.fillColor().greenF(), 0.9, 0.005);
+    EXPECT_DOUBLE_EQ(button.shadowOpacity(), 0.18);
+    EXPECT_DOUBLE_EQ(button.shadowRadius(), 7.0);
+    EXPECT_DOUBLE_EQ(button.shadowOffset(), 3.0);
+    EXPECT_EQ(button.sizeHint(), before) << "hovering changes the drawing, not the layout";
+    EXPECT_GE(button.sizeHint().height(), DonationButton::kFrameHeight);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    QTest::qWait(DonationButton::kAnimationMs + 80);
+    EXPECT_DOUBLE_EQ(button.scale(), 1.0);
+}
+
 TEST(GeneralViewRender, NoTextIsCutInAnyLanguageOrAtTheLargerFont)
 {
     GeneralTabEnv env;
-    env.build(HandlerSide{}, HandlerSide{});
-    env.buildUpdates(false);
-    env.appearance = std::make_unique<AppearanceManager>(env.desktop, env.clock);
     forEachLanguageAndFont(env.language, env.clock, [&](const RenderCase &) {
-        GeneralSettingsView view(GeneralSettingsModel::Dependencies{env.settings,
-                                                                    env.console,
-                                                                    env.clock,
-                                                                    env.language,
-                                                                    *env.browser,
-                                                                    *env.email,
-                                                                    env.log,
-                                                                    *env.updates,
-                                                                    env.autostart,
-                                                                    *env.appearance,
-                                                                    {}});
+        GeneralSettingsView view(env.dependencies());
         // The failure note, too, shown the way a refusal shows it.
         view.launchAtLoginFailure()->parentWidget()->show();
         showWhole(view);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QString>
+
+namespace kestrune {
+
+// Errors that Qt raises for an HTTP status (4xx, 5xx); the reply still
+// carries the status and the server's body.
+bool isHttpStatusError(QNetworkReply::NetworkError error);
+
+// A transfer time-out: Qt ends such a reply as cancelled.
+bool isTimeout(QNetworkReply::NetworkError error);
+// The description of a transfer that timed out, which Qt only calls
+// "Operation canceled".
+QString timedOutDescription();
+
+} // namespace kestrune

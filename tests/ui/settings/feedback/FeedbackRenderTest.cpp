@@ -1,0 +1,81 @@
+#include "FeedbackTestSupport.h"
+#include "RenderCheck.h"
+#include "ShellTestSupport.h"
+
+#include "ui/settings/SettingsTabSwitcher.h"
+
+#include "ui/settings/feedback/MoodButton.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace kestrune;
+using namespace kestrune::test;
+
+namespace {
+
+class FeedbackRender : public FeedbackViewFixture
+{
+protected:
+    FeedbackRender() { shell.build({}, {}); }
+
+    // The width the settings window gives its tab content now (its sidebar
+    // widens for long titles).
+    int contentWidth()
+    {
+        SettingsWindow settings(shell.language, *shell.browser, *shell.email, switcher, shell.clock);
+        settings.setTabContentFactory(SettingsTab::Feedback,
+                                      [this] { return new FeedbackView(shell.language, *sender); });
+        settings.setSelectedTab(QStringLiteral("feedback"));
+        settings.show();
+        QCoreApplication::processEvents();
+        return settings.currentContent()->width();
+    }
+
+    // The form at the width it gets beside a vertical scroll bar, tall enough
+    // that nothing scrolls out of sight.
+    void showWhole()
+    {
+        window = std::make_unique<QWidget>();
+        const int width = contentWidth() - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        window->setFixedSize(width, 1400);
+        view = new FeedbackView(shell.language, *sender, window.get());
+        view->setGeometry(window->rect());
+    }
+
+    ShellEnv shell;
+    SettingsTabSwitcher switcher{shell.clock};
+};
+
+} // namespace
+
+TEST_F(FeedbackRender, EveryTextShowsWholeInEveryLanguage)
+{
+    forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
+        showWhole();
+        EXPECT_TRUE(showsAllTexts(window.get()));
+        // The moods keep their row and stay within it.
+        const QWidget *row = view->moodButton(0)->parentWidget();
+        for (int i = 0; i < feedback::kMoodCount; ++i) {
+            const QRect circle = view->moodButton(i)->frameRect().toRect().translated(view->moodButton(i)->pos());
+            EXPECT_TRUE(row->rect().contains(circle)) << i;
+        }
+        window.reset();
+    });
+}
+
+TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
+{
+    answerWith(200);
+    forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
+        showWhole();
+        window->show();
+        view->sendFeedback();
+        ASSERT_TRUE(waitForSend());
+        ASSERT_NE(view->alert(), nullptr);
+        EXPECT_TRUE(showsAllTexts(view->alert()));
+        window.reset();
+    });
+}
