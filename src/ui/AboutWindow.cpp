@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "platform/Clock.h"
 #include "ui/kit/Divider.h"
+#include "ui/kit/KitAccessibility.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
@@ -82,6 +83,7 @@ AboutWindow::AboutWindow(LanguageManager &languageManager, Clock &clock, std::fu
     , m_openUrl(std::move(openUrl))
     , m_links(std::move(links))
 {
+    installKitAccessibility();
     setWindowTitle(m_languageManager.localizedString(LK("window_about_title")));
     m_outer = new QVBoxLayout(this);
     m_outer->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "ShellTestSupport.h"
 #include "TableText.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
@@ -170,3 +171,19 @@ TEST_F(AboutWindowTest, EveryRowIsReachedWithTabAndPressedWithSpace)
 }
 
 } // namespace
+
+// A screen reader lists both windows as windows (not as "filler"), named by
+// their titles.
+TEST_F(AboutWindowTest, ScreenReadersSeeTheWindowsAsWindowsNamedByTheirTitles)
+{
+    for (const QString &identifier : {WindowController::kAboutIdentifier, WindowController::kSettingsIdentifier}) {
+        SCOPED_TRACE(identifier.toStdString());
+        QWidget *window = controller.openWindow(identifier);
+        ASSERT_NE(window, nullptr);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Window);
+        EXPECT_EQ(iface->text(QAccessible::Name), window->windowTitle());
+        EXPECT_FALSE(window->windowTitle().isEmpty());
+    }
+}

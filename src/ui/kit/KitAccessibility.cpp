@@ -90,6 +90,11 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return new GroupAccessible(static_cast<SymbolGroupBox *>(object));
     if (className == QLatin1String("kestrune::BusyIndicator"))
         return new BusyAccessible(static_cast<BusyIndicator *>(object));
+    // Qt gives a plain QWidget window the role of a client area, which
+    // AT-SPI shows as a "filler": our own top-level windows are windows.
+    auto *widget = static_cast<QWidget *>(object);
+    if (className.startsWith(QLatin1String("kestrune::")) && widget->isWindow() && widget->windowType() == Qt::Window)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

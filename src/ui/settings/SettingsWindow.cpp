@@ -4,6 +4,7 @@
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
 #include "ui/kit/Divider.h"
+#include "ui/kit/KitAccessibility.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowTitleUpdater.h"
@@ -67,6 +68,7 @@ SettingsWindow::SettingsWindow(LanguageManager &languageManager, BrowserManager 
     , m_tabSwitcher(tabSwitcher)
     , m_clock(clock)
 {
+    installKitAccessibility();
     setWindowTitle(m_languageManager.localizedString(LK("window_settings_title")));
     setFixedSize(kWidth, kHeight);
 
