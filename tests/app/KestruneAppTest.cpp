@@ -7,6 +7,7 @@
 #include "FakeSettingsStore.h"
 #include "FixtureHome.h"
 #include "LogCapture.h"
+#include "core/MakerLinks.h"
 #include "core/handlers/BrowserManager.h"
 #include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/AppearanceManager.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/feedback/FeedbackView.h"
+#include "ui/settings/general/DonationButton.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/handler/HandlerTab.h"
 #include "ui/settings/log/LogView.h"
@@ -166,6 +168,24 @@ TEST(KestruneAppTest, TheGeneralTabIsShownAlsoForATabValueThatNamesNone)
     EXPECT_EQ(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
     settings->setSelectedTab(QStringLiteral("no-such-tab"));
     EXPECT_NE(qobject_cast<GeneralSettingsView *>(settings->currentContent()), nullptr);
+}
+
+// The build's donation page reaches the General tab as it reaches the About
+// window: without it the tab's support section had no button at all.
+TEST(KestruneAppTest, TheGeneralTabOffersTheBuildsDonationPage)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    ASSERT_TRUE(makerLinks().donation.has_value()) << "this build gives no donation page";
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    auto *settings =
+        qobject_cast<SettingsWindow *>(app.windowController().openWindow(WindowController::kSettingsIdentifier));
+    ASSERT_NE(settings, nullptr);
+    auto *general = qobject_cast<GeneralSettingsView *>(settings->currentContent());
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(general->donationButton(), nullptr);
+    EXPECT_TRUE(general->donationButton()->isVisibleTo(settings));
 }
 
 TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
