@@ -136,7 +136,8 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     });
     connect(m_model, &GeneralSettingsModel::checkingChanged, this, &GeneralSettingsView::refresh);
     connect(m_model, &GeneralSettingsModel::updateFound, this, [this](const QString &version) {
-        showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {}, this));
+        showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {},
+                                           m_model->urlOpener(), this));
     });
     connect(m_model, &GeneralSettingsModel::noUpdateFound, this, [this] {
         showMessage(m_language.localizedString(LK("update_no_updates_title")),
