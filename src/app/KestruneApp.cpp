@@ -147,10 +147,10 @@ void KestruneApp::registerWindows()
 
 QWidget *KestruneApp::makeGeneralTab()
 {
-    return new GeneralSettingsView(
-        GeneralSettingsModel::Dependencies{m_settings, m_console, m_clock, LanguageManager::shared(), *m_browserManager,
-                                           *m_emailClientManager, LogManager::shared(), UpdateManager::shared(),
-                                           *m_launchAtLogin, *m_appearance, QLocale::system().uiLanguages()});
+    return new GeneralSettingsView(GeneralSettingsModel::Dependencies{
+        m_settings, m_console, m_clock, LanguageManager::shared(), *m_browserManager, *m_emailClientManager,
+        LogManager::shared(), UpdateManager::shared(), *m_launchAtLogin, *m_appearance, QLocale::system().uiLanguages(),
+        std::nullopt, desktopUrlOpener()});
 }
 
 } // namespace kestrune
