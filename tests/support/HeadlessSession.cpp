@@ -1,6 +1,7 @@
 #include "HeadlessSession.h"
 
 #include "BuildConfig.h"
+#include "ChildProcess.h"
 #include "EventLoopWait.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ Child::Child(const QProcessEnvironment &env)
 {
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    endWithThisProcess(m_process);
 }
 
 bool Child::start(const QString &program, const QStringList &arguments)
