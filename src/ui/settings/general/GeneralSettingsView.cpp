@@ -8,6 +8,7 @@
 #include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolView.h"
@@ -108,13 +109,7 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab goes to the controls, and the area scrolls to keep the focused one
-    // in view; the area itself is no stop of its own.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    QScrollArea *scroll = newScrollPage(this);
     outer->addWidget(scroll);
 
     auto *content = new QWidget(scroll);
