@@ -52,6 +52,12 @@ struct Timings
         const size_t mid = sorted.size() / 2;
         return sorted.size() % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
     }
+    double percentile95() const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+    }
     double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
 
@@ -186,7 +192,7 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
     }
 
     QString expected = alpha;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
         expected = expected == alpha ? gamma : alpha;
         writeDefaults(expected);
         QThread::msleep(kPauseAfterChangeMs);
@@ -196,7 +202,7 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
 
     const FixtureApp delta{QStringLiteral("delta-browser.desktop"), QStringLiteral("Delta Browser"),
                            FixtureHome::schemeTypes({"http", "https"})};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 20; ++i) {
         // mimeapps.list and the applications folder, between two reads.
         expected = expected == alpha ? gamma : alpha;
         writeDefaults(expected);
@@ -233,15 +239,20 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
     // --- Report.
     std::printf("\nKestrune bench: one check of both defaults (https and mailto, GioHandlerRegistry)\n"
                 "against one `xdg-mime query default x-scheme-handler/https` spawn\n\n");
-    std::printf("  %-36s %12s %12s %14s %14s\n", "", "check median", "check max", "spawn median", "check/spawn");
+    // The machine's load, as timings on a shared machine wobble with it.
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+    std::printf("  load average %s on %d processors\n\n", load.constData(), QThread::idealThreadCount());
+    std::printf("  %-36s %12s %12s %12s %14s %12s\n", "", "check median", "check p95", "check max", "spawn median",
+                "check/spawn");
     bool shareMet = true;
     double worstCheck = 0;
     for (const Scenario &s : scenarios) {
         const double share = s.checks.median() / s.spawns.median();
         shareMet = shareMet && share <= kMaxShareOfSpawn;
         worstCheck = std::max(worstCheck, s.checks.max());
-        std::printf("  %-36s %9.3f ms %9.3f ms %11.3f ms %12.3f %%\n", s.what, s.checks.median(), s.checks.max(),
-                    s.spawns.median(), share * 100.0);
+        std::printf("  %-36s %9.3f ms %9.3f ms %9.3f ms %11.3f ms %10.3f %%\n", s.what, s.checks.median(),
+                    s.checks.percentile95(), s.checks.max(), s.spawns.median(), share * 100.0);
     }
     std::printf("\n  (%zu, %zu and %zu checks; a change lands %lu ms before the check that reads it)\n",
                 scenarios[0].checks.ms.size(), scenarios[1].checks.ms.size(), scenarios[2].checks.ms.size(),

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,12 @@ struct InstalledApplication
     // Desktop entries carry no application version, so this stays empty on
     // Linux; kept for registries that know one.
     std::optional<QString> version;
+    // What the entry runs, so that one application under two IDs is known
+    // as one: its program resolved on PATH with links followed ("flatpak:"
+    // and the Flatpak's ID for a Flatpak export); empty when unknown.
+    QString program = {};
+    // The entry's Categories ("Network", "WebBrowser").
+    QStringList categories = {};
 };
 
 // The outcome of making an application the handler of one scheme.
@@ -51,6 +58,9 @@ public:
     // Makes the application the handler of the scheme. Blocks; never runs the
     // application.
     virtual RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) = 0;
+    // Makes the application the handler of a MIME type ("text/html"), as
+    // setDefaultForScheme() does for a scheme.
+    virtual RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) = 0;
     // Why the defaults read now cannot be trusted (a file they are read from
     // cannot be read); empty when they can. A change seen while this is set
     // rests on it and is neither recorded nor alerted.

@@ -89,6 +89,15 @@ QStringList knownBrowserIds()
             "com.opera.Opera.desktop",
             "chromium.desktop",
             "min.desktop",
+            // Debian's other browsers, by the desktop files their packages
+            // install.
+            "org.gnome.Epiphany.desktop", // GNOME Web (epiphany-browser)
+            "org.kde.falkon.desktop",
+            "org.kde.konqueror.desktop",
+            "org.qutebrowser.qutebrowser.desktop",
+            "luakit.desktop",
+            "netsurf-gtk.desktop",
+            "dillo.desktop",
         }));
     return ids;
 }
@@ -151,6 +160,12 @@ QStringList knownEmailClientIds()
             "org.kde.kmail2.desktop",
             "claws-mail.desktop",
             "org.gnome.Geary.desktop",
+            // Debian's other mail clients, by the desktop files their
+            // packages install.
+            "org.desktop.Balsa.desktop",
+            "sylpheed.desktop",
+            "neomutt.desktop",
+            "mutt.desktop",
         }));
     return ids;
 }

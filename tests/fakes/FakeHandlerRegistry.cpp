@@ -154,12 +154,8 @@ RegistryStatus FakeHandlerRegistry::setDefaultForScheme(const QString &applicati
         hook(applicationId, scheme);
 
     std::lock_guard lock(m_mutex);
-    if (m_status.code != 0)
-        return m_status;
-    const bool installed =
-        std::any_of(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == applicationId; });
-    if (!installed)
-        return {1, QStringLiteral("no installed application has this ID")};
+    if (const auto refusal = refusalLocked(applicationId))
+        return *refusal;
     if (m_readsBeforeEffect > 0) {
         m_pending.insert(scheme, {applicationId, m_readsBeforeEffect});
     } else {
@@ -168,6 +164,30 @@ RegistryStatus FakeHandlerRegistry::setDefaultForScheme(const QString &applicati
         m_defaults.insert(scheme, applicationId);
     }
     return m_status;
+}
+
+RegistryStatus FakeHandlerRegistry::setDefaultForType(const QString &applicationId, const QString &mimeType)
+{
+    std::lock_guard lock(m_mutex);
+    m_typeCalls.append({applicationId, mimeType, QThread::currentThreadId()});
+    return refusalLocked(applicationId).value_or(m_status);
+}
+
+std::optional<RegistryStatus> FakeHandlerRegistry::refusalLocked(const QString &applicationId) const
+{
+    if (m_status.code != 0)
+        return m_status;
+    const bool installed =
+        std::any_of(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == applicationId; });
+    if (!installed)
+        return RegistryStatus{1, QStringLiteral("no installed application has this ID")};
+    return std::nullopt;
+}
+
+QList<FakeHandlerRegistry::SetCall> FakeHandlerRegistry::typeCalls() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_typeCalls;
 }
 
 } // namespace kestrune::test

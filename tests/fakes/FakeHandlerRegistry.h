@@ -50,12 +50,16 @@ public:
     void setOnSet(std::function<void(const QString &id, const QString &scheme)> hook);
 
     QList<SetCall> setCalls() const;
+    // Calls of setDefaultForType(), the MIME type in place of the scheme.
+    QList<SetCall> typeCalls() const;
     int defaultReads(const QString &scheme) const;
 
     std::optional<InstalledApplication> application(const QString &id) const override;
     QList<InstalledApplication> applicationsForScheme(const QString &scheme) const override;
     std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
     RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+    // Recorded and answered like a scheme, with no effect on the defaults.
+    RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) override;
 
 private:
     struct Pending
@@ -65,6 +69,9 @@ private:
     };
 
     std::optional<InstalledApplication> currentDefaultLocked(const QString &scheme) const;
+    // What a set answers before it has any effect: the chosen failure, or
+    // the application is not installed.
+    std::optional<RegistryStatus> refusalLocked(const QString &applicationId) const;
 
     mutable std::mutex m_mutex;
     QList<InstalledApplication> m_apps;
@@ -75,6 +82,7 @@ private:
     mutable QHash<QString, Pending> m_pending;
     mutable QHash<QString, int> m_reads;
     QList<SetCall> m_calls;
+    QList<SetCall> m_typeCalls;
     RegistryStatus m_status;
     int m_readsBeforeEffect = 0;
     std::function<void(const QString &, const QString &)> m_onSet;

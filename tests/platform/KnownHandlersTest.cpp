@@ -43,7 +43,11 @@ Table table(int which)
                 25,
                 QStringLiteral("com.apple.Safari.desktop"),
                 QStringLiteral("com.minbrowser.Min.desktop"),
-                {QStringLiteral("firefox-esr.desktop"), QStringLiteral("chromium.desktop")}};
+                {QStringLiteral("firefox-esr.desktop"), QStringLiteral("chromium.desktop"),
+                 QStringLiteral("org.gnome.Epiphany.desktop"), QStringLiteral("org.kde.falkon.desktop"),
+                 QStringLiteral("org.kde.konqueror.desktop"), QStringLiteral("org.qutebrowser.qutebrowser.desktop"),
+                 QStringLiteral("luakit.desktop"), QStringLiteral("netsurf-gtk.desktop"),
+                 QStringLiteral("dillo.desktop")}};
     }
     return {"mail clients",
             knownEmailClientIds(),
@@ -52,7 +56,8 @@ Table table(int which)
             QStringLiteral("net.eagleapp.web.desktop"),
             {QStringLiteral("thunderbird.desktop"), QStringLiteral("org.gnome.Evolution.desktop"),
              QStringLiteral("org.kde.kmail2.desktop"), QStringLiteral("claws-mail.desktop"),
-             QStringLiteral("org.gnome.Geary.desktop")}};
+             QStringLiteral("org.gnome.Geary.desktop"), QStringLiteral("org.desktop.Balsa.desktop"),
+             QStringLiteral("sylpheed.desktop"), QStringLiteral("neomutt.desktop"), QStringLiteral("mutt.desktop")}};
 }
 
 class KnownHandlersTest : public ::testing::TestWithParam<int>

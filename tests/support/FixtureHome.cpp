@@ -113,10 +113,23 @@ bool FixtureHome::install(const FixtureApp &app, Where where)
 {
     if (!ok() || !validId(app.id))
         return false;
+    QString exec = app.exec;
+    if (exec.isEmpty()) {
+        const QString program = programsDir() + QLatin1Char('/') + app.id.chopped(8);
+        QFile script(program);
+        if (!QDir().mkpath(programsDir()) || !script.open(QIODevice::WriteOnly)
+            || script.write("#!/bin/sh\nexit 0\n") < 0)
+            return false;
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
+        exec = program + QStringLiteral(" %u");
+    }
     QStringList lines{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application")};
     if (!app.name.isEmpty() && app.nameBytes.isEmpty())
         lines.append(QStringLiteral("Name=") + app.name);
-    lines.append(QStringLiteral("Exec=") + app.exec);
+    lines.append(QStringLiteral("Exec=") + exec);
     if (!app.mimeTypes.isEmpty())
         lines.append(QStringLiteral("MimeType=") + app.mimeTypes.join(QLatin1Char(';')) + QLatin1Char(';'));
     lines.append(app.extraLines);
@@ -179,11 +192,29 @@ int FixtureHome::xdgMimeDefault(const QString &id, const QString &scheme) const
                    {QStringLiteral("default"), id, QStringLiteral("x-scheme-handler/") + scheme});
 }
 
+QString FixtureHome::xdgSettingsCheckBrowser(const QString &id) const
+{
+    QByteArray output;
+    if (!ok()
+        || runTool(QStringLiteral("xdg-settings"), {QStringLiteral("check"), QStringLiteral("default-web-browser"), id},
+                   &output)
+               != 0)
+        return QString();
+    return QString::fromUtf8(output).trimmed();
+}
+
+QString FixtureHome::programsDir() const
+{
+    return m_home + QStringLiteral("/fixture-bin");
+}
+
 QProcessEnvironment FixtureHome::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : kDesktopVariables)
         env.remove(QString::fromLatin1(variable));
+    // xdg-settings answers from it before anything else.
+    env.remove(QStringLiteral("BROWSER"));
     env.insert(QStringLiteral("HOME"), m_home);
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
@@ -205,7 +236,7 @@ bool FixtureHome::refreshDatabase(const QString &dir) const
     return runTool(QStringLiteral("update-desktop-database"), {QStringLiteral("-q"), dir}) == 0;
 }
 
-int FixtureHome::runTool(const QString &program, const QStringList &arguments) const
+int FixtureHome::runTool(const QString &program, const QStringList &arguments, QByteArray *output) const
 {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty())
@@ -223,6 +254,8 @@ int FixtureHome::runTool(const QString &program, const QStringList &arguments) c
     }
     if (process.exitStatus() != QProcess::NormalExit)
         return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
     return process.exitCode();
 }
 

@@ -18,8 +18,10 @@ struct FixtureApp
     QString name;
     // MimeType= entries, e.g. FixtureHome::schemeTypes({"http", "https"}).
     QStringList mimeTypes = {};
-    // A program that exists: GIO drops entries whose Exec program is missing.
-    QString exec = QStringLiteral("/bin/true %u");
+    // The Exec line. Empty: a program of this entry's own, made by the
+    // fixture (GIO drops entries whose program is missing, and entries that
+    // run one program are one application).
+    QString exec = {};
     // Further raw lines for the [Desktop Entry] group ("NoDisplay=true").
     QStringList extraLines = {};
     // When not empty, the Name line's value as these bytes (not UTF-8, say),
@@ -66,6 +68,12 @@ public:
     // environment; its exit code, or -1 when it could not run to its end.
     int xdgMimeDefault(const QString &id, const QString &scheme) const;
 
+    // What `xdg-settings check default-web-browser <id>` answers in the
+    // fixture's environment ("yes" or "no"); empty when it could not run.
+    QString xdgSettingsCheckBrowser(const QString &id) const;
+    // The folder of the programs the fixture makes for its entries.
+    QString programsDir() const;
+
     // The environment for child processes that should see this desktop.
     QProcessEnvironment environment() const;
 
@@ -74,8 +82,9 @@ public:
 
 private:
     bool refreshDatabase(const QString &dir) const;
-    // Exit code of the tool, or -1 when it could not run to its end.
-    int runTool(const QString &program, const QStringList &arguments) const;
+    // Exit code of the tool, or -1 when it could not run to its end; its
+    // standard output goes to output when given.
+    int runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr) const;
 
     QString m_error;
     QString m_home;

@@ -1,5 +1,7 @@
 // Shared entry point of every test binary: a private home and no session bus,
 // so that no test can touch the real user's files or desktop.
+#include "ChildMode.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,5 +39,7 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune-tests"));
+    if (const int childExit = kestrune::test::runChildModeIfAsked(); childExit >= 0)
+        return childExit;
     return RUN_ALL_TESTS();
 }

@@ -40,6 +40,10 @@ HandlerManagerConfig BrowserManager::configuration()
         {QStringLiteral("http"), QStringLiteral("   HTTP: "), QStringLiteral("   HTTP error: ")},
         {QStringLiteral("https"), QStringLiteral(", HTTPS: "), QStringLiteral("   HTTPS error: ")},
     };
+    // The rest of what `xdg-settings set default-web-browser` writes, so that
+    // local pages follow too and a browser asking xdg-settings hears "yes".
+    c.alsoSetTypes = {QStringLiteral("text/html"), QStringLiteral("x-scheme-handler/about"),
+                      QStringLiteral("x-scheme-handler/unknown")};
 
     c.knownIds = knownBrowserIds();
     c.excludeKeywords = {
@@ -60,6 +64,7 @@ HandlerManagerConfig BrowserManager::configuration()
         QStringLiteral("browser"), QStringLiteral("chromium"), QStringLiteral("orion"),   QStringLiteral("sigma"),
         QStringLiteral("min"),     QStringLiteral("kagi"),
     };
+    c.includeCategory = QStringLiteral("WebBrowser");
     c.fallbackName = QStringLiteral("Unknown Browser");
     useRecordCodec<Browser>(c);
 

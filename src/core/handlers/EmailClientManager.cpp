@@ -57,6 +57,7 @@ HandlerManagerConfig EmailClientManager::configuration()
         QStringLiteral("nylas"),      QStringLiteral("unibox"),     QStringLiteral("bloop"),
         QStringLiteral("mailplane"),  QStringLiteral("mailbutler"),
     };
+    c.includeCategory = QStringLiteral("Email");
     c.fallbackName = QStringLiteral("Unknown Email Client");
     useRecordCodec<EmailClient>(c);
 

@@ -370,7 +370,24 @@ std::optional<HandlerEntry> HandlerManager::recordFor(const InstalledApplication
     if (!app.path.isEmpty())
         entry.path = app.path;
     entry.version = app.version;
+    entry.program = app.program;
+    entry.categories = app.categories;
     return entry;
+}
+
+bool HandlerManager::sameApplication(const HandlerEntry &a, const HandlerEntry &b) const
+{
+    if (a.bundleIdentifier == b.bundleIdentifier)
+        return true;
+    // A stored target carries no program: the registry knows it.
+    const auto programOf = [this](const HandlerEntry &e) {
+        if (!e.program.isEmpty())
+            return e.program;
+        const std::optional<InstalledApplication> app = m_registry.application(e.bundleIdentifier);
+        return app ? app->program : QString();
+    };
+    const QString program = programOf(a);
+    return !program.isEmpty() && program == programOf(b);
 }
 
 bool HandlerManager::isLikelyHandler(const HandlerEntry &entry) const
@@ -384,7 +401,8 @@ bool HandlerManager::isLikelyHandler(const HandlerEntry &entry) const
         if (name.contains(k))
             return true;
     }
-    return false;
+    // The freedesktop mark of the kind, for names no keyword meets ("Web").
+    return !m_config.includeCategory.isEmpty() && entry.categories.contains(m_config.includeCategory);
 }
 
 QStringList HandlerManager::registeredHandlerIds() const
@@ -414,16 +432,29 @@ void HandlerManager::detectInstalled()
 {
     QList<HandlerEntry> found;
     QStringList taken;
+    // One entry per application: a second desktop ID that runs a program
+    // already listed (a "userapp-" entry a mail client made of itself, say)
+    // is the same application.
+    QStringList takenPrograms;
+    const auto take = [&](const HandlerEntry &entry) {
+        found.append(entry);
+        taken.append(entry.bundleIdentifier);
+        if (!entry.program.isEmpty())
+            takenPrograms.append(entry.program);
+    };
+    const auto isTaken = [&](const HandlerEntry &entry) {
+        return taken.contains(entry.bundleIdentifier)
+               || (!entry.program.isEmpty() && takenPrograms.contains(entry.program));
+    };
 
     for (const QString &id : m_config.knownIds) {
         const std::optional<InstalledApplication> app = m_registry.application(id);
         if (!app)
             continue;
         const std::optional<HandlerEntry> entry = recordFor(*app);
-        if (!entry || taken.contains(entry->bundleIdentifier))
+        if (!entry || isTaken(*entry))
             continue;
-        found.append(*entry);
-        taken.append(entry->bundleIdentifier);
+        take(*entry);
         m_console.printLine(m_config.lines.found + Console::sanitized(entry->name));
     }
 
@@ -434,10 +465,9 @@ void HandlerManager::detectInstalled()
         if (!app)
             continue;
         const std::optional<HandlerEntry> entry = recordFor(*app);
-        if (!entry || !isLikelyHandler(*entry))
+        if (!entry || isTaken(*entry) || !isLikelyHandler(*entry))
             continue;
-        found.append(*entry);
-        taken.append(entry->bundleIdentifier);
+        take(*entry);
     }
 
     sortByName(found);
@@ -460,12 +490,16 @@ void HandlerManager::updateCurrentDefault()
         }
     }
     if (const std::optional<InstalledApplication> app = m_registry.application(*id)) {
-        HandlerEntry entry;
+        HandlerEntry entry = recordFor(*app).value_or(HandlerEntry());
         entry.name = app->name.isEmpty() ? nameFromId(*id) : app->name;
         entry.bundleIdentifier = *id;
-        if (!app->path.isEmpty())
-            entry.path = app->path;
-        entry.version = app->version;
+        // Another ID of a listed application is that application.
+        for (const HandlerEntry &e : std::as_const(m_installed)) {
+            if (!entry.program.isEmpty() && e.program == entry.program) {
+                setCurrentDefault(e);
+                return;
+            }
+        }
         setCurrentDefault(entry);
         QList<HandlerEntry> list = m_installed;
         list.append(entry);
@@ -523,12 +557,19 @@ void HandlerManager::setDefault(const HandlerEntry &handler)
         schemes.append(s.scheme);
 
     HandlerRegistry *registry = &m_registry;
-    m_workers.start([this, registry, handler, schemes] {
+    const QStringList types = m_config.alsoSetTypes;
+    m_workers.start([this, registry, handler, schemes, types] {
+        // The schemes' statuses first, then the other types'.
         QList<RegistryStatus> statuses;
         for (const QString &scheme : schemes) {
             statuses.append(registry->setDefaultForScheme(handler.bundleIdentifier, scheme));
             if (statuses.last().refused)
                 break;
+        }
+        for (const QString &type : types) {
+            if (!statuses.isEmpty() && statuses.last().refused)
+                break;
+            statuses.append(registry->setDefaultForType(handler.bundleIdentifier, type));
         }
         // The destructor waits for this task, so the manager is alive here;
         // the queued call is dropped if it is gone by the time it would run.
@@ -554,6 +595,11 @@ void HandlerManager::finishRequest(const HandlerEntry &target, const QList<Regis
     for (qsizetype i = 0; i < m_config.setSchemes.size() && i < statuses.size(); ++i) {
         if (statuses.at(i).code != 0)
             m_console.printLine(m_config.setSchemes.at(i).errorLabel + Console::sanitized(statuses.at(i).message));
+    }
+    for (qsizetype i = m_config.setSchemes.size(); i < statuses.size(); ++i) {
+        if (statuses.at(i).code != 0)
+            m_console.printLine(QStringLiteral("   ") + m_config.alsoSetTypes.value(i - m_config.setSchemes.size())
+                                + QStringLiteral(" error: ") + Console::sanitized(statuses.at(i).message));
     }
     startPolling(target.bundleIdentifier, target);
 }
@@ -585,7 +631,7 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
 
     if (current && *current == state.targetId) {
         m_console.printLine(m_config.lines.match);
-        if (state.previousDefault && state.previousDefault->bundleIdentifier != state.targetId)
+        if (state.previousDefault && !sameApplication(*state.previousDefault, state.target))
             recordChange(*state.previousDefault, state.target, false);
         // The move to the target is this poll's to record, not the next check's.
         m_lastChecked = m_currentDefault;
@@ -711,9 +757,9 @@ void HandlerManager::checkDefault()
         return;
     if (!monitoringEnabled())
         return;
-    if (current->bundleIdentifier == wanted->bundleIdentifier)
+    if (sameApplication(*current, *wanted))
         return;
-    if (previous && previous->bundleIdentifier != current->bundleIdentifier)
+    if (previous && !sameApplication(*previous, *current))
         recordChange(*previous, *current, true);
     showChangedAlert(*current, *wanted);
 }

@@ -39,6 +39,11 @@ struct HandlerEntry
     QString bundleIdentifier;
     std::optional<QString> path;
     std::optional<QString> version;
+    // The program the entry runs (InstalledApplication::program); not stored
+    // with a target, empty when unknown.
+    QString program;
+    // The desktop entry's Categories; not stored either.
+    QStringList categories;
 
     // Every member, the id included: a copy with a new id is another value.
     bool operator==(const HandlerEntry &) const = default;
@@ -130,11 +135,16 @@ struct HandlerManagerConfig
     QStringList registeredSchemes;
     QStringList currentSchemes;
     QList<SetScheme> setSchemes;
+    // MIME types set along with them and never checked; a failure of one is
+    // printed, a success is not.
+    QStringList alsoSetTypes;
 
     // Detection.
     QStringList knownIds;
     QStringList excludeKeywords;
     QStringList includeKeywords;
+    // A desktop entry of this category passes like an inclusion keyword.
+    QString includeCategory;
     QString fallbackName;
 
     // The stored form of the target (the typed record's JSON).
@@ -267,6 +277,8 @@ private:
 
     std::optional<HandlerEntry> recordFor(const InstalledApplication &app) const;
     bool isLikelyHandler(const HandlerEntry &entry) const;
+    // One application under one or two IDs: the same ID, or the same program.
+    bool sameApplication(const HandlerEntry &a, const HandlerEntry &b) const;
     QStringList registeredHandlerIds() const;
     std::optional<QString> currentDefaultId() const;
 

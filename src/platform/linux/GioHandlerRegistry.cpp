@@ -12,6 +12,9 @@
 #include <gio/gio.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -118,6 +121,41 @@ QByteArray writtenMimeAppsList()
     return QByteArray(g_get_user_config_dir()) + "/mimeapps.list";
 }
 
+// What an entry runs. Entries that run one program are one application
+// under several IDs (an entry a mail client made of itself, say), so the
+// Exec's program is resolved on PATH with links followed, and an "env
+// NAME=value program" wrapper (as snaps use) counts as the program. Every
+// Flatpak export runs flatpak itself: there the Flatpak's ID tells them
+// apart.
+QString programOf(GDesktopAppInfo *info)
+{
+    gio::StringPtr flatpak(g_desktop_app_info_get_string(info, "X-Flatpak"));
+    if (flatpak && *flatpak.get())
+        return QStringLiteral("flatpak:") + QString::fromUtf8(flatpak.get());
+    gio::StringPtr exec(g_desktop_app_info_get_string(info, "Exec"));
+    gchar **rawArgv = nullptr;
+    if (!exec || !g_shell_parse_argv(exec.get(), nullptr, &rawArgv, nullptr))
+        return QString();
+    gio::StrvPtr argv(rawArgv);
+    gchar **arg = argv.get();
+    if (*arg) {
+        gio::StringPtr base(g_path_get_basename(*arg));
+        if (g_strcmp0(base.get(), "env") == 0) {
+            ++arg;
+            while (*arg && (**arg == '-' || std::strchr(*arg, '=')))
+                ++arg;
+        }
+    }
+    if (!*arg)
+        return QString();
+    gio::StringPtr found(g_find_program_in_path(*arg));
+    const char *path = found ? found.get() : *arg;
+    char resolved[PATH_MAX];
+    if (::realpath(path, resolved))
+        return QString::fromLocal8Bit(resolved);
+    return QString::fromLocal8Bit(path);
+}
+
 InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QString())
 {
     InstalledApplication app;
@@ -139,6 +177,9 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
         const char *path = g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(info));
         if (path)
             app.path = QString::fromUtf8(path);
+        app.program = programOf(G_DESKTOP_APP_INFO(info));
+        if (const char *categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(info)))
+            app.categories = QString::fromUtf8(categories).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     }
     return app;
 }
@@ -402,6 +443,15 @@ bool GioHandlerRegistry::isValidScheme(const QString &scheme)
     return true;
 }
 
+bool GioHandlerRegistry::isValidMimeType(const QString &mimeType)
+{
+    const qsizetype slash = mimeType.indexOf(QLatin1Char('/'));
+    if (slash <= 0 || slash != mimeType.lastIndexOf(QLatin1Char('/')))
+        return false;
+    // Both halves in the same canonical form as a scheme.
+    return isValidScheme(mimeType.left(slash)) && isValidScheme(mimeType.mid(slash + 1));
+}
+
 bool GioHandlerRegistry::isPlausibleDesktopId(const QString &id)
 {
     static const QString suffix = QStringLiteral(".desktop");
@@ -458,8 +508,16 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
 {
     if (!isValidScheme(scheme))
         return {InvalidArgument, QStringLiteral("not a valid URL scheme")};
+    return setDefaultForType(applicationId, QString::fromLatin1(schemeType(scheme)));
+}
+
+RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &applicationId, const QString &mimeType)
+{
+    if (!isValidMimeType(mimeType))
+        return {InvalidArgument, QStringLiteral("not a valid MIME type")};
     if (!isPlausibleDesktopId(applicationId))
         return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
+    const QByteArray type = mimeType.toLatin1();
 
     CacheWatch &watch = CacheWatch::shared();
     return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> RegistryStatus {
@@ -472,11 +530,10 @@ RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicatio
             return {Unreadable, cannotBeRead(written, reason) + QStringLiteral("; not changed"), true};
 
         GError *rawError = nullptr;
-        const gboolean ok =
-            g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), schemeType(scheme).constData(), &rawError);
+        const gboolean ok = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.constData(), &rawError);
         gio::ErrorPtr error(rawError);
 
-        watch.acceptOwnWrite(schemeType(scheme));
+        watch.acceptOwnWrite(type);
 
         if (ok)
             return {0, QString()};

@@ -50,12 +50,17 @@ public:
     // writes to, which would wipe every other association of the user; such
     // a request is refused (Unreadable) and nothing is written.
     RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+    // The same for a MIME type ("text/html"); setDefaultForScheme() sets
+    // "x-scheme-handler/<scheme>" this way.
+    RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) override;
     // The user's mimeapps.list files that cannot be read or parsed: GIO then
     // answers from the system's defaults instead.
     QString defaultsFault() const override;
 
     // A URL scheme in its canonical lower-case form: [a-z][a-z0-9+.-]*.
     static bool isValidScheme(const QString &scheme);
+    // "<type>/<subtype>", each part as a valid scheme is.
+    static bool isValidMimeType(const QString &mimeType);
     // A desktop-file ID as GIO names entries: "<name>.desktop", with no path
     // separator and no control character.
     static bool isPlausibleDesktopId(const QString &id);

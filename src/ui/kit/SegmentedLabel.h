@@ -18,8 +18,9 @@ struct LabelSegment
 
 // A line of text pieces, each in its own theme colour, that wraps as one
 // text: where the pieces do not fit beside each other, the line breaks
-// between words and every piece keeps its colour. The texts are never read
-// as markup; the colours follow the palette.
+// between pieces, and inside a piece only when that piece alone is wider
+// than the line. Every piece keeps its colour. The texts are never read as
+// markup; the colours (with their transparency) follow the palette.
 class SegmentedLabel : public QLabel
 {
     Q_OBJECT
@@ -34,10 +35,17 @@ public:
     // The pieces' texts one after another, as assistive technology reads them.
     QString plainText() const;
 
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The text for a line of the given width: the spaces of each piece
+    // that fits on a line of its own do not break.
+    QString htmlFor(int textWidth) const;
+    int textWidthFor(int width) const;
     void render();
 
     QList<LabelSegment> m_segments;

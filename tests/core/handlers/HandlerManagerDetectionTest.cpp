@@ -303,6 +303,77 @@ TEST(HandlerDetection, MailClientAsksOnlyMailto)
     EXPECT_EQ(env.registry.defaultReads(QStringLiteral("https")), 0);
 }
 
+// GNOME Web is named "Web": no keyword meets it, but its Categories say
+// what it is.
+TEST_P(DetectionTest, TheKindsCategoryPassesLikeAKeyword)
+{
+    const QString category = GetParam().browser ? QStringLiteral("WebBrowser") : QStringLiteral("Email");
+    const QString excluded = GetParam().browser ? QStringLiteral("Notes Web") : QStringLiteral("Notes Post");
+    const struct
+    {
+        const char *id;
+        QString name;
+        QStringList categories;
+        bool listed;
+    } cases[] = {
+        {"marked.desktop", QStringLiteral("Courier"), {QStringLiteral("Network"), category}, true},
+        {"unmarked.desktop", QStringLiteral("Pigeon"), {QStringLiteral("Network")}, false},
+        {"other-kind.desktop",
+         QStringLiteral("Raven"),
+         {GetParam().browser ? QStringLiteral("Email") : QStringLiteral("WebBrowser")},
+         false},
+        // An exclusion keyword still wins.
+        {"excluded.desktop", excluded, {category}, false},
+    };
+    ManagerEnv env(GetParam());
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
+    for (const auto &c : cases) {
+        InstalledApplication app{QString::fromLatin1(c.id), c.name, QString(), std::nullopt};
+        app.categories = c.categories;
+        env.registry.install(app, GetParam().schemes());
+    }
+    HandlerManager &m = env.build();
+    const QStringList listed = names(m.installedHandlers());
+    for (const auto &c : cases)
+        EXPECT_EQ(listed.contains(c.name), c.listed) << c.id;
+}
+
+// Two desktop IDs of one program are one entry; the one the table knows is
+// kept.
+TEST_P(DetectionTest, OneEntryPerProgram)
+{
+    ManagerEnv env(GetParam());
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
+    const QString known = env.cfg.knownIds.first();
+    const QString kind = GetParam().browser ? QStringLiteral(" Browser") : QStringLiteral(" Mail");
+    const auto app = [&kind](const QString &id, const QString &name, const QString &program) {
+        InstalledApplication a{id, name + kind, QString(), std::nullopt};
+        a.program = program;
+        return a;
+    };
+    env.registry.install(
+        app(QStringLiteral("userapp-Known-A1.desktop"), QStringLiteral("Known"), QStringLiteral("/usr/bin/known")),
+        GetParam().schemes());
+    env.registry.install(app(known, QStringLiteral("Known"), QStringLiteral("/usr/bin/known")), {});
+    env.registry.install(
+        app(QStringLiteral("userapp-Known-B2.desktop"), QStringLiteral("Known"), QStringLiteral("/usr/bin/known")),
+        GetParam().schemes());
+    env.registry.install(
+        app(QStringLiteral("other.desktop"), QStringLiteral("Other"), QStringLiteral("/usr/bin/other")),
+        GetParam().schemes());
+    HandlerManager &m = env.build();
+    QStringList ids;
+    for (const HandlerEntry &e : m.installedHandlers())
+        ids.append(e.bundleIdentifier);
+    EXPECT_EQ(ids, (QStringList{known, QStringLiteral("other.desktop")}));
+    // The default under another ID is the listed entry.
+    env.makeDefault(QStringLiteral("userapp-Known-B2.desktop"));
+    m.updateCurrentDefault();
+    ASSERT_TRUE(m.currentDefault().has_value());
+    EXPECT_EQ(m.currentDefault()->bundleIdentifier, known);
+    EXPECT_EQ(m.installedHandlers().size(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothManagers, DetectionTest, ::testing::Values(browserTwin(), emailTwin()),
                          [](const auto &info) { return info.param.name; });
 

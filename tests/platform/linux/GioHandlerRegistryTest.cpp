@@ -198,6 +198,84 @@ TEST_F(GioHandlerRegistryTest, NamesFromDesktopEntriesAreDisplayNames)
     }
 }
 
+// One application may be installed under two desktop IDs; what it runs
+// tells. Every Flatpak export runs flatpak: its Flatpak ID tells them apart.
+TEST_F(GioHandlerRegistryTest, EntriesThatRunOneProgramAreOneApplication)
+{
+    const QString dir = home.programsDir();
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/lib")));
+    const QString mail = dir + QStringLiteral("/lib/mail-bin");
+    const QString other = dir + QStringLiteral("/lib/other-bin");
+    for (const QString &path : {mail, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    // A link on PATH, as /usr/bin/firefox-esr leads into /usr/lib.
+    ASSERT_TRUE(QFile::link(mail, dir + QStringLiteral("/mail")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir) + ':' + path);
+    const QStringList types = FixtureHome::schemeTypes({"mailto"});
+
+    const struct
+    {
+        const char *what;
+        QString first, second; // Exec lines
+        QStringList firstExtra, secondExtra;
+        bool same;
+    } cases[] = {
+        {"a userapp entry of the program",
+         mail + QStringLiteral(" %u"),
+         mail + QStringLiteral(" %u"),
+         {},
+         {QStringLiteral("NoDisplay=true")},
+         true},
+        {"named on PATH and by its path",
+         QStringLiteral("mail %u"),
+         mail + QStringLiteral(" -compose %u"),
+         {},
+         {},
+         true},
+        {"through a link", dir + QStringLiteral("/mail %U"), mail, {}, {}, true},
+        {"behind env", QStringLiteral("env GDK_BACKEND=x11 mail %u"), mail + QStringLiteral(" %u"), {}, {}, true},
+        {"two programs", mail + QStringLiteral(" %u"), other + QStringLiteral(" %u"), {}, {}, false},
+        {"two Flatpaks",
+         mail + QStringLiteral(" run org.example.Mail %u"),
+         mail + QStringLiteral(" run org.example.Other %u"),
+         {QStringLiteral("X-Flatpak=org.example.Mail")},
+         {QStringLiteral("X-Flatpak=org.example.Other")},
+         false},
+        {"one Flatpak under two IDs",
+         mail + QStringLiteral(" run org.example.Mail %u"),
+         mail + QStringLiteral(" run --command=mail org.example.Mail %u"),
+         {QStringLiteral("X-Flatpak=org.example.Mail")},
+         {QStringLiteral("X-Flatpak=org.example.Mail")},
+         true},
+        {"a Flatpak and the package",
+         mail + QStringLiteral(" run org.example.Mail %u"),
+         mail + QStringLiteral(" %u"),
+         {QStringLiteral("X-Flatpak=org.example.Mail")},
+         {},
+         false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString a = QStringLiteral("case%1-a.desktop").arg(n);
+        const QString b = QStringLiteral("case%1-b.desktop").arg(n++);
+        ASSERT_TRUE(home.install({a, QStringLiteral("A"), types, c.first, c.firstExtra})) << c.what;
+        ASSERT_TRUE(home.install({b, QStringLiteral("B"), types, c.second, c.secondExtra})) << c.what;
+        const auto appA = registry.application(a);
+        const auto appB = registry.application(b);
+        ASSERT_TRUE(appA && appB) << c.what;
+        EXPECT_FALSE(appA->program.isEmpty()) << c.what;
+        EXPECT_EQ(appA->program == appB->program, c.same)
+            << c.what << ": " << appA->program.toStdString() << " / " << appB->program.toStdString();
+    }
+    qputenv("PATH", path);
+}
+
 TEST_F(GioHandlerRegistryTest, DefaultFollowsMimeAppsList)
 {
     EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());

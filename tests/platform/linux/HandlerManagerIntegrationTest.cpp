@@ -263,6 +263,126 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
 }
 
+// On Linux the default web browser is the group xdg-settings writes; with
+// only http and https set, local pages stayed with the intruder and a
+// browser asking `xdg-settings check` kept hearing "no".
+TEST_P(HandlerManagerOnGio, ASetMakesTheWholeDefaultAsXdgSettingsSeesIt)
+{
+    const Kind &k = GetParam();
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    HandlerEntry second;
+    second.name = k.secondName;
+    second.bundleIdentifier = k.second;
+    m->setDefault(second);
+    ASSERT_TRUE(waitForPoll());
+    clock.advance(1s);
+    ASSERT_EQ(m->currentDefault()->bundleIdentifier, k.second);
+    // The status lines stay those of the checked schemes.
+    EXPECT_TRUE(
+        console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")));
+    EXPECT_TRUE(console.startingWith(QStringLiteral("   text/html")).isEmpty());
+
+    const QStringList group{QStringLiteral("text/html"), QStringLiteral("x-scheme-handler/http"),
+                            QStringLiteral("x-scheme-handler/https"), QStringLiteral("x-scheme-handler/about"),
+                            QStringLiteral("x-scheme-handler/unknown")};
+    for (const QString &type : group) {
+        const QStringList set = home.defaultsInMimeAppsList(type);
+        if (k.browser)
+            EXPECT_EQ(set.value(0), k.second) << type.toStdString();
+        else
+            EXPECT_TRUE(set.isEmpty()) << type.toStdString();
+    }
+    if (k.browser)
+        EXPECT_EQ(home.xdgSettingsCheckBrowser(k.second), QStringLiteral("yes"));
+    else
+        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/mailto")).value(0), k.second);
+}
+
+// `thunderbird -setDefaultMail` makes a hidden userapp-*.desktop of itself
+// and the default; Kestrune then logged "changed from Thunderbird to
+// Thunderbird", alerted, and listed the program once per ID.
+TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
+{
+    const Kind &k = GetParam();
+    protectFirstEveryMinute();
+    MessageBoxAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    clock.advance(0ms);
+    ASSERT_TRUE(alerts.openAlerts().isEmpty());
+
+    // The first application's own program, under a userapp ID.
+    const QString program = home.programsDir() + QLatin1Char('/') + k.first.chopped(8);
+    const QString userapp =
+        QStringLiteral("userapp-") + k.firstName.split(u' ').first() + QStringLiteral("-A1B2C3.desktop");
+    QStringList types;
+    for (const QString &s : k.schemes)
+        types.append(QStringLiteral("x-scheme-handler/") + s);
+    ASSERT_TRUE(home.install(
+        {userapp, k.firstName, types, program + QStringLiteral(" %u"), {QStringLiteral("NoDisplay=true")}}));
+    for (const QString &s : k.schemes)
+        ASSERT_EQ(home.xdgMimeDefault(userapp, s), 0);
+    clock.advance(60s);
+    clock.advance(0ms);
+
+    EXPECT_EQ(m->changeCount(), 0);
+    EXPECT_TRUE(log.getAllLogs().isEmpty());
+    EXPECT_TRUE(alerts.openAlerts().isEmpty());
+    ASSERT_TRUE(m->currentDefault().has_value());
+    EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
+
+    m->refresh();
+    QStringList names;
+    for (const HandlerEntry &e : m->installedHandlers())
+        names.append(e.name);
+    EXPECT_EQ(names, (QStringList{k.firstName, k.secondName}));
+
+    // A genuinely different program taking over is still a change.
+    for (const QString &s : k.schemes)
+        ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
+    clock.advance(60s);
+    EXPECT_EQ(m->changeCount(), 1);
+}
+
+// GNOME Web's entry is named "Web": it was listed only once it had taken
+// over. Its ID is known now, and Categories mark entries no keyword meets.
+TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
+{
+    const Kind &k = GetParam();
+    QStringList types;
+    for (const QString &s : k.schemes)
+        types.append(QStringLiteral("x-scheme-handler/") + s);
+    if (k.browser)
+        ASSERT_TRUE(home.install({QStringLiteral("org.gnome.Epiphany.desktop"),
+                                  QStringLiteral("Web"),
+                                  types,
+                                  {},
+                                  {QStringLiteral("Categories=GNOME;GTK;Network;WebBrowser;")}}));
+    ASSERT_TRUE(home.install({QStringLiteral("courier.desktop"),
+                              QStringLiteral("Courier"),
+                              types,
+                              {},
+                              {k.browser ? QStringLiteral("Categories=Network;WebBrowser;")
+                                         : QStringLiteral("Categories=Network;Email;")}}));
+    ASSERT_TRUE(home.install({QStringLiteral("pigeon.desktop"),
+                              QStringLiteral("Pigeon"),
+                              types,
+                              {},
+                              {QStringLiteral("Categories=Network;")}}));
+    FakeAlertPresenter alerts;
+    std::unique_ptr<HandlerManager> m = make(alerts);
+    QStringList names;
+    for (const HandlerEntry &e : m->installedHandlers())
+        names.append(e.name);
+    QStringList expected{k.firstName, k.secondName, QStringLiteral("Courier")};
+    if (k.browser)
+        expected.append(QStringLiteral("Web"));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    if (k.browser)
+        EXPECT_TRUE(console.lines.contains(QStringLiteral("✅ Found: Web")));
+}
+
 // The user's other associations and a stray line GIO cannot parse: a Change
 // Back must leave every byte of it, and say why it did nothing.
 TEST_P(HandlerManagerOnGio, ChangeBackNeverWipesAMimeAppsListThatCannotBeRead)

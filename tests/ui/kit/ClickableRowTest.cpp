@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -143,8 +145,22 @@ TEST(SegmentedLabelTest, EachPieceIsDrawnInItsColourAndShownAsItIs)
     // The texts are never markup: what is drawn is what was given.
     QTextDocument shown;
     shown.setHtml(label->text());
-    EXPECT_EQ(shown.toRawText(), QStringLiteral("<b>Mis</b>\u00A0\u30FB &amp; ok"));
-    EXPECT_EQ(label->plainText(), shown.toRawText());
+    const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    EXPECT_EQ(spaced(shown.toRawText()), QStringLiteral("<b>Mis</b> \u30FB &amp; ok"));
+    EXPECT_EQ(spaced(label->plainText()), spaced(shown.toRawText()));
+
+    // A see-through theme colour keeps its transparency.
+    label->setSegments({{QStringLiteral("faint"), ThemeColor::Separator}});
+    QTextDocument faint;
+    faint.setHtml(label->text());
+    const QTextFragment fragment = faint.firstBlock().begin().fragment();
+    ASSERT_TRUE(fragment.isValid());
+    EXPECT_EQ(fragment.charFormat().foreground().color().rgba(),
+              theme::color(ThemeColor::Separator, window.palette()).rgba());
+    EXPECT_LT(fragment.charFormat().foreground().color().alpha(), 255);
+    label->setSegments({{QStringLiteral("<b>Mis</b>"), ThemeColor::Orange},
+                        {QStringLiteral("\u00A0\u30FB "), ThemeColor::Secondary},
+                        {QStringLiteral("&amp; ok"), ThemeColor::Green}});
     EXPECT_EQ(label->accessibleName(), label->plainText());
 
     // In a dark palette the signal colours take their dark values.
@@ -160,7 +176,7 @@ TEST(SegmentedLabelTest, EachPieceIsDrawnInItsColourAndShownAsItIs)
 TEST(SegmentedLabelTest, WrapsBetweenWordsWhenNarrow)
 {
     QWidget window;
-    window.setFixedSize(130, 200);
+    window.setFixedSize(160, 200);
     auto *column = new QVBoxLayout(&window);
     auto *label = new SegmentedLabel(&window);
     label->setSegments({{QStringLiteral("Non protetto"), ThemeColor::Red},
@@ -169,6 +185,21 @@ TEST(SegmentedLabelTest, WrapsBetweenWordsWhenNarrow)
     column->addWidget(label, 0, Qt::AlignTop);
     EXPECT_TRUE(test::showsAllTexts(&window));
     EXPECT_GE(label->height(), 2 * label->fontMetrics().height());
+
+    // The lines as drawn: broken between the pieces, each piece whole.
+    QTextDocument shown;
+    shown.setDefaultFont(label->font());
+    shown.setDocumentMargin(0);
+    shown.setHtml(label->text());
+    shown.setTextWidth(label->contentsRect().width());
+    (void)shown.size(); // lays it out
+    const QTextBlock block = shown.firstBlock();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        lines.append(block.text().mid(line.textStart(), line.textLength()).replace(QChar(0x00A0), u' ').trimmed());
+    }
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Non protetto \u30FB"), QStringLiteral("Non corrisponde")}));
 }
 
 // Focus frames belong to keyboard focus.

@@ -1,3 +1,4 @@
+#include "ChildMode.h"
 #include "FeedbackTestSupport.h"
 #include "HeadlessSession.h"
 
@@ -15,7 +16,7 @@ using namespace kestrune::test;
 
 namespace {
 
-constexpr char kChildVariable[] = "KESTRUNE_FEEDBACK_ATSPI_CHILD";
+constexpr char kChildMode[] = "feedback-atspi";
 
 // Lists every focusable object of our process in the AT-SPI tree as
 // "role|name", one a line.
@@ -50,14 +51,12 @@ class FeedbackAtSpi : public HeadlessSession
 // tree with pyatspi.
 TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
 {
-    if (qEnvironmentVariableIsSet(kChildVariable))
-        GTEST_SKIP();
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     if (!QFile::exists(launcher))
-        GTEST_SKIP() << "at-spi2-core is missing; scripts/install-deps.sh installs it";
+        FAIL() << "at-spi2-core is missing; scripts/install-deps.sh installs it";
     if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import pyatspi")})
         != 0)
-        GTEST_SKIP() << "python3-pyatspi is missing; scripts/install-deps.sh installs it";
+        FAIL() << "python3-pyatspi is missing; scripts/install-deps.sh installs it";
 
     // The launcher reads its settings from the system's schemas, which the
     // fixture's data folders leave out.
@@ -72,13 +71,12 @@ TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
         << bus.output().toStdString();
 
     QProcessEnvironment childEnv = m_env;
-    childEnv.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    childEnv.insert(QString::fromLatin1(kChildModeVariable), QString::fromLatin1(kChildMode));
     childEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     childEnv.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     childEnv.insert(QStringLiteral("KESTRUNE_TEST_KEEP_BUS"), QStringLiteral("1"));
     Child view(childEnv);
-    ASSERT_TRUE(
-        view.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FeedbackAtSpiChild.*")}));
+    ASSERT_TRUE(view.start(QCoreApplication::applicationFilePath(), {}));
     ASSERT_TRUE(view.waitForOutput(QStringLiteral("feedback view shown"), 30000)) << view.output().toStdString();
 
     const QStringList expected{
@@ -106,11 +104,12 @@ TEST_F(FeedbackAtSpi, EveryControlShowsNamedInTheTree)
         EXPECT_FALSE(entry.endsWith(u'|')) << "a control without a name: " << entry.toStdString();
 }
 
-// The other side: only when the test above runs this binary.
-TEST(FeedbackAtSpiChild, ShowsTheView)
+namespace {
+
+// The other side, run by the test above: shows the view and waits until the
+// parent has read the tree and ends this process.
+int showFeedbackViewForTheTree()
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable))
-        GTEST_SKIP() << "runs only as the child of FeedbackAtSpi";
     QCoreApplication::setApplicationName(QStringLiteral("feedback-atspi"));
     FakeSettingsStore settings;
     FakeConsole console;
@@ -122,9 +121,14 @@ TEST(FeedbackAtSpiChild, ShowsTheView)
     auto *view = new FeedbackView(language, sender, &window);
     view->setGeometry(window.rect());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
     std::printf("feedback view shown\n");
     std::fflush(stdout);
-    // Until the parent has read the tree and ends this process.
     QTest::qWait(60000);
+    return 0;
 }
+
+[[maybe_unused]] const bool kRegistered = registerChildMode(kChildMode, &showFeedbackViewForTheTree);
+
+} // namespace

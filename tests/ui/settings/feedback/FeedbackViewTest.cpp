@@ -1,6 +1,7 @@
 #include "FeedbackTestSupport.h"
 #include "QtPrinters.h"
 #include "RenderCheck.h"
+#include "ShellTestSupport.h"
 
 #include "core/feedback/MessageLimit.h"
 #include "ui/kit/BusyIndicator.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/TintedButton.h"
+#include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/feedback/MessageEditor.h"
 #include "ui/settings/feedback/MoodButton.h"
 #include "ui/settings/feedback/TopicChip.h"
@@ -103,7 +105,7 @@ TEST_F(FeedbackViewTest, ANewFormStartsOnTheBestMoodAnEmptyMessageAndCoolApp)
               (QVariantMap{{QStringLiteral("screen_name"), QStringLiteral("settings_feedback")}}));
 }
 
-TEST_F(FeedbackViewTest, TheStatesLookAsSpecified)
+TEST_F(FeedbackViewTest, EachStateOfAMoodHasItsOwnLook)
 {
     const QColor accent(10, 132, 255);
     struct Case
@@ -472,6 +474,33 @@ TEST_F(FeedbackViewTest, TheSendButtonIsFilledAndItsLabelDrawnInTheButtonsTextCo
     EXPECT_FALSE(send->isEnabled());
     EXPECT_EQ(label->palette().color(QPalette::WindowText),
               send->palette().color(QPalette::Disabled, QPalette::ButtonText));
+}
+
+TEST_F(FeedbackViewTest, EachShowingOfTheTabIsAFreshFormAndOneScreenView)
+{
+    ShellEnv shell;
+    shell.build({}, {});
+    SettingsTabSwitcher switcher(shell.clock);
+    SettingsWindow settings(shell.language, *shell.browser, *shell.email, switcher, shell.clock);
+    settings.setTabContentFactory(SettingsTab::Feedback, [&] { return new FeedbackView(shell.language, *sender); });
+    settings.show();
+    settings.setSelectedTab(QStringLiteral("feedback"));
+    auto *first = qobject_cast<FeedbackView *>(settings.currentContent());
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(first->moodButton(0), Qt::LeftButton);
+    QTest::keyClicks(first->messageSection()->editor(), QStringLiteral("half a thought"));
+
+    settings.setSelectedTab(QStringLiteral("general"));
+    settings.setSelectedTab(QStringLiteral("feedback"));
+    auto *second = qobject_cast<FeedbackView *>(settings.currentContent());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->feedbackText(), QString());
+    EXPECT_EQ(second->selectedMoodIndex(), 4);
+    EXPECT_EQ(shell.analytics.named(QStringLiteral("screen_view")).size(), 2);
+    for (const auto &e : shell.analytics.named(QStringLiteral("screen_view")))
+        EXPECT_EQ(e.properties.value(QStringLiteral("screen_name")), QStringLiteral("settings_feedback"));
+    EXPECT_EQ(shell.analytics.names(), (QStringList{QStringLiteral("screen_view"), QStringLiteral("screen_view")}))
+        << "choosing a mood or typing reports nothing";
 }
 
 TEST_F(FeedbackViewTest, TextsFollowTheLanguage)
