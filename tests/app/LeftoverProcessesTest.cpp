@@ -1,6 +1,7 @@
 // A test that dies half-way (a crash, ctest's kill after a timeout) runs no
 // destructor; the servers its fixtures started must end with it all the same.
 
+#include "ChildMode.h"
 #include "ChildProcess.h"
 #include "HeadlessSession.h"
 #include "PrivateDBus.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace test;
 
-constexpr char kChildVariable[] = "KESTRUNE_LEFTOVER_CHILD";
+constexpr char kChildMode[] = "leftover-processes";
 
 // Gone, or a zombie only waiting for init to reap it.
 bool hasEnded(qint64 pid)
@@ -40,10 +41,9 @@ TEST(LeftoverProcesses, TheBusAndTheChildrenOfAKilledTestEndWithIt)
         || QStandardPaths::findExecutable(QStringLiteral("sleep")).isEmpty())
         GTEST_SKIP() << "dbus-daemon or sleep is missing";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    env.insert(QString::fromLatin1(kChildModeVariable), QString::fromLatin1(kChildMode));
     Child test(env);
-    ASSERT_TRUE(test.start(QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--gtest_filter=LeftoverProcessesChild.*")}));
+    ASSERT_TRUE(test.start(QCoreApplication::applicationFilePath(), {}));
     ASSERT_TRUE(test.waitForOutput(QStringLiteral("HOLDING\n"), 60000)) << test.output().toStdString();
     static const QRegularExpression pids(QStringLiteral("BUS (\\d+) CHILD (\\d+)"));
     const QRegularExpressionMatch m = pids.match(test.output());
@@ -63,19 +63,23 @@ TEST(LeftoverProcesses, TheBusAndTheChildrenOfAKilledTestEndWithIt)
         << (hasEnded(child) ? " ended" : " still runs");
 }
 
-TEST(LeftoverProcessesChild, HoldsABusAndAChildUntilKilled)
+// The child: a bus and a child of its own, held until it is killed.
+int holdABusAndAChild()
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable))
-        GTEST_SKIP() << "runs only as the child of LeftoverProcesses";
     PrivateBus bus;
-    ASSERT_TRUE(bus.isRunning());
+    if (!bus.isRunning())
+        return 1;
     Child sleeper(QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(sleeper.start(QStringLiteral("sleep"), {QStringLiteral("300")}));
+    if (!sleeper.start(QStringLiteral("sleep"), {QStringLiteral("300")}))
+        return 1;
     std::printf("BUS %lld CHILD %lld\nHOLDING\n", static_cast<long long>(bus.daemonPid()),
                 static_cast<long long>(sleeper.process().processId()));
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::seconds(120));
+    return 0;
 }
+
+[[maybe_unused]] const bool kRegistered = registerChildMode(kChildMode, &holdABusAndAChild);
 
 } // namespace
 } // namespace kestrune
