@@ -8,11 +8,16 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -277,6 +282,74 @@ ScopedApplicationFont::~ScopedApplicationFont()
     QApplication::setFont(m_previous);
 }
 
+namespace {
+
+// The offscreen platform's configuration (its screens with their logical
+// DPI) is read and replaced through these two functions of its native
+// interface; other platforms have none.
+using ConfigurationGetter = QJsonObject (*)(QPlatformNativeInterface *);
+using ConfigurationSetter = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+
+int primaryLogicalDpi()
+{
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+// Sets every screen's logical DPI; false when the platform cannot.
+bool setLogicalDpi(int dpi)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    if (!native || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return false;
+    auto get = reinterpret_cast<ConfigurationGetter>(native->nativeResourceForIntegration("configuration"));
+    auto set = reinterpret_cast<ConfigurationSetter>(native->nativeResourceForIntegration("setConfiguration"));
+    if (!get || !set)
+        return false;
+    QJsonObject configuration = get(native);
+    QJsonArray screens = configuration.value(QLatin1String("screens")).toArray();
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        QJsonObject screen = screens.at(i).toObject();
+        screen.insert(QLatin1String("logicalDpi"), dpi);
+        screens.replace(i, screen);
+    }
+    configuration.insert(QLatin1String("screens"), screens);
+    set(configuration, native);
+    // The screen hears of the change as a window-system event.
+    QCoreApplication::processEvents();
+    return primaryLogicalDpi() == dpi;
+}
+
+// The application font again, resolved at the screen's DPI now: a font keeps
+// the DPI it was made at, and views take theirs from the application's.
+QFont atCurrentDpi(const QFont &font)
+{
+    QWidget onScreen;
+    return QFont(font, &onScreen);
+}
+
+} // namespace
+
+ScopedDesktopFont::ScopedDesktopFont(qreal points)
+    : m_previousFont(QApplication::font())
+{
+    const int before = primaryLogicalDpi();
+    const int dpi = qRound(before * points / m_previousFont.pointSizeF());
+    if (m_previousFont.pointSizeF() > 0 && setLogicalDpi(dpi)) {
+        m_previousDpi = before;
+        QApplication::setFont(atCurrentDpi(m_previousFont));
+    } else {
+        m_fallback.emplace(points);
+    }
+}
+
+ScopedDesktopFont::~ScopedDesktopFont()
+{
+    if (!changedDpi())
+        return;
+    setLogicalDpi(m_previousDpi);
+    QApplication::setFont(atCurrentDpi(m_previousFont));
+}
+
 void useLanguage(LanguageManager &languageManager, FakeClock &clock, AppLanguage language)
 {
     languageManager.setCurrentLanguage(language);
@@ -299,7 +372,7 @@ void forEachLanguageAndFont(LanguageManager &languageManager, FakeClock &clock,
 {
     const AppLanguage before = languageManager.currentLanguage();
     for (const RenderCase &c : allRenderCases()) {
-        std::optional<ScopedApplicationFont> font;
+        std::optional<ScopedDesktopFont> font;
         if (c.largeFont)
             font.emplace(kLargeFontPoints);
         useLanguage(languageManager, clock, c.language);

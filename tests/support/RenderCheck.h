@@ -15,7 +15,9 @@
 //
 // forEachLanguageAndFont runs the body twenty times: each of the ten tables at
 // the default application font and at an 11 pt one, with a trace naming the
-// case, and puts English and the default font back afterwards.
+// case, and puts English and the default font back afterwards. The 11 pt font
+// is made the way a desktop makes it (ScopedDesktopFont): by a higher logical
+// DPI, so the style's margins and indicators grow with the text as on screen.
 //
 // showsAllTexts lays the widget's window out (showing it when it is hidden,
 // and hiding it again afterwards) and fails, naming each, for every visible
@@ -86,6 +88,33 @@ public:
 
 private:
     QFont m_previous;
+};
+
+// The desktop's font at this size, as a desktop sets it (Xft.dpi,
+// QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0): the screen's logical DPI
+// rises until the default font comes out as many pixels high as a font of
+// `points` at 96 DPI. Fonts in points and every DPI-scaled metric of the style
+// (check box indicators, button margins, scroll bar width) grow together; a
+// larger point size alone leaves those at their 96 DPI size, and the check
+// would pass what the screen cuts. Needs the offscreen platform (it falls back
+// to ScopedApplicationFont elsewhere); the test main turns high-DPI scaling
+// off so that the DPI reaches the fonts instead of scaling the windows.
+// Views made while it lives take the larger font.
+class ScopedDesktopFont
+{
+public:
+    explicit ScopedDesktopFont(qreal points);
+    ~ScopedDesktopFont();
+    ScopedDesktopFont(const ScopedDesktopFont &) = delete;
+    ScopedDesktopFont &operator=(const ScopedDesktopFont &) = delete;
+
+    // Whether the DPI could be changed (false: only the point size was).
+    bool changedDpi() const { return m_previousDpi > 0; }
+
+private:
+    QFont m_previousFont;
+    int m_previousDpi = 0;
+    std::optional<ScopedApplicationFont> m_fallback;
 };
 
 // Chooses the language and lets its table load (the manager loads it a moment

@@ -15,6 +15,10 @@ int main(int argc, char **argv)
     // Test discovery runs the binary at build time, with no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A larger desktop font is a higher logical DPI (the render check makes
+    // one): it must reach the fonts and the style, not scale whole windows.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kestrune-test-XXXXXX"));
     if (!home.isValid())

@@ -6,10 +6,13 @@
 #include "ui/kit/PlainLabel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -143,20 +146,47 @@ TEST(RenderCheckTest, RunsEveryTableAtBothFontsAndPutsThingsBack)
     test::FakeClock clock;
     LanguageManager language(settings, console, clock, {QStringLiteral("en")});
     const qreal defaultPoints = QApplication::font().pointSizeF();
+    const qreal defaultDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    // What an 11 pt font is at 96 DPI, in pixels: the height the large case's
+    // views must draw their text at.
+    QFont eleven = QApplication::font();
+    eleven.setPointSizeF(test::kLargeFontPoints);
+    const int largePixels = QFontInfo(eleven).pixelSize();
+    const int defaultPixels = QFontInfo(QLabel().font()).pixelSize();
 
-    std::set<std::pair<QString, qreal>> seen;
+    std::set<std::pair<QString, int>> seen;
     test::forEachLanguageAndFont(language, clock, [&](const test::RenderCase &c) {
         EXPECT_EQ(language.bundle().tableCode(), languageCode(c.language));
-        EXPECT_EQ(QApplication::font().pointSizeF(), c.largeFont ? test::kLargeFontPoints : defaultPoints);
-        // Views made now take the font: a label's text is wider at 11 pt.
+        // Views made now take the font: a label's text is larger at 11 pt.
         QLabel label(language.localizedString(QStringLiteral("menu_quit")));
-        EXPECT_EQ(label.font().pointSizeF(), QApplication::font().pointSizeF());
-        seen.insert({language.bundle().tableCode(), QApplication::font().pointSizeF()});
+        const int pixels = QFontInfo(label.font()).pixelSize();
+        EXPECT_EQ(pixels, c.largeFont ? largePixels : defaultPixels);
+        seen.insert({language.bundle().tableCode(), pixels});
     });
     EXPECT_EQ(seen.size(), 20u);
-    EXPECT_NE(defaultPoints, test::kLargeFontPoints);
+    EXPECT_NE(defaultPixels, largePixels);
     EXPECT_EQ(language.currentLanguage(), AppLanguage::English);
     EXPECT_EQ(QApplication::font().pointSizeF(), defaultPoints);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), defaultDpi);
+    EXPECT_EQ(QFontInfo(QLabel().font()).pixelSize(), defaultPixels);
+}
+
+// A desktop with a larger font raises the DPI, and the style's indicators and
+// margins grow with the text: a check box given exactly the room it needs
+// with an 11 pt font at 96 DPI is cut on such a screen.
+TEST(RenderCheckTest, TheLargeFontGrowsTheStyleAsTheScreenDoes)
+{
+    QSize roomAtPointSize;
+    {
+        test::ScopedApplicationFont font(test::kLargeFontPoints);
+        roomAtPointSize = QCheckBox(kSentence).sizeHint();
+    }
+    test::ScopedDesktopFont font(test::kLargeFontPoints);
+    ASSERT_TRUE(font.changedDpi());
+    EXPECT_GT(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+    Fixture f;
+    f.place(new QCheckBox(kSentence), roomAtPointSize);
+    EXPECT_FALSE(test::showsAllTexts(&f.window));
 }
 
 } // namespace
