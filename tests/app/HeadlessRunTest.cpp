@@ -5,7 +5,6 @@
 #include "HeadlessSession.h"
 
 #include <QFile>
-#include <QPoint>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -38,13 +37,6 @@ protected:
         }
         return false;
     }
-
-    void clickAt(const QPoint &at)
-    {
-        ASSERT_TRUE(runTool(m_env, QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                             QStringLiteral("click"), QStringLiteral("1")}));
-    }
 };
 
 int indexOfLine(const QStringList &lines, const std::function<bool(const QString &)> &match)
@@ -66,8 +58,7 @@ TEST_F(HeadlessRunTest, DocksOpensItsPanelStaysSingleAndQuitsOnSigterm)
 
     // The icon docks in the tray.
     std::optional<WindowInfo> icon;
-    ASSERT_TRUE(waitFor([&] { return (icon = dockedIcon()).has_value() && !icon->geometry.isEmpty(); }))
-        << app.output().toStdString();
+    ASSERT_TRUE(waitFor([&] { return (icon = dockedIcon()).has_value(); })) << app.output().toStdString();
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("🚀 App launched")));
 
     // Start-up ran in its order: analytics, language, the two managers, the delegate.
@@ -87,14 +78,14 @@ TEST_F(HeadlessRunTest, DocksOpensItsPanelStaysSingleAndQuitsOnSigterm)
     EXPECT_LT(email, delegate);
 
     // A click opens the panel, which shows both defaults of this desktop.
-    clickAt(icon->geometry.center());
+    ASSERT_TRUE(click(*icon));
     EXPECT_TRUE(app.waitForOutput(
         QStringLiteral("🛡️ Panel opened: browser: Alpha Browser [protected], email: Beta Mail [protected]")))
         << app.output().toStdString();
     EXPECT_TRUE(waitFor([&] { return panelVisible(); }));
 
     // A second click closes it again.
-    clickAt(icon->geometry.center());
+    ASSERT_TRUE(click(*icon));
     EXPECT_TRUE(waitFor([&] { return !panelVisible(); }));
     QThread::msleep(500);
     EXPECT_FALSE(panelVisible());
@@ -153,9 +144,7 @@ TEST_F(HeadlessRunTest, FollowsATrayThatRestartsWithoutLookingForItAgain)
     EXPECT_EQ(app.process().state(), QProcess::Running);
     startTray();
     ASSERT_FALSE(HasFatalFailure());
-    std::optional<WindowInfo> icon;
-    EXPECT_TRUE(waitFor([&] { return (icon = dockedIcon()).has_value() && !icon->geometry.isEmpty(); }))
-        << app.output().toStdString();
+    EXPECT_TRUE(waitFor([&] { return dockedIcon().has_value(); })) << app.output().toStdString();
 
     // Nothing of ours noticed: the icon was made once and never looked for again.
     EXPECT_EQ(app.output().count(QStringLiteral("✅ Tray icon shown")), 1);

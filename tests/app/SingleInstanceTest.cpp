@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "ChildProcess.h"
 #include "FakeConsole.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,7 @@ TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
     env.insert(QString::fromLatin1(kChildDirVariable), dir.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
+    test::endWithThisProcess(child);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;

@@ -125,8 +125,9 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
         EXPECT_FALSE(store.contains(QStringLiteral("hasLaunchedBefore"))) << c.what;
         EXPECT_FALSE(store.value(QStringLiteral("checkOnWake")).isValid()) << c.what;
         EXPECT_TRUE(console.lines.isEmpty()) << c.what;
-        if (c.kind == Kind::Garbage)
+        if (c.kind == Kind::Garbage) {
             EXPECT_EQ(contentsOf(path), garbage) << c.what;
+        }
 
         store.setBool(QStringLiteral("hasLaunchedBefore"), true);
         const QStringList aside =
@@ -140,10 +141,12 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
         const QFileInfo kept(asidePath);
         EXPECT_EQ(kept.isDir(), wasDir) << c.what;
         EXPECT_EQ(kept.size(), size) << c.what;
-        if (c.kind == Kind::Garbage)
+        if (c.kind == Kind::Garbage) {
             EXPECT_EQ(contentsOf(asidePath), garbage) << c.what;
-        if (c.kind == Kind::Folder)
+        }
+        if (c.kind == Kind::Folder) {
             EXPECT_TRUE(QFileInfo::exists(asidePath + QStringLiteral("/inside"))) << c.what;
+        }
         if (c.kind == Kind::Fifo) {
             struct stat st;
             ASSERT_EQ(::stat(QFile::encodeName(asidePath).constData(), &st), 0);

@@ -1,13 +1,22 @@
 #include "HeadlessSession.h"
 
 #include "BuildConfig.h"
+#include "ChildProcess.h"
 #include "EventLoopWait.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace kestrune::test {
+
+namespace {
+
+const QRect kScreen(0, 0, 1280, 800);
+
+} // namespace
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {
@@ -19,6 +28,7 @@ Child::Child(const QProcessEnvironment &env)
 {
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    endWithThisProcess(m_process);
 }
 
 bool Child::start(const QString &program, const QStringList &arguments)
@@ -114,10 +124,11 @@ void HeadlessSession::SetUp()
 void HeadlessSession::startDisplay()
 {
     m_xvfb = std::make_unique<Child>(m_env);
-    ASSERT_TRUE(m_xvfb->start(QStringLiteral("Xvfb"),
-                              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")}));
+    ASSERT_TRUE(
+        m_xvfb->start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")}));
     static const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
     QString display;
     ASSERT_TRUE(waitFor([&] {
@@ -163,9 +174,26 @@ std::optional<WindowInfo> HeadlessSession::dockedIcon()
     if (!tree)
         return std::nullopt;
     const QList<WindowInfo> icons = windowsIn(*tree, QStringLiteral("(\"kestrune\" \"Kestrune\")"));
-    if (icons.isEmpty())
+    if (icons.isEmpty() || icons.first().geometry.isEmpty())
+        return std::nullopt;
+    // Right after docking the tray moves and resizes itself around the new
+    // icon; until it has, the icon is not where a click would find it.
+    const QList<WindowInfo> trays = trayWindows();
+    const auto tray =
+        std::find_if(trays.begin(), trays.end(), [&](const WindowInfo &w) { return w.id == m_trayWindow; });
+    if (tray == trays.end() || !kScreen.contains(tray->geometry) || !tray->geometry.contains(icons.first().geometry))
         return std::nullopt;
     return icons.first();
+}
+
+bool HeadlessSession::click(const WindowInfo &window)
+{
+    // Relative to the window where it is now, not where it was last seen.
+    return runTool(m_env, QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
+                    QString::number(window.geometry.width() / 2), QString::number(window.geometry.height() / 2),
+                    QStringLiteral("click"), QStringLiteral("1")})
+        .has_value();
 }
 
 QString HeadlessSession::lockFilePath() const

@@ -73,8 +73,10 @@ protected:
     void startTray();
     void stopTray();
     QList<WindowInfo> trayWindows();
-    // Our icon as the tray embedded it.
+    // Our icon as the tray embedded it, once the tray has laid it out.
     std::optional<WindowInfo> dockedIcon();
+    // A left click in the middle of the window; false when xdotool failed.
+    bool click(const WindowInfo &window);
 
     QString lockFilePath() const;
 

@@ -1,5 +1,7 @@
 #include "PrivateDBus.h"
 
+#include "ChildProcess.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
@@ -7,11 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <csignal>
-#include <sys/types.h>
 
 namespace kestrune::test {
 
@@ -20,6 +19,8 @@ namespace {
 const QString MarkerPath = QStringLiteral("/kestrune/test");
 const QString MarkerInterface = QStringLiteral("org.kestrune.Test");
 const QString MarkerMember = QStringLiteral("Sentinel");
+// Generous: a loaded machine may take long to start a process.
+constexpr int kStartTimeoutMs = 30000;
 
 } // namespace
 
@@ -49,35 +50,51 @@ PrivateBus::PrivateBus()
                    .toUtf8());
     file.close();
 
-    QProcess process;
-    process.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--fork"),
-                           // "=1": a bare --print-address would take the next option for
-                           // its file descriptor.
-                           QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
-    if (!process.waitForFinished(10000))
+    auto daemonProcess = std::make_unique<QProcess>();
+    endWithThisProcess(*daemonProcess);
+    // "=1": a bare --print-address would take the next option for its file
+    // descriptor.
+    daemonProcess->start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                  QStringLiteral("--print-address=1")});
+    if (!daemonProcess->waitForStarted(kStartTimeoutMs))
         return;
-    const QStringList lines =
-        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.size() < 2)
-        return;
-    m_address = lines.at(0).trimmed();
-    m_pid = lines.at(1).trimmed().toInt();
+    // The address is printed once the bus listens.
+    QByteArray printed;
+    QElapsedTimer waited;
+    waited.start();
+    while (!printed.contains('\n') && daemonProcess->state() == QProcess::Running
+           && waited.elapsed() < kStartTimeoutMs) {
+        daemonProcess->waitForReadyRead(100);
+        printed += daemonProcess->readAllStandardOutput();
+    }
+    m_daemon = std::move(daemonProcess);
+    if (printed.contains('\n'))
+        m_address = QString::fromUtf8(printed.left(printed.indexOf('\n'))).trimmed();
 }
 
 PrivateBus::~PrivateBus()
 {
     for (const QString &name : std::as_const(m_connections))
         QDBusConnection::disconnectFromBus(name);
-    if (m_pid <= 0)
+    if (!m_daemon || m_daemon->state() == QProcess::NotRunning)
         return;
-    ::kill(static_cast<pid_t>(m_pid), SIGTERM);
-    // The daemon unlinks its socket on the way out; removing the folder under
-    // it would race with that.
-    const QString socket = socketPath();
-    QElapsedTimer waited;
-    waited.start();
-    while (!socket.isEmpty() && QFile::exists(socket) && waited.elapsed() < 2000)
-        QThread::msleep(10);
+    // Waited for: the daemon unlinks its socket on the way out, and removing
+    // the folder under it would race with that.
+    m_daemon->terminate();
+    if (!m_daemon->waitForFinished(kStartTimeoutMs)) {
+        m_daemon->kill();
+        m_daemon->waitForFinished(kStartTimeoutMs);
+    }
+}
+
+bool PrivateBus::isRunning() const
+{
+    return m_daemon && m_daemon->state() == QProcess::Running && !m_address.isEmpty();
+}
+
+qint64 PrivateBus::daemonPid() const
+{
+    return m_daemon ? m_daemon->processId() : 0;
 }
 
 QDBusConnection PrivateBus::connect(const QString &role)
@@ -88,14 +105,6 @@ QDBusConnection PrivateBus::connect(const QString &role)
     const QString name = QStringLiteral("kestrune-test-") + QString::number(++serial) + QLatin1Char('-') + role;
     m_connections.append(name);
     return QDBusConnection::connectToBus(m_address, name);
-}
-
-QString PrivateBus::socketPath() const
-{
-    for (const QString &part : m_address.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
-        if (part.startsWith(QLatin1String("path=")))
-            return part.mid(5);
-    return {};
 }
 
 bool sendSignal(QDBusConnection &from, const QString &path, const QString &interface, const QString &member,

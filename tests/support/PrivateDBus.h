@@ -10,10 +10,15 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <memory>
+
+class QProcess;
+
 namespace kestrune::test {
 
-// Started on construction, ended by PID on destruction whatever happens to
-// the test. The configuration has no service directories, so nothing can be
+// Started on construction as a child of the test (not forked off), ended on
+// destruction, and sent SIGTERM when the test process ends without running
+// it. The configuration has no service directories, so nothing can be
 // activated.
 class PrivateBus
 {
@@ -23,7 +28,8 @@ public:
     PrivateBus(const PrivateBus &) = delete;
     PrivateBus &operator=(const PrivateBus &) = delete;
 
-    bool isRunning() const { return m_pid > 0 && !m_address.isEmpty(); }
+    bool isRunning() const;
+    qint64 daemonPid() const;
     QString address() const { return m_address; }
 
     // A new peer on this bus, closed before the daemon ends. Each call is a
@@ -32,11 +38,9 @@ public:
     QDBusConnection connect(const QString &role);
 
 private:
-    QString socketPath() const;
-
     QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_daemon;
     QString m_address;
-    int m_pid = 0;
     QStringList m_connections;
 };
 

@@ -77,8 +77,9 @@ TEST_F(WindowRender, SettingsSidebar)
         // in any of our tables: the tab keeps most of the window.
         EXPECT_GE(sidebar->width(), SettingsWindow::kSidebarWidth);
         EXPECT_LE(sidebar->width(), SettingsWindow::kSidebarMaxWidth);
-        if (c.language == AppLanguage::English && !c.largeFont)
+        if (c.language == AppLanguage::English && !c.largeFont) {
             EXPECT_EQ(sidebar->width(), SettingsWindow::kSidebarWidth);
+        }
     });
 }
 

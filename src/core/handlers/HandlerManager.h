@@ -51,7 +51,8 @@ struct HandlerEntry
     template<typename Record>
     static HandlerEntry fromRecord(const Record &r)
     {
-        return HandlerEntry{r.id(), r.name(), r.bundleIdentifier(), r.path(), r.version()};
+        // A record holds no program or categories.
+        return HandlerEntry{r.id(), r.name(), r.bundleIdentifier(), r.path(), r.version(), {}, {}};
     }
     template<typename Record>
     Record toRecord() const

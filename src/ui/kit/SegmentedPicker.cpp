@@ -24,6 +24,7 @@ QAbstractButton *SegmentedPicker::addSegment(const QString &text)
     button->setCheckable(true);
     button->setAutoDefault(false);
     button->setAccessibleName(text);
+    button->setAccessibleDescription(m_title);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Shared room never squeezes a segment below its text.
     button->setMinimumWidth(button->sizeHint().width());
@@ -35,6 +36,14 @@ QAbstractButton *SegmentedPicker::addSegment(const QString &text)
     if (index == 0)
         button->setChecked(true);
     return button;
+}
+
+void SegmentedPicker::setTitle(const QString &title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    for (QAbstractButton *button : std::as_const(m_segments))
+        button->setAccessibleDescription(title);
 }
 
 bool SegmentedPicker::eventFilter(QObject *watched, QEvent *event)

@@ -13,14 +13,19 @@ namespace kestrune {
 // segment is a button of its own, read by screen readers as a toggle button
 // with its text. Tab reaches the chosen segment, the arrow keys move the
 // choice (as in a group of radio buttons), Space or a click chooses. The
-// picker's accessible name is its title. activated() reports a choice by the
-// user only; setCurrentIndex() reports nothing.
+// title is the picker's accessible name and each segment's description, so a
+// screen reader that lands on a segment says which choice it belongs to.
+// activated() reports a choice by the user only; setCurrentIndex() reports
+// nothing.
 class SegmentedPicker : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SegmentedPicker(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    QString title() const { return m_title; }
 
     // Appends a segment; the first one added starts chosen.
     QAbstractButton *addSegment(const QString &text);
@@ -40,6 +45,7 @@ private:
     QButtonGroup *m_group = nullptr;
     QHBoxLayout *m_row = nullptr;
     QList<QAbstractButton *> m_segments;
+    QString m_title;
 };
 
 } // namespace kestrune

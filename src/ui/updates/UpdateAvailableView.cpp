@@ -11,7 +11,6 @@
 #include "ui/kit/Theme.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,13 +33,15 @@ QString cssColor(const QColor &color)
 } // namespace
 
 UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock &clock, QString version,
-                                         bool isBrewInstall, std::function<void()> onDismiss, QWidget *parent)
+                                         bool isBrewInstall, std::function<void()> onDismiss, UrlOpener openUrl,
+                                         QWidget *parent)
     : QDialog(parent)
     , m_languageManager(languageManager)
     , m_clock(clock)
     , m_version(std::move(version))
     , m_isBrewInstall(isBrewInstall)
     , m_onDismiss(std::move(onDismiss))
+    , m_openUrl(std::move(openUrl))
 {
     setObjectName(QStringLiteral("updateAvailableView"));
     setFixedWidth(440);
@@ -67,9 +68,9 @@ UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock
     m_message->setFixedWidth(440 - 2 * 24);
     m_message->setOpenExternalLinks(false);
     m_message->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(m_message, &QLabel::linkActivated, this, [](const QString &link) {
-        if (const auto url = httpsUrl(link))
-            QDesktopServices::openUrl(*url);
+    connect(m_message, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (const auto url = httpsUrl(link); url && m_openUrl)
+            m_openUrl(*url);
     });
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/UrlOpener.h"
+
 #include <QDialog>
 
 #include <chrono>
@@ -19,7 +21,8 @@ class SymbolView;
 // The sheet that announces a newer version found in the update feed; for a
 // Homebrew install it also shows the upgrade command with a copy button. It
 // starts nothing itself. The presenter shows it (open()) and may give a
-// dismiss call-back that Later and Escape call instead of closing.
+// dismiss call-back that Later and Escape call instead of closing. A link in
+// the message goes to openUrl.
 class UpdateAvailableView : public QDialog
 {
     Q_OBJECT
@@ -29,7 +32,8 @@ public:
     static constexpr std::chrono::milliseconds copiedTickDuration{2000};
 
     UpdateAvailableView(LanguageManager &languageManager, Clock &clock, QString version, bool isBrewInstall,
-                        std::function<void()> onDismiss = {}, QWidget *parent = nullptr);
+                        std::function<void()> onDismiss = {}, UrlOpener openUrl = desktopUrlOpener(),
+                        QWidget *parent = nullptr);
 
     QString version() const { return m_version; }
     bool isBrewInstall() const { return m_isBrewInstall; }
@@ -58,6 +62,7 @@ private:
     QString m_version;
     bool m_isBrewInstall;
     std::function<void()> m_onDismiss;
+    UrlOpener m_openUrl;
     bool m_isCopied = false;
 
     PlainLabel *m_title = nullptr;

@@ -524,8 +524,9 @@ void expectBuildsFeedAddress(const QUrl &url)
     EXPECT_TRUE(text.startsWith(QStringLiteral(KESTRUNE_SITE))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("/app/Kestrune/appcast.xml"))) << text.toStdString();
     EXPECT_EQ(url.scheme(), QStringLiteral("https"));
-    if (QStringLiteral(KESTRUNE_SITE) == QLatin1String("https://kestrune.example"))
+    if (QStringLiteral(KESTRUNE_SITE) == QLatin1String("https://kestrune.example")) {
         EXPECT_EQ(text, QStringLiteral("https://kestrune.example/app/Kestrune/appcast.xml"));
+    }
 }
 
 TEST(UpdateManagerFeedAddress, DefaultIsOnTheBuildsSite)

@@ -191,8 +191,9 @@ TEST_F(GioHandlerRegistryTest, NamesFromDesktopEntriesAreDisplayNames)
         ASSERT_TRUE(app.has_value()) << c.id;
         EXPECT_EQ(app->name.toStdString(), c.shown.toStdString()) << c.id;
         for (const InstalledApplication &a : listed) {
-            if (a.id == QLatin1String(c.id))
+            if (a.id == QLatin1String(c.id)) {
                 EXPECT_EQ(a.name.toStdString(), c.shown.toStdString()) << c.id;
+            }
         }
     }
 }

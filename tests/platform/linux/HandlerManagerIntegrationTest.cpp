@@ -352,12 +352,13 @@ TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
     QStringList types;
     for (const QString &s : k.schemes)
         types.append(QStringLiteral("x-scheme-handler/") + s);
-    if (k.browser)
+    if (k.browser) {
         ASSERT_TRUE(home.install({QStringLiteral("org.gnome.Epiphany.desktop"),
                                   QStringLiteral("Web"),
                                   types,
                                   {},
                                   {QStringLiteral("Categories=GNOME;GTK;Network;WebBrowser;")}}));
+    }
     ASSERT_TRUE(home.install({QStringLiteral("courier.desktop"),
                               QStringLiteral("Courier"),
                               types,
@@ -379,8 +380,9 @@ TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
         expected.append(QStringLiteral("Web"));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
-    if (k.browser)
+    if (k.browser) {
         EXPECT_TRUE(console.lines.contains(QStringLiteral("✅ Found: Web")));
+    }
 }
 
 // The user's other associations and a stray line GIO cannot parse: a Change

@@ -132,10 +132,12 @@ TEST_P(XdgAutostartStateTest, EnabledIsTheEntryTheDesktopWouldUse)
 {
     const StateCase &c = GetParam();
     const XdgAutostart a = autostart();
-    if (c.user)
+    if (c.user) {
         ASSERT_TRUE(write(a.userEntryPath(), *c.user));
-    if (c.system)
+    }
+    if (c.system) {
         ASSERT_TRUE(write(systemEntry(1), *c.system));
+    }
     EXPECT_EQ(a.isEnabled(), c.enabled);
 }
 

@@ -14,8 +14,9 @@ namespace {
 TEST(SegmentedPickerTest, OneChoiceReportedOnlyWhenTheUserMakesIt)
 {
     SegmentedPicker picker;
-    picker.setAccessibleName(QStringLiteral("Filter"));
-    for (const char *text : {"All", "Browser", "Email"})
+    picker.addSegment(QStringLiteral("All"));
+    picker.setTitle(QStringLiteral("Filter"));
+    for (const char *text : {"Browser", "Email"})
         picker.addSegment(QString::fromLatin1(text));
     picker.show();
     QSignalSpy activated(&picker, &SegmentedPicker::activated);
@@ -37,9 +38,11 @@ TEST(SegmentedPickerTest, OneChoiceReportedOnlyWhenTheUserMakesIt)
     QTest::keyClick(picker.segment(0), Qt::Key_Left);
     EXPECT_EQ(picker.currentIndex(), 0) << "nothing before the first";
 
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&picker)->text(QAccessible::Name), QStringLiteral("Filter"));
     for (int i = 0; i < picker.count(); ++i) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(picker.segment(i));
         EXPECT_EQ(a->text(QAccessible::Name), picker.segment(i)->text());
+        EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Filter")) << "before and after the title";
         EXPECT_TRUE(a->state().checkable);
         EXPECT_EQ(bool(a->state().checked), i == picker.currentIndex());
         EXPECT_GE(picker.segment(i)->width(), picker.segment(i)->sizeHint().width()) << "never squeezed";

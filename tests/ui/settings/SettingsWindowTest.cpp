@@ -191,8 +191,9 @@ TEST_F(SettingsWindowTest, AFocusFrameOnlyWhereTheKeyboardMovedTheFocus)
     EXPECT_TRUE(focused->showsFocusFrame());
     EXPECT_TRUE(frameDrawn(focused));
     for (SettingsTab tab : allSettingsTabs()) {
-        if (w->tabButton(tab) != focused)
+        if (w->tabButton(tab) != focused) {
             EXPECT_FALSE(w->tabButton(tab)->showsFocusFrame()) << toRawValue(tab).toStdString();
+        }
     }
     // Space chooses the focused entry.
     QTest::keyClick(focused, Qt::Key_Space);

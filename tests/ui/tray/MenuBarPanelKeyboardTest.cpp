@@ -70,8 +70,9 @@ TEST_F(MenuBarPanelKeyboard, OpensOnTheFirstRowAndTheArrowsGoRound)
         EXPECT_EQ(focusedName(), expected);
         EXPECT_TRUE(button(expected)->isHighlighted()) << expected.toStdString();
         for (const QString &other : kOrder) {
-            if (other != expected)
+            if (other != expected) {
                 EXPECT_FALSE(button(other)->isHighlighted()) << other.toStdString();
+            }
         }
     }
     press(Qt::Key_Up);

@@ -158,6 +158,17 @@ TEST_F(UpdateDialogs, LaterAndEscapeDismiss)
     }
 }
 
+TEST_F(UpdateDialogs, SheetLinksGoToTheOpenerOnlyWhenHttps)
+{
+    QList<QUrl> opened;
+    UpdateAvailableView view(language, clock, QStringLiteral("2.1"), false, {},
+                             [&](const QUrl &url) { opened.append(url); });
+    for (const char *link : {"https://kestrune.example/notes", "http://kestrune.example/notes", "javascript:alert(1)",
+                             "file:///etc/passwd", "mailto:someone@example.org"})
+        Q_EMIT view.messageLabel()->linkActivated(QString::fromLatin1(link));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://kestrune.example/notes"))});
+}
+
 TEST_F(UpdateDialogs, SheetFollowsTheLanguage)
 {
     UpdateAvailableView view(language, clock, QStringLiteral("2.1"), true);

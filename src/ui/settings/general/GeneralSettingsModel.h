@@ -56,7 +56,7 @@ public:
         // The maker's donation page, if the build gives one, and how pages
         // are opened.
         std::optional<QUrl> donationPage;
-        UrlOpener openUrl;
+        UrlOpener openUrl = desktopUrlOpener();
     };
 
     static constexpr std::chrono::milliseconds kUpdaterBusyTime{2000};
@@ -91,6 +91,8 @@ public:
     bool isCheckingForUpdates() const { return m_checking; }
     // This copy came from Homebrew (its update sheet shows the upgrade command).
     bool isBrewInstall();
+    // How this tab opens pages, for the views it shows too.
+    const UrlOpener &urlOpener() const { return m_openUrl; }
     // The manual check: a Homebrew copy checks the feed and answers through
     // the signals below; any other hands the check to the updater, which
     // shows its own result, and is busy for 2 s.

@@ -8,6 +8,8 @@
 #include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/ScrollPage.h"
+#include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
@@ -15,7 +17,6 @@
 #include "ui/updates/UpdateAvailableView.h"
 #include "ui/updates/UpdaterDialog.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace kestrune {
@@ -59,6 +61,13 @@ const std::array<AppearanceSegment, 3> kAppearanceSegments{{
     {AppearanceMode::Light, LK("general_appearance_light")},
     {AppearanceMode::Dark, LK("general_appearance_dark")},
 }};
+
+int appearanceSegmentIndex(AppearanceMode mode)
+{
+    const auto found = std::find_if(kAppearanceSegments.begin(), kAppearanceSegments.end(),
+                                    [mode](const AppearanceSegment &s) { return s.mode == mode; });
+    return int(found - kAppearanceSegments.begin());
+}
 
 LocalizedText *wrappingText(const QString &key, QWidget *parent, LanguageManager &language)
 {
@@ -100,13 +109,7 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab goes to the controls, and the area scrolls to keep the focused one
-    // in view; the area itself is no stop of its own.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    QScrollArea *scroll = newScrollPage(this);
     outer->addWidget(scroll);
 
     auto *content = new QWidget(scroll);
@@ -136,7 +139,8 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     });
     connect(m_model, &GeneralSettingsModel::checkingChanged, this, &GeneralSettingsView::refresh);
     connect(m_model, &GeneralSettingsModel::updateFound, this, [this](const QString &version) {
-        showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {}, this));
+        showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {},
+                                           m_model->urlOpener(), this));
     });
     connect(m_model, &GeneralSettingsModel::noUpdateFound, this, [this] {
         showMessage(m_language.localizedString(LK("update_no_updates_title")),
@@ -224,10 +228,16 @@ QWidget *GeneralSettingsView::settingsRow(const QString &labelKey, QWidget *cont
     layout->addWidget(label, 1);
     control->setParent(row);
     layout->addWidget(control, 0, Qt::AlignVCenter);
-    // The row's text is the control's only label.
-    control->setAccessibleName(label->text());
-    connect(&m_language, &LanguageManager::changed, control,
-            [control, label] { control->setAccessibleName(label->text()); });
+    // The row's text is the control's only label; a picker's segments also
+    // say it.
+    const auto name = [control, label] {
+        if (auto *picker = qobject_cast<SegmentedPicker *>(control))
+            picker->setTitle(label->text());
+        else
+            control->setAccessibleName(label->text());
+    };
+    name();
+    connect(&m_language, &LanguageManager::changed, control, name);
     return row;
 }
 
@@ -251,25 +261,13 @@ QWidget *GeneralSettingsView::buildPreferences()
     QWidget *section = this->section(QStringLiteral("generalPreferences"), LK("general_settings_title"), 0, rows);
 
     // Appearance: three segments, one chosen.
-    auto *segments = new QWidget;
-    segments->setMinimumWidth(kControlWidth);
-    auto *segmentRow = new QHBoxLayout(segments);
-    segmentRow->setContentsMargins(0, 0, 0, 0);
-    segmentRow->setSpacing(0);
-    m_appearance = new QButtonGroup(segments);
-    m_appearance->setExclusive(true);
-    for (const AppearanceSegment &s : kAppearanceSegments) {
-        auto *button = new QPushButton(segments);
-        button->setCheckable(true);
-        button->setAutoDefault(false);
-        button->setText(m_language.localizedString(s.key));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_appearance->addButton(button, static_cast<int>(s.mode));
-        segmentRow->addWidget(button);
-    }
-    connect(m_appearance, &QButtonGroup::idClicked, this,
-            [this](int id) { m_model->chooseAppearance(static_cast<AppearanceMode>(id)); });
-    rows->addWidget(settingsRow(LK("general_appearance"), segments, section));
+    m_appearance = new SegmentedPicker;
+    m_appearance->setMinimumWidth(kControlWidth);
+    for (const AppearanceSegment &s : kAppearanceSegments)
+        m_appearance->addSegment(m_language.localizedString(s.key));
+    connect(m_appearance, &SegmentedPicker::activated, this,
+            [this](int index) { m_model->chooseAppearance(kAppearanceSegments.at(index).mode); });
+    rows->addWidget(settingsRow(LK("general_appearance"), m_appearance, section));
 
     m_languagePicker = new QComboBox;
     m_languagePicker->setMinimumWidth(kControlWidth);
@@ -452,8 +450,7 @@ void GeneralSettingsView::refresh()
     // Filling the controls is not a choice of the user's.
     {
         const QSignalBlocker blocker(m_appearance);
-        if (QAbstractButton *b = m_appearance->button(static_cast<int>(m_model->appearanceMode())))
-            b->setChecked(true);
+        m_appearance->setCurrentIndex(appearanceSegmentIndex(m_model->appearanceMode()));
     }
     {
         const QSignalBlocker blocker(m_languagePicker);

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QButtonGroup;
 class QComboBox;
 class QMessageBox;
 class QVBoxLayout;
@@ -21,6 +20,7 @@ class Clock;
 class DonationButton;
 class LanguageManager;
 class PlainLabel;
+class SegmentedPicker;
 class SwitchToggle;
 
 // The settings window's General tab: what Kestrune does, its preferences,
@@ -39,7 +39,7 @@ public:
     GeneralSettingsModel &model() const { return *m_model; }
 
     // The controls, for tests.
-    QButtonGroup *appearanceButtons() const { return m_appearance; }
+    SegmentedPicker *appearancePicker() const { return m_appearance; }
     QComboBox *languagePicker() const { return m_languagePicker; }
     SwitchToggle *coloredIconSwitch() const { return m_coloredIcon; }
     SwitchToggle *launchAtLoginSwitch() const { return m_launchAtLogin; }
@@ -84,7 +84,7 @@ private:
     GeneralSettingsModel *m_model = nullptr;
     QVBoxLayout *m_sections = nullptr;
 
-    QButtonGroup *m_appearance = nullptr;
+    SegmentedPicker *m_appearance = nullptr;
     QComboBox *m_languagePicker = nullptr;
     SwitchToggle *m_coloredIcon = nullptr;
     SwitchToggle *m_launchAtLogin = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/kit/Icons.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/RelativeTimeLabel.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolGroupBox.h"
 #include "ui/kit/SymbolView.h"
@@ -195,10 +196,7 @@ HandlerTab::HandlerTab(HandlerManager &manager, HandlerTabConfig config, Languag
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = newScrollPage(this);
     outer->addWidget(m_scroll);
 
     auto *content = new QWidget;

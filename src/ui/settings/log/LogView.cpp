@@ -322,7 +322,7 @@ QWidget *LogView::buildHeader()
 
     m_filter = new SegmentedPicker(header);
     m_filter->setObjectName(QStringLiteral("logFilter"));
-    m_filter->setAccessibleName(text(LK("log_filter_label")));
+    m_filter->setTitle(text(LK("log_filter_label")));
     m_filter->addSegment(text(LK("log_filter_all")));
     m_filter->addSegment(text(LK("log_filter_browser")));
     m_filter->addSegment(text(LK("log_filter_email")));

@@ -133,10 +133,12 @@ TEST_F(FeedbackViewTest, EachStateOfAMoodHasItsOwnLook)
         EXPECT_DOUBLE_EQ(l.strokeWidth, c.strokeWidth);
         EXPECT_DOUBLE_EQ(l.shadowRadius, c.shadowRadius);
         EXPECT_DOUBLE_EQ(l.shadowOffset.y(), c.shadowY);
-        if (c.fillAlpha > 0)
+        if (c.fillAlpha > 0) {
             EXPECT_EQ(l.fill.rgb(), accent.rgb());
-        if (c.shadowRadius > 0)
+        }
+        if (c.shadowRadius > 0) {
             EXPECT_EQ(l.shadow.rgb(), c.blackShadow ? QColor(Qt::black).rgb() : accent.rgb());
+        }
     }
     EXPECT_DOUBLE_EQ(MoodButton::spring(0), 0);
     EXPECT_DOUBLE_EQ(MoodButton::spring(1), 1);

@@ -597,12 +597,14 @@ TEST_P(BrewCheckTest, TheAnswerEndsTheBusyStateAndSaysWhatWasFound)
     EXPECT_FALSE(model->isCheckingForUpdates());
     EXPECT_TRUE(env.updaterLog.isEmpty()) << "the Homebrew road never hands over";
     ASSERT_EQ(found.count(), c.found.isEmpty() ? 0 : 1);
-    if (!c.found.isEmpty())
+    if (!c.found.isEmpty()) {
         EXPECT_EQ(found.first().first().toString(), c.found);
+    }
     EXPECT_EQ(none.count(), c.noUpdate ? 1 : 0);
     ASSERT_EQ(failed.count(), c.failure ? 1 : 0);
-    if (c.failure)
+    if (c.failure) {
         EXPECT_EQ(failed.first().first().value<FeedCheckResult>().failure, *c.failure);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "ui/kit/ActionRowButton.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/settings/general/DonationButton.h"
 #include "ui/updates/UpdateAvailableView.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QMessageBox>
@@ -60,7 +60,7 @@ protected:
 
     QAbstractButton *segment(GeneralSettingsView &view, AppearanceMode mode)
     {
-        return view.appearanceButtons()->button(static_cast<int>(mode));
+        return view.appearancePicker()->segment(static_cast<int>(mode));
     }
 
     GeneralTabEnv env;
@@ -175,6 +175,7 @@ TEST_F(GeneralViewTest, EveryControlIsReachedByTabAndNamed)
     for (AppearanceMode mode : allAppearanceModes()) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(segment(*view, mode));
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(a->text(QAccessible::Description), text("general_appearance")) << "the choice it belongs to";
     }
 }
 
@@ -191,6 +192,12 @@ TEST_F(GeneralViewTest, TheArrowKeysChooseTheAppearance)
     EXPECT_EQ(env.settings.get(settings::appearanceMode), AppearanceMode::Dark);
     EXPECT_TRUE(segment(*view, AppearanceMode::Dark)->isChecked());
     EXPECT_TRUE(env.appearance->isDark());
+
+    // One stop: Tab leaves the segments, Shift+Tab comes back to the chosen one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->languagePicker());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), segment(*view, AppearanceMode::Dark));
 }
 
 TEST_F(GeneralViewTest, TheHeaderShowsNameVersionAndDescription)

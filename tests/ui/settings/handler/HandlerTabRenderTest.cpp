@@ -124,9 +124,10 @@ TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
                 return rule == HandlerTabConfig::WidthRule::Exactly ? picker->width() == width
                                                                     : picker->width() <= width;
             };
-            if (tab.targetPicker()->isVisibleTo(&tab))
+            if (tab.targetPicker()->isVisibleTo(&tab)) {
                 EXPECT_TRUE(widthOk(tab.targetPicker(), cfg.targetPickerWidth, cfg.targetPickerRule))
                     << tab.targetPicker()->width();
+            }
             EXPECT_TRUE(widthOk(tab.intervalPicker(), cfg.settingPickerWidth, cfg.settingPickerRule))
                 << tab.intervalPicker()->width();
             EXPECT_TRUE(widthOk(tab.snoozePicker(), cfg.settingPickerWidth, cfg.settingPickerRule))

@@ -11,6 +11,7 @@
 #include "ui/kit/TintedButton.h"
 
 #include "core/i18n/DateTimeText.h"
+#include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
 
 #include <gtest/gtest.h>
@@ -608,7 +609,8 @@ TEST(HandlerTabTexts, EveryKeyOfBothTabsIsInEveryTable)
         QStringList keys = cfg.allKeys();
         EXPECT_EQ(keys.size(), allHandlerTabTexts().size());
         EXPECT_EQ(keys.removeDuplicates(), 0);
-        for (const QString &code : {"en", "de", "es", "fr", "nl", "zh", "ja", "it", "pl", "pt"}) {
+        for (AppLanguage language : allAppLanguages()) {
+            const QString code = languageCode(language);
             for (const QString &key : keys) {
                 SCOPED_TRACE(code.toStdString() + " " + key.toStdString());
                 EXPECT_NE(tableText(code, key), key);
