@@ -128,7 +128,9 @@ void HeadlessSession::startDisplay()
         m_xvfb->start(QStringLiteral("Xvfb"),
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                        QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")}));
+                       // Until the tray starts, each polling tool is the server's
+                       // last client; without this it resets whenever one leaves.
+                       QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")}));
     static const QRegularExpression number(QStringLiteral("^(\\d+)$"), QRegularExpression::MultilineOption);
     QString display;
     ASSERT_TRUE(waitFor([&] {
@@ -149,7 +151,9 @@ void HeadlessSession::startTray()
                                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
                                  QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--expand"),
                                  QStringLiteral("false"), QStringLiteral("--SetDockType"), QStringLiteral("true")}));
-    ASSERT_TRUE(waitFor([&] { return !trayWindows().isEmpty(); })) << m_trayer->output().toStdString();
+    ASSERT_TRUE(waitFor([&] { return !trayWindows().isEmpty(); }))
+        << "trayer: " << m_trayer->output().toStdString() << "\nXvfb on "
+        << m_env.value(QStringLiteral("DISPLAY")).toStdString() << ": " << m_xvfb->output().toStdString();
     m_trayWindow = trayWindows().first().id;
 }
 
