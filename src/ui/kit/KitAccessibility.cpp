@@ -91,10 +91,11 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (className == QLatin1String("kestrune::BusyIndicator"))
         return new BusyAccessible(static_cast<BusyIndicator *>(object));
     // Qt gives a plain QWidget window the role of a client area, which
-    // AT-SPI shows as a "filler": our own top-level windows are windows.
-    auto *widget = static_cast<QWidget *>(object);
-    if (className.startsWith(QLatin1String("kestrune::")) && widget->isWindow() && widget->windowType() == Qt::Window)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // AT-SPI shows as a "filler": our own windows are windows. Named by
+    // class, as a widget made without a parent is a window until it is
+    // placed, and its interface lasts as long as it does.
+    if (className == QLatin1String("kestrune::AboutWindow") || className == QLatin1String("kestrune::SettingsWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -5,11 +5,13 @@
 #include "FakeSettingsStore.h"
 #include "RenderCheck.h"
 #include "core/i18n/LanguageManager.h"
+#include "ui/kit/KitAccessibility.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedLabel.h"
 #include "ui/kit/Theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -304,6 +306,30 @@ TEST(PlainLabelTest, WrapOnlyWhenNarrowAsksForItsOneLine)
         else
             EXPECT_GE(lines, 2);
     }
+}
+
+} // namespace
+} // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// Rows are often made without a parent and placed afterwards; their
+// accessible interface, once asked for, lasts as long as they do. A row asked
+// about while it was still a window must not stay one: the Feedback tab's
+// topics read as unnamed frames.
+TEST(ClickableRowAccessibilityTest, ARowAskedAboutBeforeItIsPlacedIsStillAButton)
+{
+    installKitAccessibility();
+    QWidget window;
+    auto *row = new ClickableRow;
+    row->setText(QStringLiteral("Idea"));
+    ASSERT_NE(QAccessible::queryAccessibleInterface(row), nullptr);
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(row);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Idea"));
 }
 
 } // namespace
