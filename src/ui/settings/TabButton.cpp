@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextLayout>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kestrune {
@@ -33,13 +35,56 @@ TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, 
     QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     titlePolicy.setHeightForWidth(true);
     m_title->setSizePolicy(titlePolicy);
-    row->addWidget(m_symbol, 0, Qt::AlignVCenter);
+    m_symbolColumn = new QVBoxLayout;
+    m_symbolColumn->setContentsMargins(0, 0, 0, 0);
+    m_symbolColumn->addWidget(m_symbol);
+    row->addLayout(m_symbolColumn, 0);
+    row->setAlignment(m_symbolColumn, Qt::AlignVCenter);
     row->addWidget(m_title, 1, Qt::AlignVCenter);
 
     // The accessible name follows the looked-up title.
     setText(m_title->text());
-    connect(&languageManager, &LanguageManager::changed, this, [this] { setText(m_title->text()); });
+    centreSymbolOnTitle();
+    connect(&languageManager, &LanguageManager::changed, this, [this] {
+        setText(m_title->text());
+        centreSymbolOnTitle();
+    });
     applyColors();
+}
+
+namespace {
+
+bool isIdeographic(QChar::Script script)
+{
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+           || script == QChar::Script_Hangul;
+}
+
+} // namespace
+
+void TabButton::centreSymbolOnTitle()
+{
+    // The symbol is centred on the title's line box. Latin capitals have
+    // their middle there, but a title in Chinese or Japanese is drawn by a
+    // CJK fallback font whose line is taller above the baseline than the
+    // ideographs reach: they sit low in it, and the symbol looked high. Such
+    // glyphs are centred in their em box, which runs from 0.12 em below the
+    // baseline to 0.88 em above it.
+    int shift = 0;
+    const QString text = m_title->text();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return isIdeographic(c.script()); })) {
+        QTextLayout layout(text, m_title->font(), m_title);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(1e6);
+            const qreal em = m_title->fontInfo().pixelSize();
+            shift = qRound(line.ascent() - 0.38 * em - line.height() / 2);
+        }
+        layout.endLayout();
+    }
+    // A margin moves a centred box's middle by half its height.
+    m_symbolColumn->setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
 }
 
 void TabButton::setSelected(bool selected)

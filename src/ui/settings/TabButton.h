@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QVBoxLayout;
+
 namespace kestrune {
 
 class LanguageManager;
@@ -37,12 +39,14 @@ protected:
 
 private:
     void applyColors();
+    void centreSymbolOnTitle();
 
     QString m_titleKey;
     QString m_tag;
     bool m_selected = false;
     bool m_applying = false;
     SymbolView *m_symbol = nullptr;
+    QVBoxLayout *m_symbolColumn = nullptr;
     LocalizedText *m_title = nullptr;
 };
 

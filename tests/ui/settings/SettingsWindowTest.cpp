@@ -2,6 +2,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/LocalizedText.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/TabButton.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -445,3 +447,65 @@ TEST_F(SettingsWindowTest, TheAboutWindowShowsTheNameAndVersion)
 }
 
 } // namespace
+
+namespace {
+
+// The first and last rows of the image, within the columns of `area`, that
+// hold ink: pixels far from the colour at the top-left corner.
+std::pair<int, int> inkRows(const QImage &image, const QRect &area)
+{
+    const QColor background = image.pixelColor(0, 0);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                          std::abs(c.blue() - background.blue())})
+                > 80) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+} // namespace
+
+// Beside a title without descenders (Chinese and Japanese ones have none) the
+// symbol's middle is the text's middle, within a pixel: at 11 pt it sat two
+// pixels high beside the taller line of a CJK fallback font.
+TEST_F(SettingsWindowTest, TheSidebarSymbolIsCentredOnACjkTitle)
+{
+    for (AppLanguage lang : {AppLanguage::Japanese, AppLanguage::Chinese}) {
+        for (bool large : {false, true}) {
+            std::optional<test::ScopedDesktopFont> font;
+            if (large)
+                font.emplace(test::kLargeFontPoints);
+            test::useLanguage(language, clock, lang);
+            SettingsWindow *w = openSettings();
+            ASSERT_NE(w, nullptr);
+            QCoreApplication::processEvents();
+            for (SettingsTab tab : allSettingsTabs()) {
+                TabButton *button = w->tabButton(tab);
+                SCOPED_TRACE(languageCode(lang).toStdString() + (large ? " at 11 pt, " : ", ")
+                             + toRawValue(tab).toStdString());
+                const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                auto *symbol = button->findChild<SymbolView *>();
+                ASSERT_NE(symbol, nullptr);
+                const auto [symbolTop, symbolBottom] = inkRows(image, symbol->geometry());
+                const auto [titleTop, titleBottom] = inkRows(image, button->titleLabel()->geometry());
+                ASSERT_GE(symbolTop, 0);
+                ASSERT_GE(titleTop, 0);
+                // Twice the middles, to stay in whole pixels.
+                EXPECT_LE(std::abs((symbolTop + symbolBottom) - (titleTop + titleBottom)), 2);
+            }
+            w->close();
+            runDeferredDeletes();
+        }
+    }
+    test::useLanguage(language, clock, AppLanguage::English);
+}
