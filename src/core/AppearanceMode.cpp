@@ -24,7 +24,7 @@ constexpr std::array<ModeRow, 3> kModes{{
 
 QString toRawValue(AppearanceMode mode)
 {
-    return QString::fromUtf16(rowOf(kModes, mode, kModes.front()).raw);
+    return rawOf(kModes, mode);
 }
 
 std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -25,6 +26,14 @@ const Row &rowOf(const std::array<Row, N> &rows, CaseOf<Row> value, const Row &f
             return r;
     }
     return fallback;
+}
+
+// The stored text of a case; the first row's for a value outside the
+// enumeration.
+template<typename Row, std::size_t N>
+QString rawOf(const std::array<Row, N> &rows, CaseOf<Row> value)
+{
+    return QString::fromUtf16(rowOf(rows, value, rows.front()).raw);
 }
 
 // The case stored as exactly this text (whole and case-sensitive), if any.

@@ -28,7 +28,7 @@ const std::array<TagRow, 5> kTags{{
 
 QString toRawValue(FeedbackTag tag)
 {
-    return QString::fromUtf16(rowOf(kTags, tag, kTags.front()).raw);
+    return rawOf(kTags, tag);
 }
 
 std::optional<FeedbackTag> feedbackTagFromRaw(const QString &raw)

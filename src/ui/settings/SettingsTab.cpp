@@ -26,7 +26,7 @@ constexpr std::array<TabRow, 5> kTabs{{
 
 QString toRawValue(SettingsTab tab)
 {
-    return QString::fromUtf16(rowOf(kTabs, tab, kTabs.front()).raw);
+    return rawOf(kTabs, tab);
 }
 
 std::optional<SettingsTab> settingsTabFromRaw(const QString &raw)
