@@ -15,7 +15,8 @@ class Console;
 // own worker thread, so a change another program has just made can be missed
 // by a read that comes a moment later. Each read therefore first compares the
 // association files with what the previous read saw and, when they differ,
-// waits (briefly) for GIO's monitor to have dropped its cache.
+// waits (briefly) for GIO's monitor to have dropped its cache
+// (GioCacheWatch). The defaults read are kept until something changes.
 //
 // All members may be called from any thread. Calls are serialised process-
 // wide, as GIO's cache is shared by the whole process.

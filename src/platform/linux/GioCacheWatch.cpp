@@ -1,0 +1,461 @@
+#include "platform/linux/GioCacheWatch.h"
+
+#include "platform/Console.h"
+#include "platform/linux/FolderChangeGate.h"
+#include "platform/linux/GioHandles.h"
+#include "platform/linux/GioNoticeListener.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+#include <QList>
+
+#include <gio/gdesktopappinfo.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace kestrune {
+
+namespace {
+
+bool isValidDesktopName(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        if (c != '-' && c != '_' && !g_ascii_isalnum(c))
+            return false;
+    }
+    return true;
+}
+
+// The desktops named in XDG_CURRENT_DESKTOP, lower-cased, as GIO uses them to
+// find "<desktop>-mimeapps.list".
+QList<QByteArray> currentDesktops(const QByteArray &variable)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &name : variable.split(':')) {
+        if (isValidDesktopName(name))
+            out.append(name.toLower());
+    }
+    return out;
+}
+
+// What stat() says of a path, packed so that two stamps compare as bytes.
+struct FileStat
+{
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileStat &) const = default;
+};
+
+struct Stamp
+{
+    bool exists = false;
+    bool regular = false;
+    bool link = false;
+    FileStat stat;
+
+    bool operator==(const Stamp &other) const
+    {
+        return exists == other.exists && regular == other.regular && stat == other.stat;
+    }
+    qint64 newestChangeNs() const { return std::max(stat.modifiedNs, stat.changedNs); }
+};
+
+// Links are followed; link says whether the path was one.
+Stamp stampOf(const QByteArray &path)
+{
+    Stamp stamp;
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0)
+        return stamp;
+    if (S_ISLNK(st.st_mode)) {
+        stamp.link = true;
+        if (::stat(path.constData(), &st) != 0)
+            return stamp;
+    }
+    stamp.exists = true;
+    stamp.regular = S_ISREG(st.st_mode);
+    stamp.stat.device = qint64(st.st_dev);
+    stamp.stat.inode = qint64(st.st_ino);
+    stamp.stat.size = qint64(st.st_size);
+    stamp.stat.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.stat.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+qint64 wallClockNs()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A file whose timestamps lie well in the past cannot be rewritten without
+// them moving; a recent one may be, within the same timestamp tick.
+bool isSettled(const Stamp &stamp)
+{
+    constexpr qint64 kTickMarginNs = qint64(2) * 1000000000;
+    return wallClockNs() - stamp.newestChangeNs() > kTickMarginNs;
+}
+
+// The whole file, or nothing when it cannot be read. Never blocks on a FIFO
+// put where a file was.
+QByteArray contentsOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray out;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            out.append(buffer, got);
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+// The files GIO reads for the defaults, by folder, in GIO's order: the
+// config folders (their mimeapps.list files), then the applications folders
+// (the folder itself for entries added or removed, its association files and
+// mimeinfo.cache).
+struct WatchedFolder
+{
+    QByteArray path;
+    bool stampFolder = false;
+    QList<QByteArray> files;
+};
+
+QList<WatchedFolder> watchedFolders(const QList<QByteArray> &desktops)
+{
+    QList<WatchedFolder> out;
+    auto configFolder = [&](const char *dir) {
+        WatchedFolder folder{QByteArray(dir), false, {}};
+        for (const QByteArray &desktop : desktops)
+            folder.files.append(folder.path + '/' + desktop + "-mimeapps.list");
+        folder.files.append(folder.path + "/mimeapps.list");
+        out.append(folder);
+    };
+    auto dataFolder = [&](const char *dir) {
+        WatchedFolder folder{QByteArray(dir) + "/applications", true, {}};
+        for (const QByteArray &desktop : desktops)
+            folder.files.append(folder.path + '/' + desktop + "-mimeapps.list");
+        for (const char *name : {"/mimeapps.list", "/defaults.list", "/mimeinfo.cache"})
+            folder.files.append(folder.path + name);
+        out.append(folder);
+    };
+    configFolder(g_get_user_config_dir());
+    for (const gchar *const *dir = g_get_system_config_dirs(); *dir; ++dir)
+        configFolder(*dir);
+    dataFolder(g_get_user_data_dir());
+    for (const gchar *const *dir = g_get_system_data_dirs(); *dir; ++dir)
+        dataFolder(*dir);
+    return out;
+}
+
+// Makes GIO read the folders it dropped, and watch them again: any lookup
+// does; one of a desktop ID that no entry has reads no entry.
+void watchAgain()
+{
+    gio::ObjectPtr<GDesktopAppInfo> none(g_desktop_app_info_new(".desktop"));
+}
+
+struct CachedDigest
+{
+    FileStat stat;
+    QByteArray digest;
+    // A recent file is hashed again at every look.
+    bool settled = false;
+};
+
+struct CachedDefault
+{
+    GioCacheWatch::DefaultReader read = nullptr;
+    quint64 generation = 0;
+    QByteArray pathVariable;
+    std::optional<InstalledApplication> app;
+    // The entry named, which may lie where no watch reaches (a subfolder,
+    // the target of a link).
+    Stamp entry;
+    bool entrySettled = false;
+};
+
+} // namespace
+
+QString mimeAppsListUnreadableReason(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(g_strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file");
+    gio::KeyFilePtr keyFile(g_key_file_new());
+    GError *rawError = nullptr;
+    if (g_key_file_load_from_file(keyFile.get(), path.constData(),
+                                  GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), &rawError))
+        return QString();
+    gio::ErrorPtr error(rawError);
+    return error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+}
+
+QString mimeAppsListCannotBeRead(const QByteArray &path, const QString &reason)
+{
+    return QStringLiteral("mimeapps.list cannot be read: ") + QString::fromLocal8Bit(path) + QStringLiteral(": ")
+           + reason;
+}
+
+struct GioCacheWatch::State
+{
+    FolderChangeGate gate;
+    QByteArray desktopsVariable;
+    QList<WatchedFolder> folders;
+    // A watched file that is a link changes where no watch reaches.
+    bool linkedFiles = false;
+    bool primed = false;
+    quint64 seenNotices = 0;
+    // Moves on whenever GIO's state may differ from the previous read's.
+    quint64 generation = 0;
+    QList<QByteArray> lastFingerprint;
+    QHash<QByteArray, CachedDigest> digests;
+    QHash<QString, CachedDefault> defaults;
+    QString fault;
+    bool faultUnsaid = false;
+    // Last: its thread ends before the rest goes.
+    std::unique_ptr<GioNoticeListener> notices;
+
+    void followFolders()
+    {
+        const QByteArray variable = qgetenv("XDG_CURRENT_DESKTOP");
+        if (!folders.isEmpty() && variable == desktopsVariable)
+            return;
+        desktopsVariable = variable;
+        folders = watchedFolders(currentDesktops(variable));
+        QList<QByteArray> paths;
+        for (const WatchedFolder &folder : std::as_const(folders))
+            paths.append(folder.path);
+        gate.watch(paths);
+    }
+
+    QByteArray digestOf(const QByteArray &path, const Stamp &stamp)
+    {
+        CachedDigest &cached = digests[path];
+        if (cached.settled && cached.stat == stamp.stat)
+            return cached.digest;
+        cached.stat = stamp.stat;
+        cached.digest = QCryptographicHash::hash(contentsOf(path), QCryptographicHash::Sha256);
+        cached.settled = isSettled(stamp);
+        return cached.digest;
+    }
+
+    void addStamp(QByteArray &part, const QByteArray &path)
+    {
+        const Stamp stamp = stampOf(path);
+        linkedFiles = linkedFiles || stamp.link;
+        part.append(path).append('\0');
+        if (!stamp.exists) {
+            part.append('-');
+            return;
+        }
+        part.append(reinterpret_cast<const char *>(&stamp.stat), sizeof stamp.stat);
+        if (stamp.regular)
+            part.append(digestOf(path, stamp));
+    }
+
+    // One part per watched folder, the user's config folder first: what each
+    // of its files holds, and for an applications folder the folder's own
+    // stamp.
+    QList<QByteArray> fingerprint()
+    {
+        linkedFiles = false;
+        QList<QByteArray> parts;
+        parts.reserve(folders.size());
+        for (const WatchedFolder &folder : std::as_const(folders)) {
+            QByteArray part;
+            if (folder.stampFolder)
+                addStamp(part, folder.path);
+            for (const QByteArray &file : folder.files)
+                addStamp(part, file);
+            parts.append(part);
+        }
+        return parts;
+    }
+
+    // GIO passes over an association file it cannot parse and answers from
+    // the system's files instead: what it then calls the default rests on
+    // nothing the user chose.
+    void updateFault()
+    {
+        QString now;
+        const QList<QByteArray> userFiles = folders.value(0).files;
+        for (const QByteArray &file : userFiles) {
+            const QString reason = mimeAppsListUnreadableReason(file);
+            if (!reason.isEmpty()) {
+                now = mimeAppsListCannotBeRead(file, reason);
+                break;
+            }
+        }
+        if (now != fault)
+            faultUnsaid = !now.isEmpty();
+        fault = now;
+    }
+
+    // GIO's next notice, then any that follow it within a short gap; the
+    // count of notices then.
+    quint64 waitForNotices(std::chrono::milliseconds settleTimeout)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + settleTimeout;
+        quint64 seen = seenNotices;
+        if (!notices->waitBeyond(seen, deadline))
+            return notices->count();
+        do {
+            seen = notices->count();
+        } while (notices->waitBeyond(seen, std::min(deadline, Clock::now() + GioNoticeListener::kFollowingNotice)));
+        return notices->count();
+    }
+
+    // The files as a read found them.
+    void take(const QList<QByteArray> &now)
+    {
+        if (!primed || now != lastFingerprint)
+            ++generation;
+        // The user's config folder comes first.
+        if (!primed || now.value(0) != lastFingerprint.value(0))
+            updateFault();
+        lastFingerprint = now;
+        primed = true;
+    }
+
+    bool isCurrent(const CachedDefault &cached, const QByteArray &pathVariable) const
+    {
+        if (cached.generation != generation || cached.pathVariable != pathVariable)
+            return false;
+        if (!cached.app || cached.app->path.isEmpty())
+            return true;
+        return cached.entrySettled && stampOf(QFile::encodeName(cached.app->path)) == cached.entry;
+    }
+};
+
+GioCacheWatch &GioCacheWatch::shared()
+{
+    static GioCacheWatch watch;
+    return watch;
+}
+
+GioCacheWatch::GioCacheWatch()
+{
+    // Held until the state is in place: the notice thread may call back at
+    // once.
+    const std::lock_guard lock(m_mutex);
+    m_state = std::make_unique<State>();
+    m_state->notices = std::make_unique<GioNoticeListener>([this] { readAgainAfterNotices(); });
+}
+
+GioCacheWatch::~GioCacheWatch()
+{
+    m_state->notices.reset();
+}
+
+void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *console)
+{
+    State &s = *m_state;
+    quint64 notices = s.notices->count();
+    s.followFolders();
+    // The gate watches the folders again before any file is looked at.
+    const bool lookAgain = s.gate.changedSinceLastLook() || s.linkedFiles || !s.primed;
+    const QList<QByteArray> now = lookAgain ? s.fingerprint() : s.lastFingerprint;
+    if (s.primed && now != s.lastFingerprint && notices == s.seenNotices)
+        notices = s.waitForNotices(settleTimeout);
+    if (!s.primed || notices != s.seenNotices) {
+        ++s.generation;
+        // What GIO dropped is read, and watched, again only at its next
+        // lookup; until then a change there sends no notice.
+        watchAgain();
+    }
+    s.seenNotices = notices;
+    s.take(now);
+    if (s.faultUnsaid && console) {
+        console->printLine(QStringLiteral("⚠️ ") + Console::sanitized(s.fault)
+                           + QStringLiteral("; changes of the defaults are not recorded until it can be read"));
+        s.faultUnsaid = false;
+    }
+}
+
+// A file changed while GIO read it may be in what GIO read without a notice
+// to come: the files as they are after the read are what GIO knows (a later
+// change sends a notice).
+void GioCacheWatch::settleAfterRead()
+{
+    State &s = *m_state;
+    if (s.gate.changedSinceLastLook() || s.linkedFiles)
+        s.take(s.fingerprint());
+}
+
+const QString &GioCacheWatch::defaultsFault() const
+{
+    return m_state->fault;
+}
+
+std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &scheme, DefaultReader read)
+{
+    State &s = *m_state;
+    const QByteArray pathVariable = qgetenv("PATH");
+    CachedDefault &cached = s.defaults[scheme];
+    if (cached.read == read && s.isCurrent(cached, pathVariable))
+        return cached.app;
+    cached.read = read;
+    cached.generation = s.generation;
+    cached.pathVariable = pathVariable;
+    cached.app = read(scheme);
+    cached.entry = cached.app && !cached.app->path.isEmpty() ? stampOf(QFile::encodeName(cached.app->path)) : Stamp();
+    cached.entrySettled = isSettled(cached.entry);
+    return cached.app;
+}
+
+void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
+{
+    State &s = *m_state;
+    gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
+    s.seenNotices = s.notices->count();
+    s.gate.changedSinceLastLook();
+    s.take(s.fingerprint());
+    ++s.generation;
+}
+
+void GioCacheWatch::readAgainAfterNotices()
+{
+    // A read under way catches up by itself; waiting for it here would hold
+    // back the notices it may wait for.
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    State &s = *m_state;
+    if (s.notices->count() == s.seenNotices)
+        return;
+    // A notice is in, so this never waits.
+    catchUp(std::chrono::milliseconds(0), nullptr);
+    const QList<QString> schemes = s.defaults.keys();
+    for (const QString &scheme : schemes) {
+        if (const DefaultReader read = s.defaults.value(scheme).read)
+            defaultFor(scheme, read);
+    }
+    settleAfterRead();
+}
+
+} // namespace kestrune

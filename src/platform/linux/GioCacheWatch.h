@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/HandlerRegistry.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace kestrune {
+
+class Console;
+
+// What we know of GIO's cache of the desktop entries and the association
+// files. That cache is process-wide, so is this: every registry shares one
+// watch, and a read by one counts for all.
+//
+// After each read GIO watches every folder it read. The first change in a
+// folder makes GIO's worker thread drop that folder's cache and post a
+// notice; later changes there go unseen until the next read. Notices posted
+// close together are merged into one, so their number says nothing of how
+// many folders they stand for. When the files differ from what the previous
+// read saw and GIO has sent nothing since, a read waits for GIO's next
+// notice and for those that follow it closely; a notice already in means
+// GIO has handled the change.
+//
+// The defaults read are kept until something changes: the watched folders,
+// GIO's notices, or the entry a default names. Once the notices of a change
+// have stopped, the defaults read before are read again on GIO's notice
+// thread, so that a check after a change costs no more than one before it.
+class GioCacheWatch
+{
+public:
+    static GioCacheWatch &shared();
+
+    // Runs work on GIO's state once GIO has caught up with the files, with
+    // the watch held throughout. The console, when given, hears once of an
+    // association file that cannot be read.
+    template<typename Work>
+    auto withCurrentState(std::chrono::milliseconds settleTimeout, Console *console, Work work)
+    {
+        const std::lock_guard lock(m_mutex);
+        catchUp(settleTimeout, console);
+        auto result = work();
+        settleAfterRead();
+        return result;
+    }
+
+    // The rest is called within withCurrentState().
+
+    // The user's association file that GIO cannot read, as a line; empty
+    // when there is none.
+    const QString &defaultsFault() const;
+
+    // GIO's default for a URL scheme, as read reads it; read again only when
+    // something changed.
+    using DefaultReader = std::optional<InstalledApplication> (*)(const QString &scheme);
+    std::optional<InstalledApplication> defaultFor(const QString &scheme, DefaultReader read);
+
+    // After GIO wrote mimeapps.list itself: it then drops its cache of that
+    // folder without a notice, so one read sets its watch up again, and the
+    // state taken now keeps the next read from waiting for a notice that
+    // will not come.
+    void acceptOwnWrite(const QByteArray &mimeType);
+
+private:
+    GioCacheWatch();
+    ~GioCacheWatch();
+
+    void catchUp(std::chrono::milliseconds settleTimeout, Console *console);
+    void settleAfterRead();
+    void readAgainAfterNotices();
+
+    struct State;
+    std::mutex m_mutex;
+    std::unique_ptr<State> m_state;
+};
+
+// Why GIO could not read this association file as a key file; empty when it
+// is absent or reads. Anything but a regular file is never opened (a FIFO
+// would block).
+QString mimeAppsListUnreadableReason(const QByteArray &path);
+// The line that says so.
+QString mimeAppsListCannotBeRead(const QByteArray &path, const QString &reason);
+
+} // namespace kestrune
