@@ -190,8 +190,9 @@ struct CachedDefault
     quint64 generation = 0;
     QByteArray pathVariable;
     std::optional<InstalledApplication> app;
-    // The entry named, which may lie where no watch reaches (a subfolder,
-    // the target of a link).
+    // The entry named. An edit of it leaves the association files as they
+    // were, and it may lie where no watch reaches (a subfolder, the target
+    // of a link).
     Stamp entry;
     bool entrySettled = false;
 };

@@ -291,6 +291,80 @@ TEST_F(GioHandlerRegistryTest, DefaultFollowsMimeAppsList)
     EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
 }
 
+// A default is kept from one read to the next while nothing changes. The
+// entry it names may change where no folder watch reaches, and what its
+// program is depends on PATH.
+TEST_F(GioHandlerRegistryTest, AKeptDefaultIsReadAgainWhenItsEntryOrPathChanges)
+{
+    const QString apps = home.applicationsDir();
+    const QString outside = home.programsDir();
+    const QString firstBin = outside + QStringLiteral("/first");
+    const QString secondBin = outside + QStringLiteral("/second");
+    for (const QString &dir : {apps + QStringLiteral("/vendor"), firstBin, secondBin})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    for (const QString &dir : {firstBin, secondBin}) {
+        QFile program(dir + QStringLiteral("/kept-mail"));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly) && program.write("#!/bin/sh\n") > 0);
+        program.close();
+        ASSERT_TRUE(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(firstBin) + ':' + path);
+
+    const auto writeEntry = [](const QString &file, const QString &name, const QString &exec) {
+        QFile entry(file);
+        const QByteArray text = ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n").toUtf8();
+        return entry.open(QIODevice::WriteOnly | QIODevice::Truncate) && entry.write(text) == text.size();
+    };
+    const struct
+    {
+        const char *scheme;
+        const char *what;
+        QString id;
+        QString file; // edited in place
+    } cases[] = {
+        // The last: GIO's notice of an edit in a watched folder has every
+        // default read again.
+        {"casea", "in a subfolder", QStringLiteral("vendor-edited.desktop"),
+         apps + QStringLiteral("/vendor/edited.desktop")},
+        {"caseb", "through a link", QStringLiteral("linked.desktop"), outside + QStringLiteral("/target.desktop")},
+        {"casec", "in a watched folder", QStringLiteral("edited.desktop"), apps + QStringLiteral("/edited.desktop")},
+    };
+    QString defaults = QStringLiteral("[Default Applications]\nx-scheme-handler/cased=on-path.desktop\n");
+    for (const auto &c : cases) {
+        ASSERT_TRUE(writeEntry(c.file, QStringLiteral("Before"), QStringLiteral("/bin/true %u"))) << c.what;
+        defaults += QStringLiteral("x-scheme-handler/%1=%2\n").arg(QLatin1String(c.scheme), c.id);
+    }
+    ASSERT_TRUE(writeEntry(apps + QStringLiteral("/on-path.desktop"), QStringLiteral("On PATH"),
+                           QStringLiteral("kept-mail %u")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/target.desktop"), apps + QStringLiteral("/linked.desktop")));
+    ASSERT_TRUE(home.writeMimeAppsList(defaults));
+    // A file written within the last two seconds is read again at every
+    // read, as a rewrite may keep its timestamps; only a settled one is kept.
+    QThread::msleep(2100);
+
+    for (const auto &c : cases) {
+        for (int read = 0; read < 2; ++read) {
+            const auto app = registry.defaultForScheme(QLatin1String(c.scheme));
+            ASSERT_TRUE(app.has_value()) << c.what;
+            EXPECT_EQ(app->id, c.id) << c.what;
+            EXPECT_EQ(app->name.toStdString(), "Before") << c.what;
+        }
+    }
+    for (const auto &c : cases) {
+        ASSERT_TRUE(writeEntry(c.file, QStringLiteral("After edit"), QStringLiteral("/bin/true %u"))) << c.what;
+        const auto app = registry.defaultForScheme(QLatin1String(c.scheme));
+        ASSERT_TRUE(app.has_value()) << c.what;
+        EXPECT_EQ(app->name.toStdString(), "After edit") << c.what;
+    }
+
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(registry.defaultForScheme(QStringLiteral("cased"))->program, firstBin + QStringLiteral("/kept-mail"));
+    qputenv("PATH", QFile::encodeName(secondBin) + ':' + QFile::encodeName(firstBin) + ':' + path);
+    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("cased"))->program, secondBin + QStringLiteral("/kept-mail"));
+    qputenv("PATH", path);
+}
+
 TEST_F(GioHandlerRegistryTest, SetDefaultWritesMimeAppsListAndIsReadBack)
 {
     const struct
@@ -517,6 +591,14 @@ TEST(GioHandlerRegistryFaultTest, AnUnparseableUserMimeAppsListIsAFaultSaidOnce)
     EXPECT_TRUE(registry.defaultsFault().isEmpty());
     EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kAlpha);
     EXPECT_EQ(console.lines.size(), 1);
+
+    // GIO's notice thread reads the files first, and has no console: the
+    // next read says it.
+    ASSERT_TRUE(home.writeMimeAppsList(QStringLiteral("stray\n")));
+    QThread::msleep(100);
+    EXPECT_FALSE(registry.defaultsFault().isEmpty());
+    EXPECT_EQ(console.startingWith(QStringLiteral("⚠️ mimeapps.list cannot be read: ")).size(), 2)
+        << console.lines.join(u'\n').toStdString();
 }
 
 TEST_F(GioHandlerRegistryTest, SetsTheDefaultFromAWorkerThread)
