@@ -37,6 +37,7 @@ constexpr double kMaxWakeUpsPerMinute = 2.0;
 // An outside change lands a moment before the check that finds it, as it
 // does between two monitoring ticks.
 constexpr unsigned long kPauseAfterChangeMs = 50;
+constexpr unsigned long kSettleMs = 2500;
 
 struct Timings
 {
@@ -172,6 +173,10 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
         const auto client = registry.defaultForScheme(QStringLiteral("mailto"));
         return std::pair{browser ? browser->id : QString(), client ? client->id : QString()};
     };
+    // A desktop's entries were written long before a check; one written in
+    // the last two seconds is read again at every check, as a rewrite may
+    // keep its timestamps.
+    QThread::msleep(kSettleMs);
     for (int i = 0; i < 5; ++i)
         check();
 
@@ -254,9 +259,10 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
         std::printf("  %-36s %9.3f ms %9.3f ms %9.3f ms %11.3f ms %10.3f %%\n", s.what, s.checks.median(),
                     s.checks.percentile95(), s.checks.max(), s.spawns.median(), share * 100.0);
     }
-    std::printf("\n  (%zu, %zu and %zu checks; a change lands %lu ms before the check that reads it)\n",
+    std::printf("\n  (%zu, %zu and %zu checks; the fixture's entries are %.1f s old at the first; a change lands %lu "
+                "ms before the check that reads it)\n",
                 scenarios[0].checks.ms.size(), scenarios[1].checks.ms.size(), scenarios[2].checks.ms.size(),
-                kPauseAfterChangeMs);
+                kSettleMs / 1000.0, kPauseAfterChangeMs);
     std::printf("\nIdle program (tray docked, both defaults protected, 10-minute interval), %d s after 10 s:\n",
                 idleSeconds);
     std::printf("  wake-ups (voluntary context switches, all threads): %.1f a minute (main thread %.1f)\n", perMinute,
