@@ -365,7 +365,7 @@ GioCacheWatch::GioCacheWatch()
     // once.
     const std::lock_guard lock(m_mutex);
     m_state = std::make_unique<State>();
-    m_state->notices = std::make_unique<GioNoticeListener>([this] { readAgainAfterNotices(); });
+    m_state->notices = std::make_unique<GioNoticeListener>([this] { return readAgainAfterNotices(); });
 }
 
 GioCacheWatch::~GioCacheWatch()
@@ -439,16 +439,16 @@ void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
     ++s.generation;
 }
 
-void GioCacheWatch::readAgainAfterNotices()
+// False while a read is under way: waiting for it here would hold back the
+// notices it may wait for.
+bool GioCacheWatch::readAgainAfterNotices()
 {
-    // A read under way catches up by itself; waiting for it here would hold
-    // back the notices it may wait for.
     const std::unique_lock lock(m_mutex, std::try_to_lock);
     if (!lock.owns_lock())
-        return;
+        return false;
     State &s = *m_state;
     if (s.notices->count() == s.seenNotices)
-        return;
+        return true;
     // A notice is in, so this never waits.
     catchUp(std::chrono::milliseconds(0), nullptr);
     const QList<QString> schemes = s.defaults.keys();
@@ -457,6 +457,7 @@ void GioCacheWatch::readAgainAfterNotices()
             defaultFor(scheme, read);
     }
     settleAfterRead();
+    return true;
 }
 
 } // namespace kestrune

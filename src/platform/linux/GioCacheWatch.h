@@ -72,7 +72,7 @@ private:
 
     void catchUp(std::chrono::milliseconds settleTimeout, Console *console);
     void settleAfterRead();
-    void readAgainAfterNotices();
+    bool readAgainAfterNotices();
 
     struct State;
     std::mutex m_mutex;

@@ -4,7 +4,7 @@
 
 namespace kestrune {
 
-GioNoticeListener::GioNoticeListener(std::function<void()> onQuiet)
+GioNoticeListener::GioNoticeListener(std::function<bool()> onQuiet)
     : m_onQuiet(std::move(onQuiet))
     , m_context(g_main_context_new())
 {
@@ -52,8 +52,8 @@ void GioNoticeListener::run()
         if (m_stopping || count() == before)
             continue;
         while (!m_stopping && noticeWithinGap()) {}
-        if (!m_stopping && m_onQuiet)
-            m_onQuiet();
+        while (!m_stopping && m_onQuiet && !m_onQuiet())
+            noticeWithinGap();
     }
 
     g_signal_handler_disconnect(monitor.get(), handler);

@@ -20,11 +20,12 @@ namespace kestrune {
 //
 // When the notices of a change have stopped coming (GIO handles the folders
 // of one change in one pass of its worker), the thread runs onQuiet, which
-// may read GIO again there and then.
+// may read GIO again there and then. onQuiet returns false when it could not
+// run yet; it is run again shortly, the notices still taken meanwhile.
 class GioNoticeListener
 {
 public:
-    explicit GioNoticeListener(std::function<void()> onQuiet);
+    explicit GioNoticeListener(std::function<bool()> onQuiet);
     ~GioNoticeListener();
     GioNoticeListener(const GioNoticeListener &) = delete;
     GioNoticeListener &operator=(const GioNoticeListener &) = delete;
@@ -44,7 +45,7 @@ private:
     bool noticeWithinGap();
     void noticed();
 
-    std::function<void()> m_onQuiet;
+    std::function<bool()> m_onQuiet;
     GMainContext *m_context = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_changed;
