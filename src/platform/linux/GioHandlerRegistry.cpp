@@ -1,6 +1,5 @@
 #include "platform/linux/GioHandlerRegistry.h"
 
-#include "platform/Console.h"
 #include "platform/DisplayName.h"
 #include "platform/linux/GioCacheWatch.h"
 #include "platform/linux/GioHandles.h"
