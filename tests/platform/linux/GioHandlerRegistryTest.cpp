@@ -443,6 +443,38 @@ TEST(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
     }
 }
 
+// GIO watches a folder again only at its next lookup after a change there.
+// A read that took GIO's notices without a lookup (the fault check, or the
+// notice thread with no default to read) left the folder unwatched: the next
+// change sent no notice, and the read after it waited its full time.
+TEST(GioHandlerRegistryWaitTest, AChangeAfterNoticesTakenWithoutALookupIsSeenQuickly)
+{
+    FixtureHome home;
+    ASSERT_TRUE(home.ok()) << home.error().toStdString();
+    constexpr auto kLimit = std::chrono::milliseconds(2000);
+    GioHandlerRegistry registry(kLimit);
+    ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(registry.application(kAlpha).has_value());
+
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+        // Half the rounds the fault check takes the notices, half the notice
+        // thread does.
+        if (round % 2) {
+            QThread::msleep(50);
+        } else {
+            EXPECT_TRUE(registry.defaultsFault().isEmpty());
+        }
+        ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+        QElapsedTimer timer;
+        timer.start();
+        const auto app = registry.application(kAlpha);
+        EXPECT_LT(timer.elapsed(), kLimit.count() / 4) << "round " << round;
+        EXPECT_TRUE(app.has_value());
+    }
+}
+
 TEST_F(GioHandlerRegistryTest, SeesApplicationsInstalledAndRemovedMeanwhile)
 {
     ASSERT_FALSE(registry.application(QStringLiteral("delta.desktop")).has_value());
