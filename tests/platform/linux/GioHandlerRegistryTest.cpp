@@ -408,17 +408,29 @@ TEST_F(GioHandlerRegistryTest, SeesEditsInPlaceImmediately)
     }
 }
 
+// A wait for GIO's notices far longer than any should take, so that a read
+// that waited it out stands out.
+class GioHandlerRegistryWaitTest : public ::testing::Test
+{
+protected:
+    static constexpr auto kLimit = std::chrono::milliseconds(2000);
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.ok()) << home.error().toStdString();
+        ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
+        ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
+    }
+
+    FixtureHome home;
+    GioHandlerRegistry registry{kLimit};
+};
+
 // GIO merges the notices of two folders that changed between two reads; the
 // read waited for a second notice that never came, its full time limit on
 // the main thread, every time.
-TEST(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
+TEST_F(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
 {
-    FixtureHome home;
-    ASSERT_TRUE(home.ok()) << home.error().toStdString();
-    constexpr auto kLimit = std::chrono::milliseconds(2000);
-    GioHandlerRegistry registry(kLimit);
-    ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
-    ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
     ASSERT_TRUE(registry.defaultForScheme(QStringLiteral("https")).has_value());
     const FixtureApp delta{QStringLiteral("delta.desktop"), QStringLiteral("Delta"),
                            FixtureHome::schemeTypes({"https"})};
@@ -447,14 +459,8 @@ TEST(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
 // A read that took GIO's notices without a lookup (the fault check, or the
 // notice thread with no default to read) left the folder unwatched: the next
 // change sent no notice, and the read after it waited its full time.
-TEST(GioHandlerRegistryWaitTest, AChangeAfterNoticesTakenWithoutALookupIsSeenQuickly)
+TEST_F(GioHandlerRegistryWaitTest, AChangeAfterNoticesTakenWithoutALookupIsSeenQuickly)
 {
-    FixtureHome home;
-    ASSERT_TRUE(home.ok()) << home.error().toStdString();
-    constexpr auto kLimit = std::chrono::milliseconds(2000);
-    GioHandlerRegistry registry(kLimit);
-    ASSERT_TRUE(home.install({kAlpha, QStringLiteral("Alpha Browser"), FixtureHome::schemeTypes({"https"})}));
-    ASSERT_TRUE(home.install({kBeta, QStringLiteral("Beta Browser"), FixtureHome::schemeTypes({"https"})}));
     ASSERT_TRUE(registry.application(kAlpha).has_value());
 
     for (int round = 0; round < 4; ++round) {
