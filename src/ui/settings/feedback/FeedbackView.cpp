@@ -6,6 +6,7 @@
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/TintedButton.h"
 #include "ui/settings/feedback/MessageEditor.h"
@@ -121,12 +122,7 @@ FeedbackView::FeedbackView(LanguageManager &languageManager, FeedbackSender &sen
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Not a stop of its own: it scrolls to whichever control has the focus.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    QScrollArea *scroll = newScrollPage(this);
     outer->addWidget(scroll);
 
     auto *page = new FormPage;
