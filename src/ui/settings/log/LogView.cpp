@@ -13,10 +13,9 @@
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TintedButton.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrune {
 
@@ -56,44 +56,6 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), theme::color(ThemeColor::ControlBackground, palette()));
     }
-};
-
-// A push button whose title and symbol are drawn in one theme colour.
-class TintedButton final : public QPushButton
-{
-public:
-    TintedButton(const QString &text, const QString &symbol, ThemeColor tint, QWidget *parent)
-        : QPushButton(text, parent)
-        , m_tint(tint)
-    {
-        setIcon(icons::icon(symbol, tint));
-        setAutoDefault(false);
-        applyTint();
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        QPushButton::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
-            applyTint();
-    }
-
-private:
-    void applyTint()
-    {
-        if (m_applying || m_tint == ThemeColor::Primary)
-            return;
-        m_applying = true;
-        const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-        QPalette p = palette();
-        p.setColor(QPalette::ButtonText, theme::color(m_tint, inherited));
-        setPalette(p);
-        m_applying = false;
-    }
-
-    ThemeColor m_tint;
-    bool m_applying = false;
 };
 
 // The header: the filter on the left, the buttons on the right, in one
@@ -156,6 +118,16 @@ private:
     QWidget *m_trail = nullptr;
     bool m_stacked = false;
 };
+
+// A header button; a tint colours its title and its symbol.
+TintedButton *headerButton(const QString &title, const QString &symbol, std::optional<ThemeColor> tint, QWidget *parent)
+{
+    auto *button = new TintedButton(TintedButton::Look::Bordered, parent);
+    button->setText(title);
+    button->setIcon(icons::icon(symbol, tint.value_or(ThemeColor::Primary)));
+    button->setTint(tint);
+    return button;
+}
 
 bool passes(const ChangeLogEntry &entry, LogFilterType filter)
 {
@@ -333,11 +305,9 @@ QWidget *LogView::buildHeader()
     auto *buttons = new QWidget(header);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_refresh =
-        new TintedButton(text(LK("log_refresh")), QStringLiteral("arrow.clockwise"), ThemeColor::Primary, buttons);
-    m_export =
-        new TintedButton(text(LK("log_export")), QStringLiteral("square.and.arrow.up"), ThemeColor::Primary, buttons);
-    m_clear = new TintedButton(text(LK("log_clear")), QStringLiteral("trash"), ThemeColor::Red, buttons);
+    m_refresh = headerButton(text(LK("log_refresh")), QStringLiteral("arrow.clockwise"), std::nullopt, buttons);
+    m_export = headerButton(text(LK("log_export")), QStringLiteral("square.and.arrow.up"), std::nullopt, buttons);
+    m_clear = headerButton(text(LK("log_clear")), QStringLiteral("trash"), ThemeColor::Red, buttons);
     m_refresh->setObjectName(QStringLiteral("logRefresh"));
     m_export->setObjectName(QStringLiteral("logExport"));
     m_clear->setObjectName(QStringLiteral("logClear"));
