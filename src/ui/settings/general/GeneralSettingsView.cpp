@@ -88,12 +88,8 @@ LocalizedText *sectionTitle(const QString &key, QWidget *parent, LanguageManager
 // A key's text in a secondary colour that follows the palette.
 PlainLabel *secondaryText(const QString &key, QWidget *parent, LanguageManager &language)
 {
-    auto *label = new PlainLabel(parent);
-    label->setWordWrap(true);
+    LocalizedText *label = wrappingText(key, parent, language);
     label->setForeground(ThemeColor::Secondary);
-    label->setText(language.localizedString(key));
-    QObject::connect(&language, &LanguageManager::changed, label,
-                     [label, key, &language] { label->setText(language.localizedString(key)); });
     return label;
 }
 
