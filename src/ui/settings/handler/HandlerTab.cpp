@@ -133,6 +133,20 @@ void fillCases(QComboBox *picker, const QList<Enum> &cases, Enum current, Langua
     picker->setCurrentIndex(int(cases.indexOf(current)));
 }
 
+// A user's choice in a picker filled by fillCases reaches the manager's
+// setter, unless it is the value the manager already holds.
+template<typename Enum>
+void onCaseChosen(QComboBox *picker, QList<Enum> (*cases)(), HandlerManager &manager,
+                  Enum (HandlerManager::*current)() const, void (HandlerManager::*set)(Enum))
+{
+    QObject::connect(picker, &QComboBox::activated, picker, [cases, &manager, current, set](int index) {
+        const QList<Enum> all = cases();
+        if (index < 0 || index >= all.size() || all.at(index) == (manager.*current)())
+            return;
+        (manager.*set)(all.at(index));
+    });
+}
+
 } // namespace
 
 QList<HandlerTabText> allHandlerTabTexts()
@@ -425,12 +439,8 @@ void HandlerTab::buildMonitoring(QVBoxLayout *column)
 
     m_intervalPicker = new QComboBox(box);
     applyPickerWidth(m_intervalPicker, m_config.settingPickerWidth, m_config.settingPickerRule);
-    connect(m_intervalPicker, &QComboBox::activated, this, [this](int index) {
-        const QList<CheckInterval> cases = allCheckIntervals();
-        if (index < 0 || index >= cases.size() || cases.at(index) == m_manager.checkInterval())
-            return;
-        m_manager.setCheckInterval(cases.at(index));
-    });
+    onCaseChosen(m_intervalPicker, allCheckIntervals, m_manager, &HandlerManager::checkInterval,
+                 &HandlerManager::setCheckInterval);
     content->addWidget(labelledRow(HandlerTabText::CheckInterval, m_intervalPicker, box));
 }
 
@@ -465,12 +475,8 @@ void HandlerTab::buildSnooze(QVBoxLayout *column)
 
     m_snoozePicker = new QComboBox(box);
     applyPickerWidth(m_snoozePicker, m_config.settingPickerWidth, m_config.settingPickerRule);
-    connect(m_snoozePicker, &QComboBox::activated, this, [this](int index) {
-        const QList<SnoozeDuration> cases = allSnoozeDurations();
-        if (index < 0 || index >= cases.size() || cases.at(index) == m_manager.snoozeDuration())
-            return;
-        m_manager.setSnoozeDuration(cases.at(index));
-    });
+    onCaseChosen(m_snoozePicker, allSnoozeDurations, m_manager, &HandlerManager::snoozeDuration,
+                 &HandlerManager::setSnoozeDuration);
     content->addWidget(labelledRow(HandlerTabText::SnoozeDuration, m_snoozePicker, box));
     content->addWidget(
         wrapping(styled(keyed(HandlerTabText::SnoozeDescription, box), TextStyle::Caption, ThemeColor::Secondary)));
