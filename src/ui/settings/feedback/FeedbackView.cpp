@@ -343,7 +343,6 @@ void FeedbackView::sendFeedback()
     });
     if (!started) {
         // Nothing was sent: no key, or none that can be sent.
-        m_errorMessage = m_languageManager.localizedString(LK("feedback_error_message"));
         showAlert(false);
         return;
     }
@@ -356,7 +355,6 @@ void FeedbackView::finished(FeedbackSender::Outcome outcome)
         reset();
         showAlert(true);
     } else {
-        m_errorMessage = m_languageManager.localizedString(LK("feedback_error_message"));
         showAlert(false);
     }
     setSending(false);
@@ -380,11 +378,9 @@ void FeedbackView::showAlert(bool success)
     box->setIcon(success ? QMessageBox::Information : QMessageBox::Warning);
     const QString title =
         m_languageManager.localizedString(success ? LK("feedback_sent_title") : LK("feedback_error_title"));
-    QString message = m_languageManager.localizedString(LK("feedback_sent_message"));
-    if (!success) {
-        message =
-            m_errorMessage.isEmpty() ? m_languageManager.localizedString(LK("feedback_error_message")) : m_errorMessage;
-    }
+    if (!success)
+        m_errorMessage = m_languageManager.localizedString(LK("feedback_error_message"));
+    const QString message = success ? m_languageManager.localizedString(LK("feedback_sent_message")) : m_errorMessage;
     box->setWindowTitle(title);
     box->setText(title);
     box->setInformativeText(message);
