@@ -103,13 +103,9 @@ QColor TabButton::foregroundColor() const
 
 void TabButton::applyColors()
 {
-    if (m_applying)
-        return;
-    m_applying = true;
     const ThemeColor role = m_selected ? ThemeColor::Accent : ThemeColor::Primary;
     m_symbol->setSymbolColor(role);
     m_title->setForeground(role);
-    m_applying = false;
 }
 
 void TabButton::paintEvent(QPaintEvent *)

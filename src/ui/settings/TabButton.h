@@ -44,7 +44,6 @@ private:
     QString m_titleKey;
     QString m_tag;
     bool m_selected = false;
-    bool m_applying = false;
     SymbolView *m_symbol = nullptr;
     QVBoxLayout *m_symbolColumn = nullptr;
     LocalizedText *m_title = nullptr;
