@@ -8,6 +8,7 @@
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/DonationButton.h"
 #include "ui/updates/UpdateAvailableView.h"
 
@@ -35,7 +36,7 @@ namespace {
 
 // The width the settings window gives a tab: the window less its sidebar
 // and the divider beside it.
-constexpr int kTabWidth = 700 - 150 - 1;
+constexpr int kTabWidth = SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1;
 
 // Shown at the tab's width, tall enough that nothing needs scrolling.
 void showWhole(GeneralSettingsView &view)
