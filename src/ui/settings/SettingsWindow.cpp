@@ -108,8 +108,13 @@ TabButton *SettingsWindow::tabButton(SettingsTab tab) const
 void SettingsWindow::setTabContentFactory(SettingsTab tab, ContentFactory factory)
 {
     m_factories[tab] = std::move(factory);
-    if (m_content && m_contentTab == tab)
+    if (m_content && contentTab() == tab)
         showContent();
+}
+
+SettingsTab SettingsWindow::contentTab() const
+{
+    return settingsTabFromRaw(m_selectedTab).value_or(SettingsTab::General);
 }
 
 void SettingsWindow::setSelectedTab(const QString &tag)
@@ -166,7 +171,6 @@ void SettingsWindow::buildRoot()
 
 void SettingsWindow::showContent()
 {
-    m_contentTab = settingsTabFromRaw(m_selectedTab).value_or(SettingsTab::General);
     for (const auto &[tab, button] : m_buttons)
         button->setSelected(button->tag() == m_selectedTab);
 
@@ -176,7 +180,7 @@ void SettingsWindow::showContent()
         m_content->deleteLater();
         m_content = nullptr;
     }
-    m_content = makeContent(m_contentTab);
+    m_content = makeContent(contentTab());
     m_content->setParent(m_root);
     m_rootLayout->addWidget(m_content, 1);
     m_content->show();

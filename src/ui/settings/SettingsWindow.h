@@ -59,7 +59,7 @@ public:
     void setSelectedTab(const QString &tag);
     // The tab whose content is shown (General for a selection that names
     // no tab).
-    SettingsTab contentTab() const { return m_contentTab; }
+    SettingsTab contentTab() const;
     QWidget *currentContent() const { return m_content; }
     TabButton *tabButton(SettingsTab tab) const;
 
@@ -88,7 +88,6 @@ private:
 
     std::map<SettingsTab, ContentFactory> m_factories;
     QString m_selectedTab = QStringLiteral("general");
-    SettingsTab m_contentTab = SettingsTab::General;
 
     QHBoxLayout *m_outer = nullptr;
     QWidget *m_root = nullptr;
