@@ -2,6 +2,7 @@
 // case run on both.
 
 #include "HandlerTabTestSupport.h"
+#include "TableText.h"
 
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/PlainLabel.h"
@@ -36,12 +37,6 @@ const QString kGone = QStringLiteral("gone.desktop");
 // Both names pass either manager's detection.
 const QString kAlphaName = QStringLiteral("Alpha Kiwi Browser");
 const QString kBetaName = QStringLiteral("Beta Kiwi Browser");
-
-QString tableText(const QString &code, const QString &key)
-{
-    FakeConsole quiet;
-    return LocalizationBundle::forLanguage(code, quiet)->text(key);
-}
 
 // Two installed handlers, Alpha the current default.
 class Desk : public TabEnv
