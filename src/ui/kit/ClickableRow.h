@@ -27,7 +27,8 @@ public:
     bool isHovered() const { return m_hovered; }
     bool hasKeyboardFocus() const { return m_keyboardFocus && hasFocus(); }
 
-    // Whether focus given for this reason shows the frame.
+    // Whether focus given for this reason shows the frame (also the kit's
+    // other controls' focus rings).
     static bool isKeyboardReason(Qt::FocusReason reason);
 
     QSize sizeHint() const override;

@@ -1,6 +1,5 @@
 #include "ui/kit/PlainLabel.h"
 
-#include <QApplication>
 #include <QEvent>
 
 #include <QFontMetricsF>
@@ -72,10 +71,8 @@ void PlainLabel::applyForeground()
     if (!m_foreground || m_applying)
         return;
     m_applying = true;
-    // Resolve against the palette the label inherits, not its own override.
-    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, theme::color(*m_foreground, inherited));
+    p.setColor(QPalette::WindowText, theme::color(*m_foreground, theme::inheritedPalette(this)));
     setPalette(p);
     m_applying = false;
 }

@@ -1,6 +1,5 @@
 #include "ui/kit/SegmentedLabel.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QTextDocument>
@@ -31,8 +30,7 @@ void SegmentedLabel::setSegments(const QList<LabelSegment> &segments)
 
 QColor SegmentedLabel::colorOf(qsizetype index) const
 {
-    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-    return theme::color(m_segments.value(index).color, inherited);
+    return theme::color(m_segments.value(index).color, theme::inheritedPalette(this));
 }
 
 QString SegmentedLabel::plainText() const

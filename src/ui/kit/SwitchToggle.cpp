@@ -1,5 +1,6 @@
 #include "ui/kit/SwitchToggle.h"
 
+#include "ui/kit/ClickableRow.h"
 #include "ui/kit/KitAccessibility.h"
 #include "ui/kit/Theme.h"
 
@@ -37,8 +38,7 @@ bool SwitchToggle::hitButton(const QPoint &pos) const
 
 void SwitchToggle::focusInEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason r = event->reason();
-    m_keyboardFocus = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    m_keyboardFocus = ClickableRow::isKeyboardReason(event->reason());
     QAbstractButton::focusInEvent(event);
 }
 

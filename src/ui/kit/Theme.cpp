@@ -1,6 +1,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -134,6 +135,11 @@ QColor withOpacity(const QColor &color, qreal opacity)
     QColor c = color;
     c.setAlphaF(std::clamp<qreal>(c.alphaF() * opacity, 0.0, 1.0));
     return c;
+}
+
+QPalette inheritedPalette(const QWidget *widget)
+{
+    return widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
 }
 
 } // namespace kestrune::theme

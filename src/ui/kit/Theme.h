@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace kestrune {
 
 // Colours of the interface. Neutral ones come from the palette, so they
@@ -54,6 +56,11 @@ QFont systemFont(qreal designPoints, QFont::Weight weight = QFont::Normal);
 
 // The colour with its alpha multiplied, for tinted backgrounds.
 QColor withOpacity(const QColor &color, qreal opacity);
+
+// The palette a widget inherits (its parent's, or the application's for its
+// class), not its own override: what a theme colour it sets on itself is
+// resolved against, so that setting it never feeds back.
+QPalette inheritedPalette(const QWidget *widget);
 
 } // namespace theme
 

@@ -1,6 +1,5 @@
 #include "ui/kit/TintedButton.h"
 
-#include <QApplication>
 #include <QEvent>
 
 namespace kestrune {
@@ -33,8 +32,7 @@ void TintedButton::applyColours()
     if (m_applying)
         return;
     m_applying = true;
-    // Resolved against what the button inherits, not its own override.
-    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QPalette inherited = theme::inheritedPalette(this);
     QPalette p = inherited;
     if (m_look == Look::Prominent) {
         const QColor fill = theme::color(m_tint.value_or(ThemeColor::Accent), inherited);
