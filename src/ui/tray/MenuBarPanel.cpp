@@ -89,6 +89,11 @@ StatusRowLook statusRowLook(bool isProtected, bool isMismatch)
     return {QStringLiteral("xmark.shield.fill"), ThemeColor::Red, {notGuarded}};
 }
 
+QString rowHeading(const StatusRowValues &values, const LanguageManager &language)
+{
+    return language.localizedString(values.titleKey) + QStringLiteral(": ") + values.name;
+}
+
 std::optional<QString> shouldBeLine(const StatusRowValues &values, const LanguageManager &language)
 {
     if (!values.isMismatch || !values.targetName)
@@ -103,14 +108,24 @@ QString separator()
     return QStringLiteral(" \u30FB ");
 }
 
+QKeySequence settingsShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Comma);
+}
+
+QKeySequence quitShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
 QString settingsShortcutText()
 {
-    return QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+    return settingsShortcut().toString(QKeySequence::NativeText);
 }
 
 QString quitShortcutText()
 {
-    return QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+    return quitShortcut().toString(QKeySequence::NativeText);
 }
 
 QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenArea)
@@ -236,7 +251,6 @@ QWidget *MenuBarPanel::buildContent()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_focusOrder.clear();
     QWidget *browserRow = buildStatusRow(browserRowValues(m_browserManager, m_languageManager),
                                          QStringLiteral("browserRow"), SettingsTab::Browser);
     QWidget *emailRow = buildStatusRow(emailRowValues(m_emailClientManager, m_languageManager),
@@ -264,11 +278,12 @@ QWidget *MenuBarPanel::buildContent()
     connect(about, &PanelButton::clicked, this, [this] { act([this] { Q_EMIT aboutRequested(); }); });
     connect(quit, &PanelButton::clicked, this, [this] { act([this] { Q_EMIT quitRequested(); }); });
 
-    for (QWidget *w :
-         {browserRow->findChild<QWidget *>(QStringLiteral("browserRowButton")),
-          emailRow->findChild<QWidget *>(QStringLiteral("emailRowButton")), static_cast<QWidget *>(settings),
-          static_cast<QWidget *>(feedback), static_cast<QWidget *>(about), static_cast<QWidget *>(quit)})
-        m_focusOrder.append(static_cast<PanelButton *>(w));
+    m_focusOrder = {browserRow->findChild<PanelButton *>(QStringLiteral("browserRowButton")),
+                    emailRow->findChild<PanelButton *>(QStringLiteral("emailRowButton")),
+                    settings,
+                    feedback,
+                    about,
+                    quit};
     for (int i = 1; i < m_focusOrder.size(); ++i)
         setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
     return content;
@@ -304,8 +319,7 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
 
     // No text has a line limit: each wraps within the 280 of the panel, and
     // the panel grows to hold the lines.
-    const QString titleText = m_languageManager.localizedString(values.titleKey);
-    auto *title = new PlainLabel(titleText, button);
+    auto *title = new PlainLabel(m_languageManager.localizedString(values.titleKey), button);
     title->setObjectName(QStringLiteral("title"));
     title->setTextStyle(TextStyle::Caption);
     title->setForeground(ThemeColor::Secondary);
@@ -356,7 +370,7 @@ QWidget *MenuBarPanel::buildStatusRow(const StatusRowValues &values, const QStri
 
     // What a screen reader says for the row: heading, name, status and, on
     // a mismatch, what it should be.
-    QStringList description{titleText + QStringLiteral(": ") + values.name};
+    QStringList description{rowHeading(values, m_languageManager)};
     description += spoken;
     if (line)
         description.append(*line);

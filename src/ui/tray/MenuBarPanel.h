@@ -5,6 +5,7 @@
 #include "ui/settings/SettingsTab.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -53,14 +54,19 @@ struct StatusRowLook
 };
 StatusRowLook statusRowLook(bool isProtected, bool isMismatch);
 
+// The row's heading as one line: "<title>: <name>".
+QString rowHeading(const StatusRowValues &values, const LanguageManager &language);
+
 // The line naming the target, shown only on a mismatch with a target.
 std::optional<QString> shouldBeLine(const StatusRowValues &values, const LanguageManager &language);
 
 namespace panel {
 // Separator between the segments of a status line.
 QString separator();
-// This desktop's spelling of the two shortcuts the panel mentions. They are
-// text only: the panel binds no keys.
+// The two shortcuts the panel and the tray menu mention, and this desktop's
+// spelling of them. The panel shows them as text only: it binds no keys.
+QKeySequence settingsShortcut();
+QKeySequence quitShortcut();
 QString settingsShortcutText();
 QString quitShortcutText();
 

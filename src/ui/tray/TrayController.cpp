@@ -84,7 +84,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     addRow(m_browserActions, SettingsTab::Browser);
     addRow(m_emailActions, SettingsTab::Email);
     m_settingsAction = m_menu->addAction(QString());
-    showKey(m_settingsAction, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    showKey(m_settingsAction, panel::settingsShortcut());
     connect(m_settingsAction, &QAction::triggered, this, openTab(SettingsTab::General));
     m_feedbackAction = m_menu->addAction(QString());
     connect(m_feedbackAction, &QAction::triggered, this, openTab(SettingsTab::Feedback));
@@ -95,7 +95,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     });
     m_menu->addSeparator();
     m_quitAction = m_menu->addAction(QString());
-    showKey(m_quitAction, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    showKey(m_quitAction, panel::quitShortcut());
     connect(m_quitAction, &QAction::triggered, this, [this] {
         if (m_actions.quit)
             m_actions.quit();
@@ -224,8 +224,7 @@ void TrayController::refreshMenu()
     auto fill = [this](RowActions &actions, const StatusRowValues &values) {
         const StatusRowLook look = statusRowLook(values.isProtected, values.isMismatch);
         actions.row->setIcon(icons::icon(look.symbol, look.color));
-        actions.row->setText(
-            menuText(m_languageManager.localizedString(values.titleKey) + QStringLiteral(": ") + values.name));
+        actions.row->setText(menuText(rowHeading(values, m_languageManager)));
         actions.status->setText(menuText(statusLineText(look, m_languageManager)));
         const std::optional<QString> shouldBe = shouldBeLine(values, m_languageManager);
         actions.shouldBe->setText(menuText(shouldBe.value_or(QString())));
