@@ -149,12 +149,9 @@ void AboutWindow::buildContent()
     column->addLayout(header);
 
     column->addWidget(new Divider(Qt::Horizontal, m_content));
-    auto *description = new PlainLabel(m_languageManager.localizedString(LK("about_description")), m_content);
+    auto *description =
+        secondaryLabel(m_languageManager.localizedString(LK("about_description")), TextStyle::Body, m_content);
     description->setObjectName(QStringLiteral("aboutDescription"));
-    description->setTextStyle(TextStyle::Body);
-    description->setForeground(ThemeColor::Secondary);
-    description->setAlignment(Qt::AlignHCenter);
-    description->setWordWrap(true);
     description->setContentsMargins(40, 0, 40, 0);
     column->addWidget(description);
     column->addWidget(new Divider(Qt::Horizontal, m_content));
@@ -162,18 +159,19 @@ void AboutWindow::buildContent()
     auto *rows = new QVBoxLayout;
     rows->setContentsMargins(40, 0, 40, 0);
     rows->setSpacing(12);
-    const auto link = [this](const std::optional<QUrl> &url) {
+    // A link missing from this build has no row.
+    const auto link = [this](const QUrl &url) {
         return [this, url] {
-            if (url && m_openUrl)
-                m_openUrl(*url);
+            if (m_openUrl)
+                m_openUrl(url);
         };
     };
     if (m_links.site)
-        addRow(rows, Row::Website, QStringLiteral("globe"), LK("about_website"), link(m_links.site));
+        addRow(rows, Row::Website, QStringLiteral("globe"), LK("about_website"), link(*m_links.site));
     if (m_links.contact)
-        addRow(rows, Row::Contact, QStringLiteral("envelope"), LK("about_contact"), link(m_links.contact));
+        addRow(rows, Row::Contact, QStringLiteral("envelope"), LK("about_contact"), link(*m_links.contact));
     if (m_links.donation)
-        addRow(rows, Row::Support, QStringLiteral("cup.and.saucer.fill"), LK("about_support"), link(m_links.donation));
+        addRow(rows, Row::Support, QStringLiteral("cup.and.saucer.fill"), LK("about_support"), link(*m_links.donation));
     addRow(rows, Row::Feedback, QStringLiteral("bubble.left.and.bubble.right"), LK("feedback_title"), [this] {
         if (m_openFeedbackTab)
             m_openFeedbackTab();
