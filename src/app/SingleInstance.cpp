@@ -16,6 +16,11 @@ bool isUsableDirectory(const QString &directory)
     return !directory.isEmpty() && QDir::isAbsolutePath(directory);
 }
 
+QString lockPathIn(const QString &directory, const QString &name)
+{
+    return QDir(directory).filePath(name + QStringLiteral(".lock"));
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QStringList &directories, const QString &name)
@@ -26,7 +31,7 @@ SingleInstance::SingleInstance(const QStringList &directories, const QString &na
             m_directories.append(directory);
     }
     if (!m_directories.isEmpty())
-        m_path = QDir(m_directories.first()).filePath(m_name + QStringLiteral(".lock"));
+        m_path = lockPathIn(m_directories.first(), m_name);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -47,7 +52,7 @@ SingleInstance::Result SingleInstance::acquire()
     if (m_lock && m_lock->isLocked())
         return Result::Acquired;
     for (const QString &directory : std::as_const(m_directories)) {
-        m_path = QDir(directory).filePath(m_name + QStringLiteral(".lock"));
+        m_path = lockPathIn(directory, m_name);
         QDir().mkpath(directory);
         m_lock = std::make_unique<QLockFile>(m_path);
         // Held for the whole session: age must not make the lock look stale,
@@ -61,7 +66,7 @@ SingleInstance::Result SingleInstance::acquire()
             return Result::AlreadyRunning;
     }
     if (!m_directories.isEmpty())
-        m_path = QDir(m_directories.first()).filePath(m_name + QStringLiteral(".lock"));
+        m_path = lockPathIn(m_directories.first(), m_name);
     return Result::Unavailable;
 }
 
