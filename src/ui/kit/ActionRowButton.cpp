@@ -39,13 +39,8 @@ ActionRowButton::ActionRowButton(const QString &symbol, const QString &labelKey,
     m_row->setContentsMargins(16, 10, 16, 10);
     m_symbol = new SymbolView(symbol, ThemeColor::Primary, this);
     m_label = new LocalizedText(labelKey, this, m_languageManager);
-    m_label->setWordWrap(true);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The label takes the free width itself (its text starts at the left),
-    // so a long text wraps only where the row really ends.
-    QSizePolicy labelPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    labelPolicy.setHeightForWidth(true);
-    m_label->setSizePolicy(labelPolicy);
+    m_label->setWrapInFreeWidth();
     m_row->addWidget(m_symbol, 0, Qt::AlignVCenter);
     m_row->addWidget(m_label, 1, Qt::AlignVCenter);
 

@@ -52,6 +52,15 @@ void PlainLabel::setWrapOnlyWhenNarrow()
     updateGeometry();
 }
 
+void PlainLabel::setWrapInFreeWidth()
+{
+    setWordWrap(true);
+    // A policy set by hand drops the height for width word wrap asked for.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
 QSize PlainLabel::sizeHint() const
 {
     if (!m_oneLineHint || !wordWrap())

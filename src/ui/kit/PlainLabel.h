@@ -32,6 +32,10 @@ public:
     // guessed width and wraps a short text that would have fitted.
     void setWrapOnlyWhenNarrow();
 
+    // Word wrap in all the width its row leaves free: the label expands, its
+    // text starts at the left and breaks only where the row really ends.
+    void setWrapInFreeWidth();
+
     QSize sizeHint() const override;
 
 protected:

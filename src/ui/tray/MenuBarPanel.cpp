@@ -393,11 +393,7 @@ PanelButton *MenuBarPanel::buildItem(const QString &key, const QString &shortcut
     auto *label = new PlainLabel(text, button);
     label->setObjectName(QStringLiteral("label"));
     label->setTextStyle(TextStyle::Body);
-    // The label takes the free width, so it wraps only where the item ends.
-    label->setWordWrap(true);
-    QSizePolicy labelPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    labelPolicy.setHeightForWidth(true);
-    label->setSizePolicy(labelPolicy);
+    label->setWrapInFreeWidth();
     row->addWidget(label, 1);
     // The shortcut is decoration (the panel binds no keys): not spoken.
     button->setAccessibleName(text);
