@@ -53,9 +53,9 @@ AboutRow::AboutRow(const QString &symbol, const QString &title, QWidget *parent)
     auto *arrow = new SymbolView(QStringLiteral("arrow.up.right"), ThemeColor::Secondary, this);
     arrow->setFixedSize(12, 12);
     row->addWidget(arrow);
-    // The parts are drawings of the row: clicks and hover go to the button.
-    for (QWidget *part : std::initializer_list<QWidget *>{icon, m_title, arrow})
-        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The title is a drawing of the row, as the symbols are by themselves:
+    // clicks and hover go to the button.
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void AboutRow::paintEvent(QPaintEvent *)
