@@ -108,13 +108,14 @@ AboutRow *AboutWindow::row(Row which) const
     return nullptr;
 }
 
-void AboutWindow::addRow(QVBoxLayout *rows, Row which, const QString &symbol, const QString &titleKey,
-                         std::function<void()> action)
+AboutRow *AboutWindow::addRow(QVBoxLayout *rows, Row which, const QString &symbol, const QString &titleKey,
+                              std::function<void()> action)
 {
     auto *r = new AboutRow(symbol, m_languageManager.localizedString(titleKey), m_content);
     r->setProperty(kRowProperty, static_cast<int>(which));
     connect(r, &QAbstractButton::clicked, this, std::move(action));
     rows->addWidget(r);
+    return r;
 }
 
 void AboutWindow::buildContent()
@@ -172,11 +173,12 @@ void AboutWindow::buildContent()
         addRow(rows, Row::Contact, QStringLiteral("envelope"), LK("about_contact"), link(*m_links.contact));
     if (m_links.donation)
         addRow(rows, Row::Support, QStringLiteral("cup.and.saucer.fill"), LK("about_support"), link(*m_links.donation));
-    addRow(rows, Row::Feedback, QStringLiteral("bubble.left.and.bubble.right"), LK("feedback_title"), [this] {
-        if (m_openFeedbackTab)
-            m_openFeedbackTab();
-    });
-    row(Row::Feedback)->setCursor(Qt::PointingHandCursor);
+    AboutRow *feedback =
+        addRow(rows, Row::Feedback, QStringLiteral("bubble.left.and.bubble.right"), LK("feedback_title"), [this] {
+            if (m_openFeedbackTab)
+                m_openFeedbackTab();
+        });
+    feedback->setCursor(Qt::PointingHandCursor);
     column->addLayout(rows);
     column->addStretch(1);
 

@@ -59,8 +59,8 @@ public:
 
 private:
     void buildContent();
-    void addRow(QVBoxLayout *rows, Row which, const QString &symbol, const QString &titleKey,
-                std::function<void()> action);
+    AboutRow *addRow(QVBoxLayout *rows, Row which, const QString &symbol, const QString &titleKey,
+                     std::function<void()> action);
 
     LanguageManager &m_languageManager;
     Clock &m_clock;
