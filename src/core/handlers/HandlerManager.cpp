@@ -275,16 +275,23 @@ void HandlerManager::reportSetting(const QString &setting, const QString &report
     AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
 }
 
-void HandlerManager::setDefaultsIfNeeded()
+// What a first launch and a reset turn on: full protection. Written through
+// the setters, so each is reported and monitoring starts.
+void HandlerManager::applyDefaultSettings()
 {
-    if (m_settings.get(m_config.keys.hasLaunchedBefore))
-        return;
     setMonitoringEnabled(true);
     setCheckInterval(CheckInterval::TenMinutes);
     setSnoozeDuration(SnoozeDuration::OneHour);
     setCheckOnWake(true);
     setCheckOnUnlock(true);
     setCheckOnLogin(true);
+}
+
+void HandlerManager::setDefaultsIfNeeded()
+{
+    if (m_settings.get(m_config.keys.hasLaunchedBefore))
+        return;
+    applyDefaultSettings();
     m_settings.set(m_config.keys.hasLaunchedBefore, true);
     m_console.printLine(m_config.lines.firstLaunch);
 }
@@ -298,12 +305,7 @@ void HandlerManager::resetCounters()
 
 void HandlerManager::resetToDefaults()
 {
-    setMonitoringEnabled(true);
-    setCheckInterval(CheckInterval::TenMinutes);
-    setSnoozeDuration(SnoozeDuration::OneHour);
-    setCheckOnWake(true);
-    setCheckOnUnlock(true);
-    setCheckOnLogin(true);
+    applyDefaultSettings();
     resetSnooze();
     resetCounters();
 }

@@ -271,6 +271,7 @@ Q_SIGNALS:
 private:
     struct PollState;
 
+    void applyDefaultSettings();
     void setDefaultsIfNeeded();
     void setupSystemEventObservers();
     void handleSystemEvent(const QString &type);
