@@ -330,9 +330,9 @@ void HandlerManager::setCurrentDefault(std::optional<HandlerEntry> entry)
     Q_EMIT changed();
 }
 
-void HandlerManager::setSnoozed(bool snoozed)
+void HandlerManager::setSnoozeUntil(std::optional<QDateTime> until)
 {
-    m_snoozed = snoozed;
+    m_snoozeUntil = std::move(until);
     Q_EMIT isSnoozedChanged();
     Q_EMIT changed();
 }
@@ -735,10 +735,8 @@ void HandlerManager::timerFired()
         return;
     if (m_snoozeUntil && m_clock.now() < *m_snoozeUntil)
         return;
-    if (m_snoozeUntil) {
-        m_snoozeUntil.reset();
-        setSnoozed(false);
-    }
+    if (m_snoozeUntil)
+        setSnoozeUntil(std::nullopt);
     checkDefault();
 }
 
@@ -842,15 +840,13 @@ void HandlerManager::snoozeMonitoring()
 {
     const QDateTime now = m_clock.now();
     const SnoozeDuration duration = snoozeDuration();
-    m_snoozeUntil = now.addMSecs(toMilliseconds(timeInterval(duration, now)).count());
-    setSnoozed(true);
+    setSnoozeUntil(now.addMSecs(toMilliseconds(timeInterval(duration, now)).count()));
     AnalyticsManager::trackSnoozeActivated(m_config.analyticsType, toRawValue(duration));
 }
 
 void HandlerManager::resetSnooze()
 {
-    m_snoozeUntil.reset();
-    setSnoozed(false);
+    setSnoozeUntil(std::nullopt);
 }
 
 void HandlerManager::retireTimer(std::unique_ptr<Timer> &timer)

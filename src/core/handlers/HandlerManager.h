@@ -205,7 +205,7 @@ public:
     // Published state.
     const QList<HandlerEntry> &installedHandlers() const { return m_installed; }
     const std::optional<HandlerEntry> &currentDefault() const { return m_currentDefault; }
-    bool isSnoozed() const { return m_snoozed; }
+    bool isSnoozed() const { return m_snoozeUntil.has_value(); }
     bool isChanging() const { return m_changing; }
     // The last request ran out without the target becoming the default, or
     // was refused at once (its application is not installed), and no new
@@ -302,7 +302,7 @@ private:
 
     void setInstalled(QList<HandlerEntry> list);
     void setCurrentDefault(std::optional<HandlerEntry> entry);
-    void setSnoozed(bool snoozed);
+    void setSnoozeUntil(std::optional<QDateTime> until);
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut, const QString &requestId = QString());
     void setChangeFailure(const QString &failure, const QString &requestId = QString());
@@ -333,7 +333,6 @@ private:
     // m_currentDefault too; a check compares with this, so a change they saw
     // first is still recorded.
     std::optional<HandlerEntry> m_lastChecked;
-    bool m_snoozed = false;
     bool m_changing = false;
     bool m_changeTimedOut = false;
     QString m_changeFailure;
@@ -347,6 +346,7 @@ private:
     std::unique_ptr<Timer> m_monitoringTimer;
     QDateTime m_nextMonitoringTick;
     std::unique_ptr<Timer> m_pollingTimer;
+    // Set while snoozed, until the first timer tick past it.
     std::optional<QDateTime> m_snoozeUntil;
     QList<QMetaObject::Connection> m_systemEventObservers;
 
