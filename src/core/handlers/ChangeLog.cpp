@@ -1,6 +1,6 @@
 #include "core/handlers/ChangeLog.h"
-#include "core/Settings.h"
 
+#include "core/Settings.h"
 #include "core/UuidText.h"
 #include "core/i18n/DateTimeText.h"
 #include "platform/Clock.h"
@@ -149,19 +149,11 @@ QString LogManager::unreadableBackupKey()
     return QStringLiteral("KestruneLogsUnreadableBackup");
 }
 
-void LogManager::logBrowserChange(const QString &from, const QString &to)
+void LogManager::logChange(ChangeLogType type, const QString &from, const QString &to)
 {
-    const ChangeLogEntry entry{QUuid::createUuid(), ChangeLogType::Browser,
-                               QStringLiteral("Browser changed from ") + from + QStringLiteral(" to ") + to,
-                               m_clock.now()};
-    addLog(entry);
-    m_console.printLine(QStringLiteral("📝 Log: ") + Console::sanitized(entry.message));
-}
-
-void LogManager::logEmailChange(const QString &from, const QString &to)
-{
-    const ChangeLogEntry entry{QUuid::createUuid(), ChangeLogType::Email,
-                               QStringLiteral("Email client changed from ") + from + QStringLiteral(" to ") + to,
+    const QString what = type == ChangeLogType::Email ? QStringLiteral("Email client") : QStringLiteral("Browser");
+    const ChangeLogEntry entry{QUuid::createUuid(), type,
+                               what + QStringLiteral(" changed from ") + from + QStringLiteral(" to ") + to,
                                m_clock.now()};
     addLog(entry);
     m_console.printLine(QStringLiteral("📝 Log: ") + Console::sanitized(entry.message));

@@ -41,8 +41,10 @@ public:
 
     LogManager(SettingsStore &settings, Console &console, Clock &clock);
 
-    void logBrowserChange(const QString &from, const QString &to);
-    void logEmailChange(const QString &from, const QString &to);
+    // "<Browser|Email client> changed from <from> to <to>", now.
+    void logChange(ChangeLogType type, const QString &from, const QString &to);
+    void logBrowserChange(const QString &from, const QString &to) { logChange(ChangeLogType::Browser, from, to); }
+    void logEmailChange(const QString &from, const QString &to) { logChange(ChangeLogType::Email, from, to); }
     QList<ChangeLogEntry> getAllLogs() const;
     void clearAllLogs();
     // Removes every kept copy of an unreadable log (the backup keys below).

@@ -766,10 +766,7 @@ void HandlerManager::checkDefault()
 
 void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &to, bool autoFix)
 {
-    if (m_config.logType == ChangeLogType::Browser)
-        m_log.logBrowserChange(from.name, to.name);
-    else
-        m_log.logEmailChange(from.name, to.name);
+    m_log.logChange(m_config.logType, from.name, to.name);
     m_config.trackChanged(from.name, to.name, autoFix);
     setChangeCount(plusOne(changeCount()));
     setLastChange(m_clock.now());
