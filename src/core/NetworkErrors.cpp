@@ -1,5 +1,7 @@
 #include "core/NetworkErrors.h"
 
+#include <QNetworkAccessManager>
+
 namespace kestrune {
 
 bool isHttpStatusError(QNetworkReply::NetworkError error)
@@ -19,6 +21,16 @@ bool isTimeout(QNetworkReply::NetworkError error)
 QString timedOutDescription()
 {
     return QStringLiteral("The request timed out.");
+}
+
+void deleteNetwork(QNetworkAccessManager *network, const QObject *owner)
+{
+    if (!network)
+        return;
+    const auto replies = network->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        QObject::disconnect(reply, nullptr, owner, nullptr);
+    delete network;
 }
 
 } // namespace kestrune

@@ -1,6 +1,7 @@
 #include "core/analytics/HttpAnalyticsClient.h"
 
 #include "core/HttpsUrl.h"
+#include "core/NetworkErrors.h"
 #include "platform/Console.h"
 
 #include <QJsonDocument>
@@ -20,14 +21,7 @@ HttpAnalyticsClient::HttpAnalyticsClient(QUrl endpoint, Console *console, QObjec
 
 HttpAnalyticsClient::~HttpAnalyticsClient()
 {
-    // Replies still running are aborted when the network manager goes; their
-    // completion must not reach a client that is half destroyed.
-    if (m_network) {
-        const auto replies = m_network->findChildren<QNetworkReply *>();
-        for (QNetworkReply *reply : replies)
-            disconnect(reply, nullptr, this, nullptr);
-        delete m_network;
-    }
+    deleteNetwork(m_network, this);
 }
 
 void HttpAnalyticsClient::start(const QString &applicationKey)

@@ -40,14 +40,7 @@ FeedbackSender::FeedbackSender(Settings settings, QObject *parent)
 
 FeedbackSender::~FeedbackSender()
 {
-    // Replies still running are aborted with the network manager; their
-    // completion must not reach a sender that is half destroyed.
-    if (m_network) {
-        const auto replies = m_network->findChildren<QNetworkReply *>();
-        for (QNetworkReply *reply : replies)
-            disconnect(reply, nullptr, this, nullptr);
-        delete m_network;
-    }
+    deleteNetwork(m_network, this);
 }
 
 QUrl FeedbackSender::endpointFor(const QString &configuredUrl, const QString &site)
