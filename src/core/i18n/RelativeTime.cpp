@@ -1,12 +1,13 @@
 #include "core/i18n/RelativeTime.h"
 
+#include "core/i18n/DateTimeText.h"
+
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
+#include <cstdlib>
 
 namespace kestrune {
 
@@ -70,11 +71,11 @@ QString relativeTimeText(const QDateTime &when, const QDateTime &now, const QLoc
     const icu::RelativeDateTimeFormatter formatter(icuLocale(locale), nullptr, UDAT_STYLE_LONG,
                                                    UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
-        return locale.toString(when, QLocale::ShortFormat);
+        return shortDateTimeText(when, locale);
     icu::UnicodeString out;
     formatter.format(static_cast<double>(count), d.unit, out, status);
     if (U_FAILURE(status))
-        return locale.toString(when, QLocale::ShortFormat);
+        return shortDateTimeText(when, locale);
     return fromUnicode(out);
 }
 
