@@ -1,7 +1,7 @@
 #include "core/i18n/LanguageManager.h"
-#include "core/Settings.h"
 
 #include "core/CaseTable.h"
+#include "core/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Services.h"

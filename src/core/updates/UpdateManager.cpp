@@ -1,9 +1,9 @@
 #include "core/updates/UpdateManager.h"
-#include "core/Settings.h"
 
 #include "BuildConfig.h"
 #include "core/BundleVersion.h"
 #include "core/HttpsUrl.h"
+#include "core/Settings.h"
 #include "core/updates/BrewInstallProbe.h"
 #include "core/updates/NetworkFeedTransport.h"
 #include "platform/Clock.h"
