@@ -35,10 +35,10 @@ MakerLinks makerLinksFrom(const QString &site, const QString &contactEmail, cons
     if (!donation.isEmpty()) {
         links.donation = httpsUrl(donation);
     } else if (links.site) {
-        QString base = links.site->toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        links.donation = httpsUrl(base + QStringLiteral("/donate"));
+        const QUrl page =
+            siteAddress(links.site->toString(QUrl::RemoveQuery | QUrl::RemoveFragment), QStringLiteral("/donate"));
+        if (isHttpsUrl(page))
+            links.donation = page;
     }
     return links;
 }
