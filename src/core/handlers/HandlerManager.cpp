@@ -203,41 +203,16 @@ void HandlerManager::setSnoozeDuration(SnoozeDuration duration)
     Q_EMIT changed();
 }
 
-const Setting<bool> &HandlerManager::eventCheckSetting(EventCheck which) const
-{
-    switch (which) {
-    case EventCheck::Wake:
-        return m_config.keys.checkOnWake;
-    case EventCheck::Unlock:
-        return m_config.keys.checkOnUnlock;
-    case EventCheck::Login:
-        break;
-    }
-    return m_config.keys.checkOnLogin;
-}
-
 bool HandlerManager::eventCheck(EventCheck which) const
 {
-    return m_settings.get(eventCheckSetting(which));
+    return m_settings.get(m_config.keys.*which);
 }
 
 // The event checks are read when their event arrives, so storing one needs
 // no monitoring reaction.
-void HandlerManager::setEventCheck(EventCheck which, bool on)
+void HandlerManager::setEventCheck(EventCheck which, const QString &setting, bool on)
 {
-    QString setting;
-    switch (which) {
-    case EventCheck::Wake:
-        setting = QStringLiteral("check_on_wake");
-        break;
-    case EventCheck::Unlock:
-        setting = QStringLiteral("check_on_unlock");
-        break;
-    case EventCheck::Login:
-        setting = QStringLiteral("check_on_login");
-        break;
-    }
-    storeReported(eventCheckSetting(which), on, setting, flagText(on));
+    storeReported(m_config.keys.*which, on, setting, flagText(on));
     Q_EMIT changed();
 }
 

@@ -230,12 +230,18 @@ public:
     void setCheckInterval(CheckInterval interval);
     SnoozeDuration snoozeDuration() const;
     void setSnoozeDuration(SnoozeDuration duration);
-    bool checkOnWake() const { return eventCheck(EventCheck::Wake); }
-    void setCheckOnWake(bool on) { setEventCheck(EventCheck::Wake, on); }
-    bool checkOnUnlock() const { return eventCheck(EventCheck::Unlock); }
-    void setCheckOnUnlock(bool on) { setEventCheck(EventCheck::Unlock, on); }
-    bool checkOnLogin() const { return eventCheck(EventCheck::Login); }
-    void setCheckOnLogin(bool on) { setEventCheck(EventCheck::Login, on); }
+    bool checkOnWake() const { return eventCheck(&HandlerSettings::checkOnWake); }
+    void setCheckOnWake(bool on) { setEventCheck(&HandlerSettings::checkOnWake, QStringLiteral("check_on_wake"), on); }
+    bool checkOnUnlock() const { return eventCheck(&HandlerSettings::checkOnUnlock); }
+    void setCheckOnUnlock(bool on)
+    {
+        setEventCheck(&HandlerSettings::checkOnUnlock, QStringLiteral("check_on_unlock"), on);
+    }
+    bool checkOnLogin() const { return eventCheck(&HandlerSettings::checkOnLogin); }
+    void setCheckOnLogin(bool on)
+    {
+        setEventCheck(&HandlerSettings::checkOnLogin, QStringLiteral("check_on_login"), on);
+    }
     qint64 changeCount() const;
     void setChangeCount(qint64 count);
     std::optional<QDateTime> lastChange() const;
@@ -310,10 +316,10 @@ private:
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported);
     void reportSetting(const QString &setting, const QString &reported);
-    enum class EventCheck { Wake, Unlock, Login };
-    const Setting<bool> &eventCheckSetting(EventCheck which) const;
+    // The stored preference of the wake, the unlock or the login check.
+    using EventCheck = Setting<bool> HandlerSettings::*;
     bool eventCheck(EventCheck which) const;
-    void setEventCheck(EventCheck which, bool on);
+    void setEventCheck(EventCheck which, const QString &setting, bool on);
     void retireTimer(std::unique_ptr<Timer> &timer);
 
     HandlerManagerConfig m_config;
