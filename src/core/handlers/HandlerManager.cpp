@@ -138,7 +138,7 @@ void HandlerManager::storeReported(const Declared &declared, const Value &stored
                                    const QString &reported)
 {
     m_settings.set(declared, stored);
-    reportSetting(setting, reported);
+    AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
 }
 
 std::optional<HandlerEntry> HandlerManager::target() const
@@ -243,11 +243,6 @@ bool HandlerManager::isProtected() const
     if (!monitoringEnabled())
         return false;
     return checkInterval() != CheckInterval::None || checkOnWake() || checkOnLogin() || checkOnUnlock();
-}
-
-void HandlerManager::reportSetting(const QString &setting, const QString &reported)
-{
-    AnalyticsManager::trackSettingsChanged(m_config.settingPrefix + setting, reported);
 }
 
 // What a first launch and a reset turn on: full protection. Written through

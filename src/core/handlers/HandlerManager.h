@@ -312,10 +312,10 @@ private:
     void setChanging(bool changing);
     void setChangeTimedOut(bool timedOut, const QString &requestId = QString());
     void setChangeFailure(const QString &failure, const QString &requestId = QString());
-    // The first two steps of every setter that reports: store, then report.
+    // The first two steps of every setter that reports: store, then report
+    // under the manager's prefix.
     template<typename Declared, typename Value>
     void storeReported(const Declared &declared, const Value &stored, const QString &setting, const QString &reported);
-    void reportSetting(const QString &setting, const QString &reported);
     // The stored preference of the wake, the unlock or the login check.
     using EventCheck = Setting<bool> HandlerSettings::*;
     bool eventCheck(EventCheck which) const;
