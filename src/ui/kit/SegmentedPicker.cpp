@@ -26,8 +26,10 @@ QAbstractButton *SegmentedPicker::addSegment(const QString &text)
     button->setAccessibleName(text);
     button->setAccessibleDescription(m_title);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Shared room never squeezes a segment below its text.
-    button->setMinimumWidth(button->sizeHint().width());
+    // Shared room never squeezes a segment below its text, and the text
+    // keeps some air on each side: the style's button margins are thin.
+    constexpr int kTextPadding = 8;
+    button->setMinimumWidth(button->sizeHint().width() + 2 * kTextPadding);
     const int index = count();
     m_group->addButton(button, index);
     m_row->addWidget(button, 1);
