@@ -2,25 +2,15 @@
 // desktop, and for the change alert the real message box under the
 // offscreen platform.
 
-#include "core/handlers/BrowserManager.h"
-#include "core/handlers/ChangeLog.h"
-#include "core/handlers/EmailClientManager.h"
-#include "core/i18n/LanguageManager.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 #include "ui/kit/TintedButton.h"
 #include "ui/settings/handler/HandlerTab.h"
 
-#include "EventLoopWait.h"
-#include "FakeAlertPresenter.h"
-#include "FakeAnalyticsClient.h"
-#include "FakeClock.h"
-#include "FakeConsole.h"
-#include "FakeHandlerRegistry.h"
-#include "FakeSettingsStore.h"
-#include "FakeSystemEvents.h"
 #include "FixtureHome.h"
+// The twins, their console lines and log texts, and the fakes.
+#include "HandlerManagerTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,33 +27,31 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A twin and the two applications of its kind the fixture installs.
 struct Kind
 {
-    std::string name;
-    bool browser;
-    QStringList schemes;
+    Twin twin;
     QString first, second; // desktop IDs
     QString firstName, secondName;
+
+    // The MIME types an application of this kind declares.
+    QStringList types() const
+    {
+        QStringList out;
+        for (const QString &s : twin.schemes())
+            out.append(QStringLiteral("x-scheme-handler/") + s);
+        return out;
+    }
 };
 
-const Kind kBrowsers{"Browser",
-                     true,
-                     {QStringLiteral("http"), QStringLiteral("https")},
-                     QStringLiteral("alpha-browser.desktop"),
-                     QStringLiteral("beta-browser.desktop"),
-                     QStringLiteral("Alpha Browser"),
-                     QStringLiteral("Beta Browser")};
-const Kind kMail{"Email",
-                 false,
-                 {QStringLiteral("mailto")},
-                 QStringLiteral("post-mail.desktop"),
-                 QStringLiteral("quill-mail.desktop"),
-                 QStringLiteral("Post Mail"),
-                 QStringLiteral("Quill Mail")};
+const Kind kBrowsers{browserTwin(), QStringLiteral("alpha-browser.desktop"), QStringLiteral("beta-browser.desktop"),
+                     QStringLiteral("Alpha Browser"), QStringLiteral("Beta Browser")};
+const Kind kMail{emailTwin(), QStringLiteral("post-mail.desktop"), QStringLiteral("quill-mail.desktop"),
+                 QStringLiteral("Post Mail"), QStringLiteral("Quill Mail")};
 
 void PrintTo(const Kind &kind, std::ostream *os)
 {
-    *os << kind.name;
+    *os << kind.twin.name;
 }
 
 class HandlerManagerOnGio : public ::testing::TestWithParam<Kind>
@@ -73,33 +61,23 @@ protected:
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
         const Kind &k = GetParam();
-        QStringList types;
-        for (const QString &s : k.schemes)
-            types.append(QStringLiteral("x-scheme-handler/") + s);
-        ASSERT_TRUE(home.install({k.first, k.firstName, types}));
-        ASSERT_TRUE(home.install({k.second, k.secondName, types}));
+        ASSERT_TRUE(home.install({k.first, k.firstName, k.types()}));
+        ASSERT_TRUE(home.install({k.second, k.secondName, k.types()}));
         // Something that handles the other kind's schemes, which must not be listed.
-        ASSERT_TRUE(
-            home.install({QStringLiteral("other-kind.desktop"),
-                          k.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
-                          FixtureHome::schemeTypes(k.browser ? std::initializer_list<const char *>{"mailto"}
-                                                             : std::initializer_list<const char *>{"http", "https"})}));
-        for (const QString &s : k.schemes)
+        ASSERT_TRUE(home.install({QStringLiteral("other-kind.desktop"),
+                                  k.twin.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
+                                  (k.twin.browser ? kMail : kBrowsers).types()}));
+        for (const QString &s : k.twin.schemes())
             ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
         settings.preset(config().keys.hasLaunchedBefore.key, true);
     }
 
-    HandlerManagerConfig config() const
-    {
-        return GetParam().browser ? BrowserManager::configuration() : EmailClientManager::configuration();
-    }
+    HandlerManagerConfig config() const { return GetParam().twin.config(); }
 
     std::unique_ptr<HandlerManager> make(AlertPresenter &alerts)
     {
-        HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
-        if (GetParam().browser)
-            return std::make_unique<BrowserManager>(deps);
-        return std::make_unique<EmailClientManager>(deps);
+        return GetParam().twin.make(
+            HandlerManagerDependencies{settings, console, clock, registry, events, alerts, log, language, false});
     }
 
     // A user protecting the first application, checked every minute.
@@ -153,14 +131,12 @@ TEST_P(HandlerManagerOnGio, DetectsSetsAndConfirmsTheDefault)
             second = e;
     m->setDefault(second);
     ASSERT_TRUE(waitForPoll());
-    EXPECT_TRUE(
-        console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")))
-        << console.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(console.lines.contains(k.twin.statusLine(0))) << console.lines.join(u'\n').toStdString();
     clock.advance(1s);
     EXPECT_FALSE(m->isChanging());
     EXPECT_EQ(m->changeCount(), 1);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.second);
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
             << s.toStdString();
 }
@@ -198,8 +174,8 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
 
     QWidget window;
     window.resize(549, 550);
-    auto *tab = new HandlerTab(*m, k.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email(), language, clock,
-                               &window);
+    auto *tab = new HandlerTab(*m, k.twin.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email(), language,
+                               clock, &window);
     tab->resize(window.size());
     window.show();
     QApplication::processEvents();
@@ -215,7 +191,7 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
     EXPECT_TRUE(tab->alreadyDefaultRow()->isVisibleTo(tab)) << console.lines.join(u'\n').toStdString();
     EXPECT_FALSE(tab->waitingRow()->isVisibleTo(tab));
     EXPECT_FALSE(tab->setNowButton()->isVisibleTo(tab));
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
             << s.toStdString();
 }
@@ -231,16 +207,14 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
 
     // Another program takes over between two checks.
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
     clock.advance(60s);
 
     EXPECT_EQ(m->changeCount(), 1);
     const QList<ChangeLogEntry> logs = log.getAllLogs();
     ASSERT_EQ(logs.size(), 1);
-    EXPECT_EQ(logs.first().message,
-              (k.browser ? QStringLiteral("Browser changed from ") : QStringLiteral("Email client changed from "))
-                  + k.firstName + QStringLiteral(" to ") + k.secondName);
+    EXPECT_EQ(logs.first().message, k.twin.logMessage(k.firstName, k.secondName));
     const QList<QMessageBox *> open = alerts.openAlerts();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first()->textFormat(), Qt::PlainText);
@@ -257,7 +231,7 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_FALSE(m->isChanging());
     EXPECT_EQ(m->changeCount(), 2);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first)
             << s.toStdString();
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
@@ -279,8 +253,7 @@ TEST_P(HandlerManagerOnGio, ASetMakesTheWholeDefaultAsXdgSettingsSeesIt)
     clock.advance(1s);
     ASSERT_EQ(m->currentDefault()->bundleIdentifier, k.second);
     // The status lines stay those of the checked schemes.
-    EXPECT_TRUE(
-        console.lines.contains(k.browser ? QStringLiteral("   HTTP: 0, HTTPS: 0") : QStringLiteral("   mailto: 0")));
+    EXPECT_TRUE(console.lines.contains(k.twin.statusLine(0)));
     EXPECT_TRUE(console.startingWith(QStringLiteral("   text/html")).isEmpty());
 
     const QStringList group{QStringLiteral("text/html"), QStringLiteral("x-scheme-handler/http"),
@@ -288,12 +261,12 @@ TEST_P(HandlerManagerOnGio, ASetMakesTheWholeDefaultAsXdgSettingsSeesIt)
                             QStringLiteral("x-scheme-handler/unknown")};
     for (const QString &type : group) {
         const QStringList set = home.defaultsInMimeAppsList(type);
-        if (k.browser)
+        if (k.twin.browser)
             EXPECT_EQ(set.value(0), k.second) << type.toStdString();
         else
             EXPECT_TRUE(set.isEmpty()) << type.toStdString();
     }
-    if (k.browser)
+    if (k.twin.browser)
         EXPECT_EQ(home.xdgSettingsCheckBrowser(k.second), QStringLiteral("yes"));
     else
         EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/mailto")).value(0), k.second);
@@ -315,12 +288,9 @@ TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
     const QString program = home.programsDir() + QLatin1Char('/') + k.first.chopped(8);
     const QString userapp =
         QStringLiteral("userapp-") + k.firstName.split(u' ').first() + QStringLiteral("-A1B2C3.desktop");
-    QStringList types;
-    for (const QString &s : k.schemes)
-        types.append(QStringLiteral("x-scheme-handler/") + s);
     ASSERT_TRUE(home.install(
-        {userapp, k.firstName, types, program + QStringLiteral(" %u"), {QStringLiteral("NoDisplay=true")}}));
-    for (const QString &s : k.schemes)
+        {userapp, k.firstName, k.types(), program + QStringLiteral(" %u"), {QStringLiteral("NoDisplay=true")}}));
+    for (const QString &s : k.twin.schemes())
         ASSERT_EQ(home.xdgMimeDefault(userapp, s), 0);
     clock.advance(60s);
     clock.advance(0ms);
@@ -338,7 +308,7 @@ TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
     EXPECT_EQ(names, (QStringList{k.firstName, k.secondName}));
 
     // A genuinely different program taking over is still a change.
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
     clock.advance(60s);
     EXPECT_EQ(m->changeCount(), 1);
@@ -349,10 +319,8 @@ TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
 TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
 {
     const Kind &k = GetParam();
-    QStringList types;
-    for (const QString &s : k.schemes)
-        types.append(QStringLiteral("x-scheme-handler/") + s);
-    if (k.browser) {
+    const QStringList types = k.types();
+    if (k.twin.browser) {
         ASSERT_TRUE(home.install({QStringLiteral("org.gnome.Epiphany.desktop"),
                                   QStringLiteral("Web"),
                                   types,
@@ -363,8 +331,8 @@ TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
                               QStringLiteral("Courier"),
                               types,
                               {},
-                              {k.browser ? QStringLiteral("Categories=Network;WebBrowser;")
-                                         : QStringLiteral("Categories=Network;Email;")}}));
+                              {k.twin.browser ? QStringLiteral("Categories=Network;WebBrowser;")
+                                              : QStringLiteral("Categories=Network;Email;")}}));
     ASSERT_TRUE(home.install({QStringLiteral("pigeon.desktop"),
                               QStringLiteral("Pigeon"),
                               types,
@@ -376,11 +344,11 @@ TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
     for (const HandlerEntry &e : m->installedHandlers())
         names.append(e.name);
     QStringList expected{k.firstName, k.secondName, QStringLiteral("Courier")};
-    if (k.browser)
+    if (k.twin.browser)
         expected.append(QStringLiteral("Web"));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
-    if (k.browser) {
+    if (k.twin.browser) {
         EXPECT_TRUE(console.lines.contains(QStringLiteral("✅ Found: Web")));
     }
 }
@@ -394,7 +362,7 @@ TEST_P(HandlerManagerOnGio, ChangeBackNeverWipesAMimeAppsListThatCannotBeRead)
                                           "application/pdf=reader.desktop;\n"
                                           "image/jpeg=viewer.desktop;\n"
                                           "text/plain=editor.desktop;\n")
-                           + QStringLiteral("x-scheme-handler/") + k.schemes.first() + QLatin1Char('=') + k.first
+                           + QStringLiteral("x-scheme-handler/") + k.twin.schemes().first() + QLatin1Char('=') + k.first
                            + QStringLiteral(";\nthis line has no equals sign\n");
     ASSERT_TRUE(home.writeMimeAppsList(broken));
     const QByteArray before = home.readMimeAppsList().toUtf8();
@@ -438,7 +406,7 @@ TEST_P(HandlerManagerOnGio, ADefaultThatRestsOnAnUnreadableFileIsNotRecorded)
     const Kind &k = GetParam();
     protectFirstEveryMinute();
     QString system = QStringLiteral("[Default Applications]\n");
-    for (const QString &s : k.schemes)
+    for (const QString &s : k.twin.schemes())
         system += QStringLiteral("x-scheme-handler/") + s + QLatin1Char('=') + k.second + QStringLiteral(";\n");
     ASSERT_TRUE(home.writeMimeAppsList(system, FixtureHome::Where::System));
 
@@ -471,9 +439,7 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
     {
         IniSettingsStore store(file);
         HandlerManagerDependencies deps{store, console, clock, fakeRegistry, events, alerts, log, language, false};
-        std::unique_ptr<HandlerManager> m = GetParam().browser
-                                                ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
-                                                : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
+        std::unique_ptr<HandlerManager> m = GetParam().twin.make(deps);
         m->setTarget(target);
         m->setCheckInterval(CheckInterval::Daily);
         m->setCheckOnUnlock(false);
@@ -483,11 +449,8 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
     console.clear();
     IniSettingsStore reopened(file);
     HandlerManagerDependencies deps{reopened, console, clock, fakeRegistry, events, alerts, log, language, false};
-    std::unique_ptr<HandlerManager> m = GetParam().browser
-                                            ? std::unique_ptr<HandlerManager>(new BrowserManager(deps))
-                                            : std::unique_ptr<HandlerManager>(new EmailClientManager(deps));
-    EXPECT_FALSE(console.lines.contains(GetParam().browser ? QStringLiteral("✨ First launch - defaults set")
-                                                           : QStringLiteral("✨ Email: First launch - defaults set")));
+    std::unique_ptr<HandlerManager> m = GetParam().twin.make(deps);
+    EXPECT_FALSE(console.lines.contains(GetParam().twin.firstLaunchLine()));
     EXPECT_FALSE(console.lines.isEmpty());
     ASSERT_TRUE(m->target().has_value());
     EXPECT_EQ(m->target()->id, target.id);
@@ -501,6 +464,6 @@ TEST_P(HandlerManagerOnGio, SettingsSurviveARestartInTheIniFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothManagers, HandlerManagerOnGio, ::testing::Values(kBrowsers, kMail),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &info) { return info.param.twin.name; });
 
 } // namespace
