@@ -6,6 +6,7 @@
 
 #include "FakeClock.h"
 #include "FakeConsole.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,18 +23,6 @@ using namespace kestrune;
 using namespace kestrune::test;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // With a read-only folder or a full disk nothing reached the disk, and
 // nothing said so.
@@ -62,7 +51,7 @@ TEST(IniSettingsStoreFaults, AFailedWriteIsSaidOnceAndRetriedWithTheNextOne)
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().mkpath(folder));
     store.setBool(QStringLiteral("checkOnWake"), true);
-    const QByteArray onDisk = contentsOf(path);
+    const QByteArray onDisk = fileContents(path);
     EXPECT_TRUE(onDisk.contains("browserChangeCount=2")) << onDisk.toStdString();
     EXPECT_TRUE(onDisk.contains("checkInterval=5min")) << onDisk.toStdString();
     EXPECT_TRUE(onDisk.contains("checkOnWake=true")) << onDisk.toStdString();
@@ -126,7 +115,7 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
         EXPECT_FALSE(store.value(QStringLiteral("checkOnWake")).isValid()) << c.what;
         EXPECT_TRUE(console.lines.isEmpty()) << c.what;
         if (c.kind == Kind::Garbage) {
-            EXPECT_EQ(contentsOf(path), garbage) << c.what;
+            EXPECT_EQ(fileContents(path), garbage) << c.what;
         }
 
         store.setBool(QStringLiteral("hasLaunchedBefore"), true);
@@ -142,7 +131,7 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
         EXPECT_EQ(kept.isDir(), wasDir) << c.what;
         EXPECT_EQ(kept.size(), size) << c.what;
         if (c.kind == Kind::Garbage) {
-            EXPECT_EQ(contentsOf(asidePath), garbage) << c.what;
+            EXPECT_EQ(fileContents(asidePath), garbage) << c.what;
         }
         if (c.kind == Kind::Folder) {
             EXPECT_TRUE(QFileInfo::exists(asidePath + QStringLiteral("/inside"))) << c.what;
@@ -160,7 +149,7 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
         // From then on, a settings file like any other.
         EXPECT_TRUE(QFileInfo(path).isFile()) << c.what;
         EXPECT_TRUE(store.boolValue(QStringLiteral("hasLaunchedBefore"))) << c.what;
-        EXPECT_TRUE(contentsOf(path).contains("hasLaunchedBefore=true")) << c.what;
+        EXPECT_TRUE(fileContents(path).contains("hasLaunchedBefore=true")) << c.what;
         IniSettingsStore reopened(path);
         EXPECT_TRUE(reopened.boolValue(QStringLiteral("hasLaunchedBefore"))) << c.what;
     }

@@ -1,6 +1,7 @@
 #include "platform/IniSettingsStore.h"
 
 #include "FakeSettingsStore.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -59,16 +60,12 @@ TEST(SettingsStore, TypedReadersConvertTextAsTheIniFileGivesIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("hand-written.conf"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\n"
-                   "t1=true\nt2=TRUE\nt3=yes\nt4=1\nt5=2.5\n"
-                   "f1=false\nf2=no\nf3=0\nf4=0.0\n"
-                   "n1=42\nn2=\" 7 \"\nn3=3.9\nn4=-12\nn5=1e3\n"
-                   "d1=2.5\nd2=-0.125\nd3=12\n"
-                   "junk=banana\nempty=\n");
-    }
+    ASSERT_TRUE(writeFile(path, "[General]\n"
+                                "t1=true\nt2=TRUE\nt3=yes\nt4=1\nt5=2.5\n"
+                                "f1=false\nf2=no\nf3=0\nf4=0.0\n"
+                                "n1=42\nn2=\" 7 \"\nn3=3.9\nn4=-12\nn5=1e3\n"
+                                "d1=2.5\nd2=-0.125\nd3=12\n"
+                                "junk=banana\nempty=\n"));
     const IniSettingsStore s(path);
 
     for (const char *key : {"t1", "t2", "t3", "t4", "t5"})
@@ -139,10 +136,7 @@ TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
     IniSettingsStore store(path);
     // The bytes on disk, as another process would find them while ours
     // stays open (QSettings objects of one process share a cache).
-    const auto onDisk = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    const auto onDisk = [&path] { return fileContents(path); };
 
     store.setString(QStringLiteral("checkInterval"), QStringLiteral("5min"));
     EXPECT_TRUE(onDisk().contains("checkInterval=5min")) << onDisk().toStdString();
@@ -151,12 +145,8 @@ TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
     store.remove(QStringLiteral("checkInterval"));
     EXPECT_FALSE(onDisk().contains("checkInterval")) << onDisk().toStdString();
 
-    {
-        // Another program rewrites the file.
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[General]\nemailCheckInterval=daily\n");
-    }
+    // Another program rewrites the file.
+    ASSERT_TRUE(writeFile(path, "[General]\nemailCheckInterval=daily\n"));
     EXPECT_EQ(store.stringValue(QStringLiteral("emailCheckInterval")), QStringLiteral("daily"));
     EXPECT_FALSE(store.contains(QStringLiteral("checkOnWake")));
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/FolderChangeGate.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,14 +14,9 @@
 #include <utime.h>
 
 using namespace kestrune;
+using kestrune::test::writeFile;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 class FolderChangeGateTest : public ::testing::Test
 {

@@ -4,6 +4,7 @@
 
 #include "FakeConsole.h"
 #include "FixtureHome.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -312,9 +313,8 @@ TEST_F(GioHandlerRegistryTest, AKeptDefaultIsReadAgainWhenItsEntryOrPathChanges)
     qputenv("PATH", QFile::encodeName(firstBin) + ':' + path);
 
     const auto writeEntry = [](const QString &file, const QString &name, const QString &exec) {
-        QFile entry(file);
-        const QByteArray text = ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n").toUtf8();
-        return entry.open(QIODevice::WriteOnly | QIODevice::Truncate) && entry.write(text) == text.size();
+        return test::writeFile(file,
+                               ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n").toUtf8());
     };
     const struct
     {

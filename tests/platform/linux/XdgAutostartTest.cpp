@@ -4,6 +4,8 @@
 #include "platform/linux/XdgAutostart.h"
 #include "platform/linux/GioHandles.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,17 +38,13 @@ protected:
         return XdgAutostart(program, folders);
     }
 
+    // Makes the folder the file goes in, as the desktop's tools do.
     static bool write(const QString &path, const QByteArray &contents)
     {
         QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+        return test::writeFile(path, contents);
     }
-    static QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &path) { return test::fileContents(path); }
     QString systemEntry(int which = 0) const
     {
         return folders.configDirs.at(which) + QStringLiteral("/autostart/kestrune.desktop");
