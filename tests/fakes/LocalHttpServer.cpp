@@ -63,6 +63,14 @@ QByteArray LocalHttpServer::Request::header(const QByteArray &name) const
     return QByteArray();
 }
 
+QStringList LocalHttpServer::requestedPaths() const
+{
+    QStringList paths;
+    for (const Request &request : m_requests)
+        paths.append(request.path);
+    return paths;
+}
+
 LocalHttpServer::LocalHttpServer(std::optional<QSslConfiguration> tls)
     : m_tls(tls.has_value())
 {
@@ -102,7 +110,6 @@ void LocalHttpServer::accept()
             if (!complete)
                 return;
             *answered = true;
-            m_requested.append(complete->path);
             m_requests.append(*complete);
             answer(socket, complete->path);
         });

@@ -57,9 +57,9 @@ public:
     QUrl url(const QString &path) const;
     void route(const QString &path, const Reply &reply) { m_routes.insert(path, reply); }
 
-    // Paths requested so far, in order.
-    const QStringList &requestedPaths() const { return m_requested; }
+    // Requests so far, in order, and their paths.
     const QList<Request> &requests() const { return m_requests; }
+    QStringList requestedPaths() const;
 
 private:
     void accept();
@@ -68,7 +68,6 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
     QHash<QString, Reply> m_routes;
-    QStringList m_requested;
     QList<Request> m_requests;
 };
 
