@@ -132,8 +132,13 @@ void DBusSystemEvents::lookUpLoginSession()
     if (!sessionId.isEmpty())
         askLogind(QStringLiteral("GetSession"), sessionId, true);
     else
-        askLogind(QStringLiteral("GetSessionByPID"),
-                  QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())), false);
+        askLogindByPid();
+}
+
+void DBusSystemEvents::askLogindByPid()
+{
+    askLogind(QStringLiteral("GetSessionByPID"),
+              QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())), false);
 }
 
 void DBusSystemEvents::askLogind(const QString &method, const QVariant &argument, bool byPidFollows)
@@ -159,8 +164,7 @@ void DBusSystemEvents::lookupFinished(QDBusPendingCallWatcher *call, bool byPidF
         // XDG_SESSION_ID may be stale or belong to another seat's session
         // manager; our own process still identifies the session.
         if (byPidFollows && !meansLogindIsAbsent(reply.error()))
-            askLogind(QStringLiteral("GetSessionByPID"),
-                      QVariant::fromValue(static_cast<quint32>(QCoreApplication::applicationPid())), false);
+            askLogindByPid();
         else
             lookupFailed(reply.error());
         return;

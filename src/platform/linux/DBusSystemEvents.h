@@ -60,7 +60,9 @@ private:
     void subscribeSystemBus();
     void subscribeSessionBus();
     void lookUpLoginSession();
+    // byPidFollows: a failed answer is asked again by our process ID.
     void askLogind(const QString &method, const QVariant &argument, bool byPidFollows);
+    void askLogindByPid();
     void lookupFinished(QDBusPendingCallWatcher *call, bool byPidFollows);
     void lookupFailed(const QDBusError &error);
     void followSession(const QString &path);
