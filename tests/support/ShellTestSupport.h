@@ -14,6 +14,7 @@
 #include "FakeHandlerRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeSystemEvents.h"
+#include "HandlerManagerTestSupport.h"
 
 #include <memory>
 #include <optional>
@@ -53,8 +54,8 @@ public:
     // while the test looks.
     void build(const HandlerSide &b, const HandlerSide &e)
     {
-        prepare(BrowserManager::configuration(), b, {QStringLiteral("http"), QStringLiteral("https")});
-        prepare(EmailClientManager::configuration(), e, {QStringLiteral("mailto")});
+        prepare(browserTwin(), b);
+        prepare(emailTwin(), e);
         browser = std::make_unique<BrowserManager>(deps(browserAlerts));
         email = std::make_unique<EmailClientManager>(deps(emailAlerts));
     }
@@ -73,8 +74,9 @@ private:
         return HandlerManagerDependencies{settings, console, clock, registry, events, alerts, log, language, false};
     }
 
-    void prepare(const HandlerManagerConfig &cfg, const HandlerSide &side, const QStringList &schemes)
+    void prepare(const Twin &twin, const HandlerSide &side)
     {
+        const HandlerManagerConfig cfg = twin.config();
         settings.preset(cfg.keys.hasLaunchedBefore.key, true);
         settings.preset(cfg.keys.monitoringEnabled.key, side.isProtected);
         settings.preset(cfg.keys.checkInterval.key, QStringLiteral("none"));
@@ -86,8 +88,8 @@ private:
         if (!side.currentId.isEmpty()) {
             registry.install(InstalledApplication{side.currentId, side.currentName,
                                                   QStringLiteral("/apps/") + side.currentId, std::nullopt},
-                             schemes);
-            for (const QString &s : schemes)
+                             twin.schemes());
+            for (const QString &s : twin.schemes())
                 registry.setDefault(s, side.currentId);
         }
     }
