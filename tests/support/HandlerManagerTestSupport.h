@@ -207,7 +207,6 @@ public:
         manager = twin.make(deps());
         return *manager;
     }
-    HandlerManager &m() { return *manager; }
 
     // An application of this twin's kind; registered for its schemes unless
     // told otherwise.
@@ -250,8 +249,6 @@ public:
 
     // Reads of the current default so far: one per check, one per poll tick.
     int checks() const { return registry.defaultReads(cfg.currentSchemes.first()); }
-
-    QList<FakeAnalyticsClient::Event> events_named(const QString &name) const { return analytics.named(name); }
 
     bool waitForPollStart(int polls = 1)
     {

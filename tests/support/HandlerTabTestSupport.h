@@ -61,7 +61,6 @@ public:
     }
 
     QString text(HandlerTabText t) const { return language.localizedString(tabCfg.key(t)); }
-    HandlerEntry storedTarget(const QString &id, const QString &name) const { return entry(id, name); }
 };
 
 } // namespace kestrune::test
