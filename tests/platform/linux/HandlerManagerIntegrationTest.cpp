@@ -6,11 +6,11 @@
 #include "platform/linux/GioHandlerRegistry.h"
 #include "platform/linux/MessageBoxAlertPresenter.h"
 #include "ui/kit/TintedButton.h"
-#include "ui/settings/handler/HandlerTab.h"
 
 #include "FixtureHome.h"
-// The twins, their console lines and log texts, and the fakes.
-#include "HandlerManagerTestSupport.h"
+// The twins, their console lines, log texts and tab configurations, and the
+// fakes.
+#include "HandlerTabTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -173,9 +173,8 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
     std::unique_ptr<HandlerManager> m = make(alerts);
 
     QWidget window;
-    window.resize(549, 550);
-    auto *tab = new HandlerTab(*m, k.twin.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email(), language,
-                               clock, &window);
+    window.resize(kTabArea);
+    auto *tab = new HandlerTab(*m, tabConfig(k.twin), language, clock, &window);
     tab->resize(window.size());
     window.show();
     QApplication::processEvents();
