@@ -357,27 +357,22 @@ void useLanguage(LanguageManager &languageManager, FakeClock &clock, AppLanguage
     EXPECT_EQ(languageManager.bundle().tableCode(), languageCode(language)) << "the table did not load";
 }
 
-QList<RenderCase> allRenderCases()
-{
-    QList<RenderCase> cases;
-    for (bool large : {false, true}) {
-        for (AppLanguage language : allAppLanguages())
-            cases.append({language, large});
-    }
-    return cases;
-}
-
 void forEachLanguageAndFont(LanguageManager &languageManager, FakeClock &clock,
                             const std::function<void(const RenderCase &)> &body)
 {
     const AppLanguage before = languageManager.currentLanguage();
-    for (const RenderCase &c : allRenderCases()) {
+    for (bool large : {false, true}) {
+        // One font for all ten tables: each change of the DPI is a round of
+        // window-system events.
         std::optional<ScopedDesktopFont> font;
-        if (c.largeFont)
+        if (large)
             font.emplace(kLargeFontPoints);
-        useLanguage(languageManager, clock, c.language);
-        SCOPED_TRACE(c.name());
-        body(c);
+        for (AppLanguage language : allAppLanguages()) {
+            const RenderCase c{language, large};
+            useLanguage(languageManager, clock, c.language);
+            SCOPED_TRACE(c.name());
+            body(c);
+        }
     }
     useLanguage(languageManager, clock, before);
 }

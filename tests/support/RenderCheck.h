@@ -121,9 +121,6 @@ private:
 // after the choice, on the clock).
 void useLanguage(LanguageManager &languageManager, FakeClock &clock, AppLanguage language);
 
-// The twenty cases, each of the ten tables at both font sizes.
-QList<RenderCase> allRenderCases();
-
 // Runs the body once for every case, with that table loaded and that font set.
 void forEachLanguageAndFont(LanguageManager &languageManager, FakeClock &clock,
                             const std::function<void(const RenderCase &)> &body);
