@@ -38,7 +38,6 @@ public:
     // A host comes or goes; with `announce` false only the property changes,
     // as with watchers that send no signal for it.
     void setHostRegistered(bool registered, bool announce = true);
-    bool isHostRegistered() const { return m_hostRegistered; }
 
     const QList<Registration> &registrations() const { return m_registrations; }
 

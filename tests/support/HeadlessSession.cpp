@@ -16,6 +16,25 @@ namespace {
 
 const QRect kScreen(0, 0, 1280, 800);
 
+// Windows in an "xwininfo -tree" listing whose line contains the marker.
+QList<WindowInfo> windowsIn(const QString &tree, const QString &marker)
+{
+    // 0x400006 "Kestrune": ("kestrune" "Kestrune")  22x22+0+0  +1257+1
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\s*(0x[0-9a-f]+)\s.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)"));
+    QList<WindowInfo> out;
+    for (const QString &l : tree.split(QLatin1Char('\n'))) {
+        if (!l.contains(marker))
+            continue;
+        const QRegularExpressionMatch m = line.match(l);
+        if (!m.hasMatch())
+            continue;
+        out.append({m.captured(1),
+                    QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt())});
+    }
+    return out;
+}
+
 } // namespace
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
@@ -69,24 +88,6 @@ std::optional<QString> runTool(const QProcessEnvironment &env, const QString &pr
     if (!p.waitForFinished(kStepTimeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QList<WindowInfo> windowsIn(const QString &tree, const QString &marker)
-{
-    // 0x400006 "Kestrune": ("kestrune" "Kestrune")  22x22+0+0  +1257+1
-    static const QRegularExpression line(
-        QStringLiteral(R"(^\s*(0x[0-9a-f]+)\s.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)"));
-    QList<WindowInfo> out;
-    for (const QString &l : tree.split(QLatin1Char('\n'))) {
-        if (!l.contains(marker))
-            continue;
-        const QRegularExpressionMatch m = line.match(l);
-        if (!m.hasMatch())
-            continue;
-        out.append({m.captured(1),
-                    QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt())});
-    }
-    return out;
 }
 
 void HeadlessSession::SetUp()

@@ -59,9 +59,6 @@ struct WindowInfo
     QRect geometry; // absolute
 };
 
-// Windows in an "xwininfo -tree" listing whose line contains the marker.
-QList<WindowInfo> windowsIn(const QString &tree, const QString &marker);
-
 // The fixture desktop (two browsers and a mail client, with the first
 // browser and the mail client as defaults), an X server and a private bus.
 // Nothing is started in the tray until a test asks.
