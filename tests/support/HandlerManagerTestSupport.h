@@ -171,6 +171,22 @@ inline const Twin &emailTwin()
     return t;
 }
 
+// An application of the twin's kind at /apps/<id>; registered for the twin's
+// schemes unless told otherwise.
+inline void installForTwin(FakeHandlerRegistry &registry, const Twin &twin, const QString &id, const QString &name,
+                           bool registered = true)
+{
+    registry.install(InstalledApplication{id, name, QStringLiteral("/apps/") + id, std::nullopt},
+                     registered ? twin.schemes() : QStringList());
+}
+
+// Another program makes it the default of each of the twin's schemes.
+inline void makeDefaultForTwin(FakeHandlerRegistry &registry, const Twin &twin, const QString &id)
+{
+    for (const QString &s : twin.schemes())
+        registry.setDefault(s, id);
+}
+
 class ManagerEnv
 {
 public:
@@ -212,17 +228,13 @@ public:
     // told otherwise.
     void install(const QString &id, const QString &name, bool registered = true)
     {
-        registry.install(InstalledApplication{id, name, QStringLiteral("/apps/") + id, std::nullopt},
-                         registered ? twin.schemes() : QStringList());
+        installForTwin(registry, twin, id, name, registered);
     }
     // Another program makes it the default.
-    void makeDefault(const QString &id)
-    {
-        for (const QString &s : twin.schemes())
-            registry.setDefault(s, id);
-    }
+    void makeDefault(const QString &id) { makeDefaultForTwin(registry, twin, id); }
 
-    HandlerEntry entry(const QString &id, const QString &name) const
+    // The record of an application installed as above.
+    static HandlerEntry entry(const QString &id, const QString &name)
     {
         HandlerEntry e;
         e.name = name;

@@ -86,11 +86,8 @@ private:
         if (!side.targetId.isEmpty())
             settings.preset(cfg.keys.target.key, cfg.encodeRecord(entry(side.targetId, side.targetName)));
         if (!side.currentId.isEmpty()) {
-            registry.install(InstalledApplication{side.currentId, side.currentName,
-                                                  QStringLiteral("/apps/") + side.currentId, std::nullopt},
-                             twin.schemes());
-            for (const QString &s : twin.schemes())
-                registry.setDefault(s, side.currentId);
+            installForTwin(registry, twin, side.currentId, side.currentName);
+            makeDefaultForTwin(registry, twin, side.currentId);
         }
     }
 };

@@ -70,19 +70,15 @@ protected:
         guards.push_back({emailTwin(), QStringLiteral("post-mail.desktop"), QStringLiteral("Post Mail"),
                           QStringLiteral("quill-mail.desktop"), QStringLiteral("Quill Mail"), nullptr});
         for (Guard &g : guards) {
-            install(g, g.targetId, g.targetName);
-            install(g, g.otherId, g.otherName);
-            makeDefault(g, g.targetId);
+            installForTwin(registry, g.twin, g.targetId, g.targetName);
+            installForTwin(registry, g.twin, g.otherId, g.otherName);
+            makeDefaultForTwin(registry, g.twin, g.targetId);
             const HandlerManagerConfig cfg = g.twin.config();
             settings.preset(cfg.keys.hasLaunchedBefore.key, true);
             settings.preset(cfg.keys.monitoringEnabled.key, true);
             settings.preset(cfg.keys.checkInterval.key, toRawValue(CheckInterval::TenMinutes));
             settings.preset(cfg.keys.checkOnUnlock.key, true);
-            HandlerEntry target;
-            target.name = g.targetName;
-            target.bundleIdentifier = g.targetId;
-            target.path = QStringLiteral("/apps/") + g.targetId;
-            settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
+            settings.preset(cfg.keys.target.key, cfg.encodeRecord(ManagerEnv::entry(g.targetId, g.targetName)));
         }
 
         // No system bus: only the screen saver can report this unlock.
@@ -99,7 +95,7 @@ protected:
 
         // Another program takes both defaults while the screen is locked.
         for (Guard &g : guards) {
-            makeDefault(g, g.otherId);
+            makeDefaultForTwin(registry, g.twin, g.otherId);
             g.readsBefore = g.reads(registry);
         }
     }
@@ -109,17 +105,6 @@ protected:
         for (Guard &g : guards)
             g.manager.reset();
         events.reset();
-    }
-
-    void install(const Guard &g, const QString &id, const QString &name)
-    {
-        const QString path = QStringLiteral("/apps/") + id;
-        registry.install(InstalledApplication{id, name, path, std::nullopt}, g.twin.schemes());
-    }
-    void makeDefault(const Guard &g, const QString &id)
-    {
-        for (const QString &s : g.twin.schemes())
-            registry.setDefault(s, id);
     }
 
     // ActiveChanged(false) from `from`, handled by the time this returns,
