@@ -140,9 +140,8 @@ std::optional<QString> XdgAutostart::writeUserEntry(bool hidden)
     if (!QDir().mkpath(dir))
         return QStringLiteral("cannot create the folder ") + dir;
     QSaveFile out(userEntryPath());
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write ") + userEntryPath() + QStringLiteral(": ") + out.errorString();
-    if (out.write(data.get(), static_cast<qint64>(length)) != static_cast<qint64>(length) || !out.commit())
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(data.get(), static_cast<qint64>(length)) != static_cast<qint64>(length) || !out.commit())
         return QStringLiteral("cannot write ") + userEntryPath() + QStringLiteral(": ") + out.errorString();
     return std::nullopt;
 }
