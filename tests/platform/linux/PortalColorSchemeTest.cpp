@@ -77,6 +77,14 @@ protected:
     }
     void flush(QDBusConnection &from) { ASSERT_TRUE(sentinel.flush(from)); }
 
+    // The portal has answered the first read, and the answer has had the
+    // time to arrive.
+    void awaitFirstRead()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.reads == 1; }, 5000));
+        QTest::qWait(50);
+    }
+
     static bool waitFor(const PortalColorScheme &p, Scheme wanted)
     {
         return QTest::qWaitFor([&] { return p.scheme() == wanted; }, 5000);
@@ -120,8 +128,7 @@ TEST_F(PortalColorSchemeTest, OnlyThePortalsOwnSignalCounts)
     ASSERT_TRUE(startPortal());
     portal.colorScheme = 0;
     PortalColorScheme scheme(rx);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.reads == 1; }, 5000));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(awaitFirstRead());
 
     ASSERT_TRUE(schemeChangedFrom(impostor, 1));
     flush(impostor);
@@ -146,8 +153,7 @@ TEST_F(PortalColorSchemeTest, APortalWithoutTheKeyGivesNoPreference)
     portal.colorScheme.reset();
     ASSERT_TRUE(startPortal());
     PortalColorScheme scheme(rx);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.reads == 1; }, 5000));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(awaitFirstRead());
     EXPECT_EQ(scheme.scheme(), Scheme::NoPreference);
 }
 
@@ -170,8 +176,7 @@ TEST_F(PortalColorSchemeTest, SystemAppearanceFollowsThePortal)
     portal.colorScheme = 0;
     ASSERT_TRUE(startPortal());
     PortalColorScheme scheme(rx);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.reads == 1; }, 5000));
-    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(awaitFirstRead());
 
     FakeClock clock;
     const QPalette startUp = QApplication::palette();
