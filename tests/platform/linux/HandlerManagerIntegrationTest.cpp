@@ -34,6 +34,17 @@ struct Kind
     QString first, second; // desktop IDs
     QString firstName, secondName;
 
+    // What the tab and the manager pass on for one of the two.
+    HandlerEntry firstEntry() const { return nameAndId(firstName, first); }
+    HandlerEntry secondEntry() const { return nameAndId(secondName, second); }
+    static HandlerEntry nameAndId(const QString &name, const QString &id)
+    {
+        HandlerEntry e;
+        e.name = name;
+        e.bundleIdentifier = id;
+        return e;
+    }
+
     // The MIME types an application of this kind declares.
     QStringList types() const
     {
@@ -67,8 +78,7 @@ protected:
         ASSERT_TRUE(home.install({QStringLiteral("other-kind.desktop"),
                                   k.twin.browser ? QStringLiteral("Other Mail") : QStringLiteral("Other Browser"),
                                   (k.twin.browser ? kMail : kBrowsers).types()}));
-        for (const QString &s : k.twin.schemes())
-            ASSERT_EQ(home.xdgMimeDefault(k.first, s), 0);
+        ASSERT_NO_FATAL_FAILURE(setWithXdgMime(k.first));
         settings.preset(config().keys.hasLaunchedBefore.key, true);
     }
 
@@ -84,12 +94,29 @@ protected:
     void protectFirstEveryMinute()
     {
         const HandlerManagerConfig cfg = config();
-        HandlerEntry target;
-        target.name = GetParam().firstName;
-        target.bundleIdentifier = GetParam().first;
         settings.preset(cfg.keys.monitoringEnabled.key, true);
         settings.preset(cfg.keys.checkInterval.key, QStringLiteral("1min"));
-        settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
+        settings.preset(cfg.keys.target.key, cfg.encodeRecord(GetParam().firstEntry()));
+    }
+
+    // Another program makes the application the default of every scheme.
+    void setWithXdgMime(const QString &id)
+    {
+        for (const QString &s : GetParam().twin.schemes())
+            ASSERT_EQ(home.xdgMimeDefault(id, s), 0) << s.toStdString();
+    }
+    void expectDefaultInMimeAppsList(const QString &id)
+    {
+        for (const QString &s : GetParam().twin.schemes())
+            EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), id)
+                << s.toStdString();
+    }
+    static QStringList namesOf(const QList<HandlerEntry> &entries)
+    {
+        QStringList names;
+        for (const HandlerEntry &e : entries)
+            names.append(e.name);
+        return names;
     }
 
     bool waitForPoll(int polls = 1)
@@ -117,9 +144,7 @@ TEST_P(HandlerManagerOnGio, DetectsSetsAndConfirmsTheDefault)
     FakeAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);
 
-    QStringList names;
-    for (const HandlerEntry &e : m->installedHandlers())
-        names.append(e.name);
+    const QStringList names = namesOf(m->installedHandlers());
     EXPECT_EQ(names, (QStringList{k.firstName, k.secondName}));
     ASSERT_TRUE(m->currentDefault().has_value());
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
@@ -136,9 +161,7 @@ TEST_P(HandlerManagerOnGio, DetectsSetsAndConfirmsTheDefault)
     EXPECT_FALSE(m->isChanging());
     EXPECT_EQ(m->changeCount(), 1);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.second);
-    for (const QString &s : k.twin.schemes())
-        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
-            << s.toStdString();
+    expectDefaultInMimeAppsList(k.second);
 }
 
 TEST_P(HandlerManagerOnGio, AStoredTargetThatIsGoneIsNeverSet)
@@ -165,10 +188,7 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
 {
     const Kind &k = GetParam();
     const HandlerManagerConfig cfg = config();
-    HandlerEntry target;
-    target.name = k.secondName;
-    target.bundleIdentifier = k.second;
-    settings.preset(cfg.keys.target.key, cfg.encodeRecord(target));
+    settings.preset(cfg.keys.target.key, cfg.encodeRecord(k.secondEntry()));
     FakeAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);
 
@@ -190,9 +210,7 @@ TEST_P(HandlerManagerOnGio, SetNowInTheTabMakesTheTargetTheDefaultAndTheStatusSa
     EXPECT_TRUE(tab->alreadyDefaultRow()->isVisibleTo(tab)) << console.lines.join(u'\n').toStdString();
     EXPECT_FALSE(tab->waitingRow()->isVisibleTo(tab));
     EXPECT_FALSE(tab->setNowButton()->isVisibleTo(tab));
-    for (const QString &s : k.twin.schemes())
-        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.second)
-            << s.toStdString();
+    expectDefaultInMimeAppsList(k.second);
 }
 
 TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
@@ -206,8 +224,7 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
 
     // Another program takes over between two checks.
-    for (const QString &s : k.twin.schemes())
-        ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
+    ASSERT_NO_FATAL_FAILURE(setWithXdgMime(k.second));
     clock.advance(60s);
 
     EXPECT_EQ(m->changeCount(), 1);
@@ -230,9 +247,7 @@ TEST_P(HandlerManagerOnGio, AChangeBetweenChecksIsAlertedAndChangedBack)
     EXPECT_FALSE(m->isChanging());
     EXPECT_EQ(m->changeCount(), 2);
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
-    for (const QString &s : k.twin.schemes())
-        EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/") + s).value(0), k.first)
-            << s.toStdString();
+    expectDefaultInMimeAppsList(k.first);
     EXPECT_TRUE(alerts.openAlerts().isEmpty());
 }
 
@@ -244,9 +259,7 @@ TEST_P(HandlerManagerOnGio, ASetMakesTheWholeDefaultAsXdgSettingsSeesIt)
     const Kind &k = GetParam();
     FakeAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);
-    HandlerEntry second;
-    second.name = k.secondName;
-    second.bundleIdentifier = k.second;
+    const HandlerEntry second = k.secondEntry();
     m->setDefault(second);
     ASSERT_TRUE(waitForPoll());
     clock.advance(1s);
@@ -289,8 +302,7 @@ TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
         QStringLiteral("userapp-") + k.firstName.split(u' ').first() + QStringLiteral("-A1B2C3.desktop");
     ASSERT_TRUE(home.install(
         {userapp, k.firstName, k.types(), program + QStringLiteral(" %u"), {QStringLiteral("NoDisplay=true")}}));
-    for (const QString &s : k.twin.schemes())
-        ASSERT_EQ(home.xdgMimeDefault(userapp, s), 0);
+    ASSERT_NO_FATAL_FAILURE(setWithXdgMime(userapp));
     clock.advance(60s);
     clock.advance(0ms);
 
@@ -301,14 +313,11 @@ TEST_P(HandlerManagerOnGio, AnotherIdOfTheTargetIsTheTarget)
     EXPECT_EQ(m->currentDefault()->bundleIdentifier, k.first);
 
     m->refresh();
-    QStringList names;
-    for (const HandlerEntry &e : m->installedHandlers())
-        names.append(e.name);
+    const QStringList names = namesOf(m->installedHandlers());
     EXPECT_EQ(names, (QStringList{k.firstName, k.secondName}));
 
     // A genuinely different program taking over is still a change.
-    for (const QString &s : k.twin.schemes())
-        ASSERT_EQ(home.xdgMimeDefault(k.second, s), 0);
+    ASSERT_NO_FATAL_FAILURE(setWithXdgMime(k.second));
     clock.advance(60s);
     EXPECT_EQ(m->changeCount(), 1);
 }
@@ -339,9 +348,7 @@ TEST_P(HandlerManagerOnGio, EntriesFoundByTheirIdOrTheirCategory)
                               {QStringLiteral("Categories=Network;")}}));
     FakeAlertPresenter alerts;
     std::unique_ptr<HandlerManager> m = make(alerts);
-    QStringList names;
-    for (const HandlerEntry &e : m->installedHandlers())
-        names.append(e.name);
+    const QStringList names = namesOf(m->installedHandlers());
     QStringList expected{k.firstName, k.secondName, QStringLiteral("Courier")};
     if (k.twin.browser)
         expected.append(QStringLiteral("Web"));
@@ -369,9 +376,7 @@ TEST_P(HandlerManagerOnGio, ChangeBackNeverWipesAMimeAppsListThatCannotBeRead)
     std::unique_ptr<HandlerManager> m = make(alerts);
     QSignalSpy failures(m.get(), &HandlerManager::changeFailureChanged);
 
-    HandlerEntry second;
-    second.name = k.secondName;
-    second.bundleIdentifier = k.second;
+    const HandlerEntry second = k.secondEntry();
     m->setDefault(second);
     ASSERT_TRUE(waitUntil([&] { return !m->isChanging(); }));
 
