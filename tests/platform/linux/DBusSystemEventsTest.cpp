@@ -158,6 +158,14 @@ protected:
         ASSERT_TRUE((bus == Bus::System ? m_systemSentinel : m_sessionSentinel).flush(from));
     }
 
+    // logind's Unlock of the session at `path`, sent by `from` and delivered.
+    void sessionUnlockFrom(QDBusConnection &from, const QString &path)
+    {
+        ASSERT_TRUE(
+            sendSignal(from, path, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Unlock"), {}));
+        flush(from, Bus::System);
+    }
+
     QString rxUniqueName(Bus bus) { return (bus == Bus::System ? rxSystem : rxSession).baseService(); }
 
     PrivateBus m_systemBus;
@@ -386,14 +394,11 @@ TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
         c.expectPidAsked ? QList<uint>{static_cast<uint>(QCoreApplication::applicationPid())} : QList<uint>{};
     EXPECT_EQ(logind.pidsAsked, pidsExpected);
 
-    const QString session = QStringLiteral("org.freedesktop.login1.Session");
     // Another user's session unlocking is not ours.
-    ASSERT_TRUE(sendSignal(systemOwner, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
-    flush(systemOwner, Bus::System);
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemOwner, OtherSessionPath));
     EXPECT_EQ(unlocks->count(), 0);
 
-    ASSERT_TRUE(sendSignal(systemOwner, expected, session, QStringLiteral("Unlock"), {}));
-    flush(systemOwner, Bus::System);
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemOwner, expected));
     EXPECT_EQ(unlocks->count(), 1);
 }
 
@@ -420,12 +425,9 @@ TEST_F(DBusSystemEventsTest, LogindRestartMovesToTheNewSessionPath)
     ASSERT_TRUE(own(systemImpostor, Logind));
     ASSERT_TRUE(waitForSession(OtherSessionPath));
 
-    const QString session = QStringLiteral("org.freedesktop.login1.Session");
-    ASSERT_TRUE(sendSignal(systemImpostor, OwnSessionPath, session, QStringLiteral("Unlock"), {}));
-    flush(systemImpostor, Bus::System);
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, OwnSessionPath));
     EXPECT_EQ(unlocks->count(), 0);
-    ASSERT_TRUE(sendSignal(systemImpostor, OtherSessionPath, session, QStringLiteral("Unlock"), {}));
-    flush(systemImpostor, Bus::System);
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, OtherSessionPath));
     EXPECT_EQ(unlocks->count(), 1);
 }
 
