@@ -124,7 +124,7 @@ void KestruneApp::registerWindows()
 {
     LanguageManager &language = LanguageManager::shared();
     m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
-        auto *window = new SettingsWindow(language, *m_browserManager, *m_emailClientManager, *m_tabSwitcher, m_clock);
+        auto *window = new SettingsWindow(language, *m_tabSwitcher, m_clock);
         // Also what a tab value that names no tab shows.
         window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
         window->setTabContentFactory(SettingsTab::Browser, [this, &language] {

@@ -31,9 +31,8 @@ protected:
     AboutWindowTest()
     {
         env.build({}, {});
-        controller.registerWindow(WindowController::kSettingsIdentifier, [this] {
-            return new SettingsWindow(env.language, *env.browser, *env.email, switcher, env.clock);
-        });
+        controller.registerWindow(WindowController::kSettingsIdentifier,
+                                  [this] { return new SettingsWindow(env.language, switcher, env.clock); });
         controller.registerWindow(WindowController::kAboutIdentifier, [this] {
             return new AboutWindow(
                 env.language, env.clock, [this] { controller.openSettingsTab(SettingsTab::Feedback); },

@@ -69,7 +69,7 @@ TEST_F(WindowRender, SettingsSidebar)
 {
     SettingsTabSwitcher switcher(env.clock);
     test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &c) {
-        SettingsWindow window(env.language, *env.browser, *env.email, switcher, env.clock);
+        SettingsWindow window(env.language, switcher, env.clock);
         window.show();
         QWidget *sidebar = window.tabButton(SettingsTab::General)->parentWidget();
         EXPECT_TRUE(test::showsAllTexts(sidebar));

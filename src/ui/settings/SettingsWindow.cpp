@@ -58,13 +58,10 @@ protected:
 
 } // namespace
 
-SettingsWindow::SettingsWindow(LanguageManager &languageManager, BrowserManager &browserManager,
-                               EmailClientManager &emailClientManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
+SettingsWindow::SettingsWindow(LanguageManager &languageManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
                                QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_languageManager(languageManager)
-    , m_browserManager(browserManager)
-    , m_emailClientManager(emailClientManager)
     , m_tabSwitcher(tabSwitcher)
     , m_clock(clock)
 {

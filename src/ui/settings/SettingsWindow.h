@@ -13,9 +13,7 @@ class QHBoxLayout;
 
 namespace kestrune {
 
-class BrowserManager;
 class Clock;
-class EmailClientManager;
 class LanguageManager;
 class SettingsTabSwitcher;
 class TabButton;
@@ -40,14 +38,11 @@ public:
 
     using ContentFactory = std::function<QWidget *()>;
 
-    SettingsWindow(LanguageManager &languageManager, BrowserManager &browserManager,
-                   EmailClientManager &emailClientManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
+    SettingsWindow(LanguageManager &languageManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
                    QWidget *parent = nullptr);
     ~SettingsWindow() override;
 
     LanguageManager &languageManager() const { return m_languageManager; }
-    BrowserManager &browserManager() const { return m_browserManager; }
-    EmailClientManager &emailClientManager() const { return m_emailClientManager; }
 
     // How a tab's content is built (a widget without parent; the window
     // takes it). Until one is installed the tab shows its title. A shown
@@ -81,8 +76,6 @@ private:
     QWidget *makeContent(SettingsTab tab);
 
     LanguageManager &m_languageManager;
-    BrowserManager &m_browserManager;
-    EmailClientManager &m_emailClientManager;
     SettingsTabSwitcher &m_tabSwitcher;
     Clock &m_clock;
 

@@ -8,18 +8,12 @@
 #include "ui/settings/TabButton.h"
 
 #include "core/BundleVersion.h"
-#include "core/handlers/BrowserManager.h"
-#include "core/handlers/ChangeLog.h"
-#include "core/handlers/EmailClientManager.h"
 #include "core/i18n/LanguageManager.h"
 
-#include "FakeAlertPresenter.h"
 #include "FakeAnalyticsClient.h"
 #include "FakeClock.h"
 #include "FakeConsole.h"
-#include "FakeHandlerRegistry.h"
 #include "FakeSettingsStore.h"
-#include "FakeSystemEvents.h"
 #include "RenderCheck.h"
 #include "TableText.h"
 
@@ -51,7 +45,7 @@ protected:
     {
         controller.registerWindow(WindowController::kSettingsIdentifier, [this] {
             ++settingsWindowsBuilt;
-            return new SettingsWindow(language, browser, email, switcher, clock);
+            return new SettingsWindow(language, switcher, clock);
         });
         controller.registerWindow(WindowController::kAboutIdentifier,
                                   [this] { return new AboutWindow(language, clock); });
@@ -94,16 +88,9 @@ protected:
     test::FakeSettingsStore settings;
     test::FakeConsole console;
     test::FakeClock clock;
-    test::FakeHandlerRegistry registry;
-    test::FakeSystemEvents events;
-    test::FakeAlertPresenter alerts;
     test::FakeAnalyticsClient analytics;
     test::ScopedAnalyticsClient scopedAnalytics{analytics};
-    LogManager log{settings, console, clock};
     LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
-    HandlerManagerDependencies deps{settings, console, clock, registry, events, alerts, log, language, false};
-    BrowserManager browser{deps};
-    EmailClientManager email{deps};
     SettingsTabSwitcher switcher{clock};
     WindowController controller{language, clock, switcher};
     int settingsWindowsBuilt = 0;

@@ -366,7 +366,7 @@ struct WindowFixture : Fixture
         switcher = std::make_unique<SettingsTabSwitcher>(env.clock);
         windows = std::make_unique<WindowController>(env.language, env.clock, *switcher);
         windows->registerWindow(WindowController::kSettingsIdentifier, [this]() -> QWidget * {
-            return new SettingsWindow(env.language, *env.browser, *env.email, *switcher, env.clock);
+            return new SettingsWindow(env.language, *switcher, env.clock);
         });
         TrayController::Actions actions;
         actions.openSettingsTab = [this](SettingsTab tab) { windows->openSettingsTab(tab); };

@@ -25,7 +25,7 @@ protected:
     // widens for long titles).
     int contentWidth()
     {
-        SettingsWindow settings(shell.language, *shell.browser, *shell.email, switcher, shell.clock);
+        SettingsWindow settings(shell.language, switcher, shell.clock);
         settings.setTabContentFactory(SettingsTab::Feedback,
                                       [this] { return new FeedbackView(shell.language, *sender); });
         settings.setSelectedTab(QStringLiteral("feedback"));

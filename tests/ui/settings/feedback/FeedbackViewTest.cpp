@@ -481,7 +481,7 @@ TEST_F(FeedbackViewTest, EachShowingOfTheTabIsAFreshFormAndOneScreenView)
     ShellEnv shell;
     shell.build({}, {});
     SettingsTabSwitcher switcher(shell.clock);
-    SettingsWindow settings(shell.language, *shell.browser, *shell.email, switcher, shell.clock);
+    SettingsWindow settings(shell.language, switcher, shell.clock);
     settings.setTabContentFactory(SettingsTab::Feedback, [&] { return new FeedbackView(shell.language, *sender); });
     settings.show();
     settings.setSelectedTab(QStringLiteral("feedback"));

@@ -14,6 +14,7 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "TableText.h"
+#include "TestFiles.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,12 +51,6 @@ QByteArray readAll(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return f.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The save dialog as a test drives it: remembers what it was asked and
@@ -392,7 +387,7 @@ TEST_F(LogViewTest, ExportTakesTheListAsItStandsWhenTheUserConfirms)
     record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
     auto view = showView();
     const QString path = dir.filePath(QStringLiteral("log.txt"));
-    ASSERT_TRUE(writeBytes(path, "an older, longer export that must go entirely\n\n\n"));
+    ASSERT_TRUE(test::writeFile(path, "an older, longer export that must go entirely\n\n\n"));
 
     view->exportLogs();
     // The tab stays usable while the dialog is open.
@@ -483,7 +478,7 @@ TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     auto view = showView();
     const QByteArray old = "the previous export";
     const QString existing = dir.filePath(QStringLiteral("existing.txt"));
-    ASSERT_TRUE(writeBytes(existing, old));
+    ASSERT_TRUE(test::writeFile(existing, old));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
 
     struct Case
