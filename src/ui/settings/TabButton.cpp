@@ -32,9 +32,7 @@ TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, 
     // The title asks for its one line, takes the free width and wraps only
     // where the entry ends.
     m_title->setWrapOnlyWhenNarrow();
-    QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    titlePolicy.setHeightForWidth(true);
-    m_title->setSizePolicy(titlePolicy);
+    m_title->setWrapInFreeWidth();
     m_symbolColumn = new QVBoxLayout;
     m_symbolColumn->setContentsMargins(0, 0, 0, 0);
     m_symbolColumn->addWidget(m_symbol);
