@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 namespace kestrune {
 
@@ -31,6 +30,7 @@ ActionRowButton::ActionRowButton(const QString &symbol, const QString &labelKey,
     , m_variant(variant)
     , m_labelKey(labelKey)
     , m_languageManager(languageManager)
+    , m_hoverFade(new HoverFade(this, [this] { refreshColors(); }))
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -43,14 +43,6 @@ ActionRowButton::ActionRowButton(const QString &symbol, const QString &labelKey,
     m_label->setWrapInFreeWidth();
     m_row->addWidget(m_symbol, 0, Qt::AlignVCenter);
     m_row->addWidget(m_label, 1, Qt::AlignVCenter);
-
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(kAnimationMs);
-    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_progress = value.toReal();
-        refreshColors();
-    });
 
     connect(&m_languageManager, &LanguageManager::changed, this, &ActionRowButton::retranslate);
     retranslate();
@@ -96,14 +88,14 @@ QColor ActionRowButton::labelColor() const
     const QColor rest = theme::color(ThemeColor::Primary, palette());
     const QColor hover =
         theme::color(m_variant == Variant::Destructive ? ThemeColor::Red : ThemeColor::Accent, palette());
-    return mix(rest, hover, m_progress);
+    return mix(rest, hover, m_hoverFade->progress());
 }
 
 QColor ActionRowButton::fillColor() const
 {
     // Both variants keep the blue tint; only the label and outline turn red.
     const QColor blue = theme::color(ThemeColor::Blue, palette());
-    return theme::withOpacity(blue, 0.08 + 0.08 * m_progress);
+    return theme::withOpacity(blue, 0.08 + 0.08 * m_hoverFade->progress());
 }
 
 QColor ActionRowButton::outlineColor() const
@@ -112,12 +104,12 @@ QColor ActionRowButton::outlineColor() const
     const QColor hover = m_variant == Variant::Destructive
                              ? theme::withOpacity(theme::color(ThemeColor::Red, palette()), 0.7)
                              : theme::withOpacity(theme::color(ThemeColor::Accent, palette()), 0.6);
-    return mix(rest, hover, m_progress);
+    return mix(rest, hover, m_hoverFade->progress());
 }
 
 qreal ActionRowButton::outlineWidth() const
 {
-    return 0.5 + 0.5 * m_progress;
+    return 0.5 + 0.5 * m_hoverFade->progress();
 }
 
 void ActionRowButton::refreshColors()
@@ -151,10 +143,7 @@ void ActionRowButton::paintEvent(QPaintEvent *)
 
 void ActionRowButton::hoverChanged(bool hovered)
 {
-    m_animation->stop();
-    m_animation->setStartValue(m_progress);
-    m_animation->setEndValue(hovered ? 1.0 : 0.0);
-    m_animation->start();
+    m_hoverFade->fadeTo(hovered);
 }
 
 void ActionRowButton::keyPressEvent(QKeyEvent *event)

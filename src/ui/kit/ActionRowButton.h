@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/kit/ClickableRow.h"
+#include "ui/kit/HoverFade.h"
 
 #include <QColor>
 #include <QPointer>
 
 class QHBoxLayout;
-class QVariantAnimation;
 
 namespace kestrune {
 
@@ -31,7 +31,7 @@ public:
     enum class Variant { Standard, Destructive };
 
     static constexpr int kCornerRadius = 6;
-    static constexpr int kAnimationMs = 120;
+    static constexpr int kAnimationMs = HoverFade::kDurationMs;
 
     ActionRowButton(const QString &symbol, const QString &labelKey, Variant variant, LanguageManager &languageManager,
                     QWidget *parent = nullptr);
@@ -40,7 +40,7 @@ public:
     Variant variant() const { return m_variant; }
     QString labelKey() const { return m_labelKey; }
     // 0 at rest, 1 hovered, in between while animating.
-    qreal hoverProgress() const { return m_progress; }
+    qreal hoverProgress() const { return m_hoverFade->progress(); }
 
     // A widget shown after the free space (a busy indicator); the row owns
     // it. Null removes the current one.
@@ -75,9 +75,8 @@ private:
     SymbolView *m_symbol = nullptr;
     LocalizedText *m_label = nullptr;
     QPointer<QWidget> m_trailing;
-    QVariantAnimation *m_animation = nullptr;
+    HoverFade *m_hoverFade;
     bool m_blocked = false;
-    qreal m_progress = 0.0;
 };
 
 } // namespace kestrune

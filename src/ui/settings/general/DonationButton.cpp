@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -34,18 +33,11 @@ qreal between(qreal rest, qreal hovered, qreal t)
 DonationButton::DonationButton(LanguageManager &languageManager, QWidget *parent)
     : ClickableRow(parent)
     , m_languageManager(languageManager)
+    , m_hoverFade(new HoverFade(this, [this] { update(); }))
 {
     setObjectName(QStringLiteral("donationButton"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(kAnimationMs);
-    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        m_progress = v.toReal();
-        update();
-    });
 
     auto retranslate = [this] {
         setText(m_languageManager.localizedString(LK("general_buy_coffee")));
@@ -89,27 +81,27 @@ QRectF DonationButton::faceRect() const
 
 QColor DonationButton::fillColor() const
 {
-    return QColor::fromRgbF(1.0, between(0.867, 0.9, m_progress), 0.0, 1.0);
+    return QColor::fromRgbF(1.0, between(0.867, 0.9, m_hoverFade->progress()), 0.0, 1.0);
 }
 
 qreal DonationButton::scale() const
 {
-    return between(1.0, 1.02, m_progress);
+    return between(1.0, 1.02, m_hoverFade->progress());
 }
 
 qreal DonationButton::shadowOpacity() const
 {
-    return between(0.1, 0.18, m_progress);
+    return between(0.1, 0.18, m_hoverFade->progress());
 }
 
 qreal DonationButton::shadowRadius() const
 {
-    return between(4.0, 7.0, m_progress);
+    return between(4.0, 7.0, m_hoverFade->progress());
 }
 
 qreal DonationButton::shadowOffset() const
 {
-    return between(2.0, 3.0, m_progress);
+    return between(2.0, 3.0, m_hoverFade->progress());
 }
 
 void DonationButton::paintEvent(QPaintEvent *)
@@ -159,10 +151,7 @@ void DonationButton::paintEvent(QPaintEvent *)
 
 void DonationButton::hoverChanged(bool hovered)
 {
-    m_animation->stop();
-    m_animation->setStartValue(m_progress);
-    m_animation->setEndValue(hovered ? 1.0 : 0.0);
-    m_animation->start();
+    m_hoverFade->fadeTo(hovered);
 }
 
 bool DonationButton::hitButton(const QPoint &pos) const

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/kit/ClickableRow.h"
-
-class QVariantAnimation;
+#include "ui/kit/HoverFade.h"
 
 namespace kestrune {
 
@@ -17,13 +16,13 @@ class DonationButton : public ClickableRow
     Q_OBJECT
 
 public:
-    static constexpr int kAnimationMs = 120;
+    static constexpr int kAnimationMs = HoverFade::kDurationMs;
     static constexpr int kFrameHeight = 60;
 
     explicit DonationButton(LanguageManager &languageManager, QWidget *parent = nullptr);
 
     // 0 at rest, 1 hovered, in between while animating.
-    qreal hoverProgress() const { return m_progress; }
+    qreal hoverProgress() const { return m_hoverFade->progress(); }
 
     // The drawn values at the current hover progress.
     QColor fillColor() const;
@@ -51,8 +50,7 @@ private:
     QFont symbolFont() const;
 
     LanguageManager &m_languageManager;
-    QVariantAnimation *m_animation = nullptr;
-    qreal m_progress = 0.0;
+    HoverFade *m_hoverFade;
 };
 
 } // namespace kestrune
