@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrune {
@@ -22,22 +21,6 @@ namespace {
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Changes whenever the file is replaced, rewritten or changes type.
-QByteArray stampOf(const QByteArray &path, struct stat *out, int *error)
-{
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0) {
-        *error = errno;
-        return QByteArrayLiteral("missing:") + QByteArray::number(errno);
-    }
-    *error = 0;
-    *out = st;
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
-           + QByteArray::number(quint32(st.st_mode)) + ':' + QByteArray::number(qint64(st.st_size)) + ':'
-           + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ':'
-           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
 }
 
 } // namespace
@@ -81,21 +64,19 @@ void IniSettingsStore::renew() const
 bool IniSettingsStore::fileUsable() const
 {
     const QByteArray path = QFile::encodeName(m_path);
-    struct stat st;
-    int error = 0;
-    const QByteArray stamp = stampOf(path, &st, &error);
+    const FileStamp stamp = FileStamp::of(path);
     if (stamp == m_seenStamp && m_settings)
         return m_unusable.isEmpty();
     m_seenStamp = stamp;
     m_unusable.clear();
     // A file that is not there, or a folder that cannot be looked into, is
     // for QSettings to create or to fail on; a failed write is said.
-    if (error != 0) {
+    if (!stamp.exists()) {
         if (!m_settings)
             renew();
         return true;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (!stamp.isRegularFile()) {
         m_unusable = QStringLiteral("not a regular file");
         return false;
     }
@@ -172,7 +153,7 @@ bool IniSettingsStore::moveAside()
         m_console->printLine(QStringLiteral("⚠️ Settings file cannot be read: ") + Console::sanitized(m_path)
                              + QStringLiteral(": ") + m_unusable + QStringLiteral("; moved to ")
                              + Console::sanitized(aside) + QStringLiteral(", starting afresh"));
-    m_seenStamp.clear();
+    m_seenStamp.reset();
     m_unusable.clear();
     renew();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileStamp.h"
 #include "platform/SettingsStore.h"
 
 #include <QMap>
@@ -66,7 +67,7 @@ private:
     Console *m_console = nullptr;
     mutable std::unique_ptr<QSettings> m_settings;
     // The stat() signature the file had when it was last looked at.
-    mutable QByteArray m_seenStamp;
+    mutable std::optional<FileStamp> m_seenStamp;
     // Why the file is not to be touched; empty when it may be.
     mutable QString m_unusable;
     // Writes made while the file could not be moved aside, to be stored

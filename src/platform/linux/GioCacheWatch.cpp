@@ -1,6 +1,7 @@
 #include "platform/linux/GioCacheWatch.h"
 
 #include "platform/Console.h"
+#include "platform/FileStamp.h"
 #include "platform/linux/FolderChangeGate.h"
 #include "platform/linux/GioHandles.h"
 #include "platform/linux/GioNoticeListener.h"
@@ -47,54 +48,6 @@ QList<QByteArray> currentDesktops(const QByteArray &variable)
     return out;
 }
 
-// What stat() says of a path, packed so that two stamps compare as bytes.
-struct FileStat
-{
-    qint64 device = 0;
-    qint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-
-    bool operator==(const FileStat &) const = default;
-};
-
-struct Stamp
-{
-    bool exists = false;
-    bool regular = false;
-    bool link = false;
-    FileStat stat;
-
-    bool operator==(const Stamp &other) const
-    {
-        return exists == other.exists && regular == other.regular && stat == other.stat;
-    }
-    qint64 newestChangeNs() const { return std::max(stat.modifiedNs, stat.changedNs); }
-};
-
-// Links are followed; link says whether the path was one.
-Stamp stampOf(const QByteArray &path)
-{
-    Stamp stamp;
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0)
-        return stamp;
-    if (S_ISLNK(st.st_mode)) {
-        stamp.link = true;
-        if (::stat(path.constData(), &st) != 0)
-            return stamp;
-    }
-    stamp.exists = true;
-    stamp.regular = S_ISREG(st.st_mode);
-    stamp.stat.device = qint64(st.st_dev);
-    stamp.stat.inode = qint64(st.st_ino);
-    stamp.stat.size = qint64(st.st_size);
-    stamp.stat.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.stat.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return stamp;
-}
-
 qint64 wallClockNs()
 {
     struct timespec now;
@@ -104,7 +57,7 @@ qint64 wallClockNs()
 
 // A file whose timestamps lie well in the past cannot be rewritten without
 // them moving; a recent one may be, within the same timestamp tick.
-bool isSettled(const Stamp &stamp)
+bool isSettled(const FileStamp &stamp)
 {
     constexpr qint64 kTickMarginNs = qint64(2) * 1000000000;
     return wallClockNs() - stamp.newestChangeNs() > kTickMarginNs;
@@ -178,7 +131,7 @@ void watchAgain()
 
 struct CachedDigest
 {
-    FileStat stat;
+    FileStamp stamp;
     QByteArray digest;
     // A recent file is hashed again at every look.
     bool settled = false;
@@ -193,7 +146,7 @@ struct CachedDefault
     // The entry named. An edit of it leaves the association files as they
     // were, and it may lie where no watch reaches (a subfolder, the target
     // of a link).
-    Stamp entry;
+    FileStamp entry;
     bool entrySettled = false;
 };
 
@@ -253,12 +206,12 @@ struct GioCacheWatch::State
         gate.watch(paths);
     }
 
-    QByteArray digestOf(const QByteArray &path, const Stamp &stamp)
+    QByteArray digestOf(const QByteArray &path, const FileStamp &stamp)
     {
         CachedDigest &cached = digests[path];
-        if (cached.settled && cached.stat == stamp.stat)
+        if (cached.settled && cached.stamp == stamp)
             return cached.digest;
-        cached.stat = stamp.stat;
+        cached.stamp = stamp;
         cached.digest = QCryptographicHash::hash(contentsOf(path), QCryptographicHash::Sha256);
         cached.settled = isSettled(stamp);
         return cached.digest;
@@ -266,15 +219,12 @@ struct GioCacheWatch::State
 
     void addStamp(QByteArray &part, const QByteArray &path)
     {
-        const Stamp stamp = stampOf(path);
-        linkedFiles = linkedFiles || stamp.link;
+        bool link = false;
+        const FileStamp stamp = FileStamp::of(path, &link);
+        linkedFiles = linkedFiles || link;
         part.append(path).append('\0');
-        if (!stamp.exists) {
-            part.append('-');
-            return;
-        }
-        part.append(reinterpret_cast<const char *>(&stamp.stat), sizeof stamp.stat);
-        if (stamp.regular)
+        part.append(reinterpret_cast<const char *>(&stamp), sizeof stamp);
+        if (stamp.isRegularFile())
             part.append(digestOf(path, stamp));
     }
 
@@ -349,7 +299,7 @@ struct GioCacheWatch::State
             return false;
         if (!cached.app || cached.app->path.isEmpty())
             return true;
-        return cached.entrySettled && stampOf(QFile::encodeName(cached.app->path)) == cached.entry;
+        return cached.entrySettled && FileStamp::of(QFile::encodeName(cached.app->path)) == cached.entry;
     }
 };
 
@@ -424,7 +374,8 @@ std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &sch
     cached.generation = s.generation;
     cached.pathVariable = pathVariable;
     cached.app = read(scheme);
-    cached.entry = cached.app && !cached.app->path.isEmpty() ? stampOf(QFile::encodeName(cached.app->path)) : Stamp();
+    cached.entry =
+        cached.app && !cached.app->path.isEmpty() ? FileStamp::of(QFile::encodeName(cached.app->path)) : FileStamp();
     cached.entrySettled = isSettled(cached.entry);
     return cached.app;
 }
