@@ -3,6 +3,7 @@
 #include "RenderCheck.h"
 #include "ShellTestSupport.h"
 
+#include "core/MakerLinks.h"
 #include "core/handlers/ChangeLog.h"
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
@@ -88,6 +89,11 @@ TEST_F(WindowRender, AboutWindow)
     test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
         AboutWindow window(env.language, env.clock);
         EXPECT_TRUE(test::showsAllTexts(&window));
+        // With every maker link, so every row is there.
+        AboutWindow withLinks(
+            env.language, env.clock, {}, [](const QUrl &) {},
+            makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
+        EXPECT_TRUE(test::showsAllTexts(&withLinks));
     });
 }
 

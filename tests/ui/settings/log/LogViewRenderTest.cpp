@@ -1,8 +1,6 @@
-#include "ui/AboutWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/log/LogView.h"
 
-#include "core/MakerLinks.h"
 #include "core/handlers/ChangeLog.h"
 
 #include "RenderCheck.h"
@@ -55,18 +53,6 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(test::showsAllTexts(box));
         }
-    });
-}
-
-TEST(AboutWindowRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
-{
-    test::ShellEnv env;
-    env.build({}, {});
-    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
-        AboutWindow about(
-            env.language, env.clock, {}, [](const QUrl &) {},
-            makerLinksFrom(QStringLiteral("https://kestrune.example"), QString(), QString()));
-        EXPECT_TRUE(test::showsAllTexts(&about));
     });
 }
 
