@@ -5,6 +5,7 @@
 #include "ui/settings/handler/HandlerTab.h"
 
 #include "HandlerManagerTestSupport.h"
+#include "SettingsTabArea.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,9 +19,6 @@ inline HandlerTabConfig tabConfig(const Twin &twin)
 {
     return twin.browser ? HandlerTabConfig::browser() : HandlerTabConfig::email();
 }
-
-// The room the settings window gives a tab's content.
-constexpr QSize kTabArea(549, 550);
 
 class TabEnv : public ManagerEnv
 {

@@ -2,6 +2,7 @@
 #include "FeedbackTestSupport.h"
 #include "HeadlessSession.h"
 
+#include "SettingsTabArea.h"
 #include "ui/settings/feedback/MoodButton.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ int showFeedbackViewForTheTree()
     LanguageManager language(settings, console, clock, {QStringLiteral("en")});
     FeedbackSender sender(FeedbackSender::Settings{});
     QWidget window;
-    window.resize(SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1, SettingsWindow::kHeight);
+    window.resize(test::kTabArea);
     auto *view = new FeedbackView(language, sender, &window);
     view->setGeometry(window.rect());
     window.show();

@@ -16,6 +16,7 @@
 #include "LocalHttpServer.h"
 #include "LocalTls.h"
 #include "LogCapture.h"
+#include "SettingsTabArea.h"
 
 #include <QTest>
 
@@ -46,7 +47,7 @@ protected:
     FeedbackView *show()
     {
         window = std::make_unique<QWidget>();
-        window->setFixedSize(SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1, SettingsWindow::kHeight);
+        window->setFixedSize(test::kTabArea);
         view = new FeedbackView(language, *sender, window.get());
         view->setGeometry(window->rect());
         window->show();

@@ -14,6 +14,7 @@
 
 #include "GeneralTabTestSupport.h"
 #include "RenderCheck.h"
+#include "SettingsTabArea.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,9 +35,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The width the settings window gives a tab: the window less its sidebar
-// and the divider beside it.
-constexpr int kTabWidth = SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1;
+constexpr int kTabWidth = test::kTabArea.width();
 
 // Shown at the tab's width, tall enough that nothing needs scrolling.
 void showWhole(GeneralSettingsView &view)

@@ -4,6 +4,7 @@
 #include "core/handlers/ChangeLog.h"
 
 #include "RenderCheck.h"
+#include "SettingsTabArea.h"
 #include "ShellTestSupport.h"
 
 #include <QMessageBox>
@@ -22,7 +23,7 @@ struct TabFrame
     QWidget window;
     explicit TabFrame(QWidget *content)
     {
-        window.setFixedSize(SettingsWindow::kWidth - SettingsWindow::kSidebarWidth - 1, SettingsWindow::kHeight);
+        window.setFixedSize(test::kTabArea);
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         content->setParent(&window);
