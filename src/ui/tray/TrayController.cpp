@@ -59,7 +59,6 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     , m_clock(clock)
     , m_trayHosts(trayHosts)
     , m_actions(std::move(actions))
-    , m_panel(std::make_unique<MenuBarPanel>(browserManager, emailClientManager, languageManager))
     , m_menu(std::make_unique<QMenu>())
     , m_trayPoll(clock.createTimer())
     , m_grace(clock.createTimer())
@@ -103,21 +102,6 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     // Texts only change in place, so a change while the menu is open (or
     // from one of its own items) never deletes an entry under the pointer.
     connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayController::refreshMenu);
-    connect(m_panel.get(), &MenuBarPanel::settingsTabRequested, this, [this](SettingsTab tab) {
-        if (m_actions.openSettingsTab)
-            m_actions.openSettingsTab(tab);
-    });
-    connect(m_panel.get(), &MenuBarPanel::aboutRequested, this, [this] {
-        if (m_actions.openAbout)
-            m_actions.openAbout();
-    });
-    connect(m_panel.get(), &MenuBarPanel::quitRequested, this, [this] {
-        if (m_actions.quit)
-            m_actions.quit();
-    });
-    connect(m_panel.get(), &MenuBarPanel::opened, this, &TrayController::panelOpened);
-    connect(m_panel.get(), &MenuBarPanel::closed, this, [this] { m_panelClosedAt = m_clock.now(); });
-
     auto follow = [this] {
         refreshIcon();
         refreshMenu();
@@ -200,9 +184,33 @@ void TrayController::showIcon()
     m_console.printLine(QStringLiteral("✅ Tray icon shown"));
 }
 
+MenuBarPanel &TrayController::panel()
+{
+    if (m_panel)
+        return *m_panel;
+    m_panel = std::make_unique<MenuBarPanel>(m_browserManager, m_emailClientManager, m_languageManager);
+    connect(m_panel.get(), &MenuBarPanel::settingsTabRequested, this, [this](SettingsTab tab) {
+        if (m_actions.openSettingsTab)
+            m_actions.openSettingsTab(tab);
+    });
+    connect(m_panel.get(), &MenuBarPanel::aboutRequested, this, [this] {
+        if (m_actions.openAbout)
+            m_actions.openAbout();
+    });
+    connect(m_panel.get(), &MenuBarPanel::quitRequested, this, [this] {
+        if (m_actions.quit)
+            m_actions.quit();
+    });
+    connect(m_panel.get(), &MenuBarPanel::opened, this, &TrayController::panelOpened);
+    connect(m_panel.get(), &MenuBarPanel::closed, this, [this] { m_panelClosedAt = m_clock.now(); });
+    return *m_panel;
+}
+
 void TrayController::rebuild()
 {
-    m_panel->rebuild();
+    // A panel not built yet shows the new texts when it is.
+    if (m_panel)
+        m_panel->rebuild();
     refreshMenu();
     refreshIcon();
 }
@@ -247,7 +255,7 @@ void TrayController::activated(QSystemTrayIcon::ActivationReason reason)
 
 void TrayController::togglePanel()
 {
-    if (m_panel->isVisible()) {
+    if (m_panel && m_panel->isVisible()) {
         m_panel->hide();
         return;
     }
@@ -257,7 +265,7 @@ void TrayController::togglePanel()
         if (since >= 0 && since < kReopenGuard.count())
             return;
     }
-    m_panel->popup(m_trayIcon ? m_trayIcon->geometry() : QRect());
+    panel().popup(m_trayIcon ? m_trayIcon->geometry() : QRect());
 }
 
 void TrayController::panelOpened()

@@ -71,7 +71,10 @@ public:
     // Opens the panel beside the icon, or closes it when it is open.
     void togglePanel();
 
-    MenuBarPanel &panel() const { return *m_panel; }
+    // The panel, built on its first use: most sessions never open it, and
+    // building it is most of the start-up's work.
+    MenuBarPanel &panel();
+    bool isPanelBuilt() const { return m_panel != nullptr; }
     QMenu &menu() const { return *m_menu; }
     // Null until a tray is there.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon.get(); }

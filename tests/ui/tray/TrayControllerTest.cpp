@@ -353,6 +353,57 @@ TEST(TrayControllerTest, ClickOpensThePanelAndASecondClickClosesIt)
     EXPECT_TRUE(f.tray->panel().isVisible());
 }
 
+QList<MenuBarPanel *> builtPanels()
+{
+    QList<MenuBarPanel *> out;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *panel = qobject_cast<MenuBarPanel *>(w))
+            out.append(panel);
+    }
+    return out;
+}
+
+// Building the panel is most of the start-up's work, and most sessions never
+// open it: it is built when first opened, and then opens as one built at the
+// start would, with the texts of that moment and the focus on its first row.
+TEST(TrayControllerTest, ThePanelIsBuiltWhenFirstOpenedAndOpensAsAlways)
+{
+    Fixture f;
+    f.build(kBrowserMismatch, kMailMatching);
+    f.tray->start();
+    ASSERT_NE(f.tray->trayIcon(), nullptr);
+    EXPECT_TRUE(builtPanels().isEmpty());
+
+    // Changes before the first open: a language and a status.
+    f.env.language.setCurrentLanguage(AppLanguage::French);
+    f.env.clock.advance(100ms);
+    f.tray->rebuild();
+    f.env.email->setMonitoringEnabled(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(builtPanels().isEmpty()) << "a rebuild or a change built the panel";
+
+    f.tray->togglePanel();
+    const QList<MenuBarPanel *> panels = builtPanels();
+    ASSERT_EQ(panels.size(), 1);
+    MenuBarPanel *panel = panels.first();
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("browserRowButton"));
+    QLabel *title =
+        panel->findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Navigateur par défaut"));
+    EXPECT_EQ(panel->summary(), QStringLiteral("browser: Beta [mismatch, protected, should be Alpha], "
+                                               "email: Mail [not protected]"));
+
+    // Closed and opened again, it is the same panel.
+    f.tray->togglePanel();
+    f.env.clock.advance(TrayController::kReopenGuard);
+    f.tray->togglePanel();
+    EXPECT_EQ(builtPanels(), panels);
+    f.env.language.setCurrentLanguage(AppLanguage::English);
+}
+
 // The panel's rows and items reach the settings window through the window
 // controller, whether the window is open or not.
 struct WindowFixture : Fixture
