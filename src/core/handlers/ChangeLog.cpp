@@ -78,9 +78,12 @@ std::optional<QList<ChangeLogEntry>> decode(const QByteArray &bytes)
         return std::nullopt;
     QList<ChangeLogEntry> entries;
     const QJsonArray array = document.array();
-    entries.reserve(array.size());
-    for (const QJsonValue &v : array) {
-        auto entry = fromJson(v);
+    // The log keeps the newest entries, written first; what a longer array
+    // (written by another program) holds past them is never decoded.
+    const qsizetype kept = std::min<qsizetype>(array.size(), LogManager::maxLogs);
+    entries.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i) {
+        auto entry = fromJson(array.at(i));
         if (!entry)
             return std::nullopt;
         entries.append(std::move(*entry));

@@ -142,6 +142,25 @@ TEST(ChangeLog, CapKeepsTheNewestThousand)
     }
 }
 
+TEST(ChangeLog, ALongerStoredArrayReadsAsItsFirstThousand)
+{
+    // Written by another program: the entries past the cap are not read,
+    // not even a bad one.
+    Fixture f;
+    f.presetEntries(1500);
+    QJsonArray a = QJsonDocument::fromJson(f.settings.value(LogManager::logsKey()).toByteArray()).array();
+    a.append(QStringLiteral("not an entry"));
+    f.settings.preset(LogManager::logsKey(), arrayBytes(a));
+
+    const auto entries = f.log.getAllLogs();
+    ASSERT_EQ(entries.size(), LogManager::maxLogs);
+    EXPECT_EQ(entries.first().message, QStringLiteral("entry 1499"));
+    EXPECT_EQ(entries.last().message, QStringLiteral("entry 500"));
+
+    f.log.logEmailChange(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(f.storedArray().size(), LogManager::maxLogs);
+}
+
 TEST(ChangeLog, NewEntryGoesFirstEvenWhenOlderAndReadsSortItIn)
 {
     Fixture f;
