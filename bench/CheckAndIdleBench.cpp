@@ -171,7 +171,8 @@ TEST_F(Bench, ChecksAgainstASpawnAndIdleWakeUps)
     const auto check = [&] {
         const auto browser = registry.defaultForScheme(QStringLiteral("https"));
         const auto client = registry.defaultForScheme(QStringLiteral("mailto"));
-        return std::pair{browser ? browser->id : QString(), client ? client->id : QString()};
+        return std::pair{browser ? browser->bundleIdentifier : QString(),
+                         client ? client->bundleIdentifier : QString()};
     };
     // A desktop's entries were written long before a check; one written in
     // the last two seconds is read again at every check, as a rewrite may

@@ -12,7 +12,7 @@ namespace kestrune {
 struct InstalledApplication
 {
     // The desktop-file ID, e.g. "firefox-esr.desktop".
-    QString id;
+    QString bundleIdentifier;
     // The entry's Name; empty when it has none (the caller picks a fallback).
     QString name;
     // The desktop file's path; empty when unknown.
@@ -50,17 +50,17 @@ public:
     virtual ~HandlerRegistry() = default;
 
     // The installed application with this ID, if any.
-    virtual std::optional<InstalledApplication> application(const QString &id) const = 0;
+    virtual std::optional<InstalledApplication> application(const QString &bundleIdentifier) const = 0;
     // Every application that declares it can open the scheme ("https", "mailto").
     virtual QList<InstalledApplication> applicationsForScheme(const QString &scheme) const = 0;
     // The application links of this scheme really open with, if any.
     virtual std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const = 0;
     // Makes the application the handler of the scheme. Blocks; never runs the
     // application.
-    virtual RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) = 0;
+    virtual RegistryStatus setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme) = 0;
     // Makes the application the handler of a MIME type ("text/html"), as
     // setDefaultForScheme() does for a scheme.
-    virtual RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) = 0;
+    virtual RegistryStatus setDefaultForType(const QString &bundleIdentifier, const QString &mimeType) = 0;
     // Why the defaults read now cannot be trusted (a file they are read from
     // cannot be read); empty when they can. A change seen while this is set
     // rests on it and is neither recorded nor alerted.

@@ -7,22 +7,23 @@ namespace kestrune::test {
 void FakeHandlerRegistry::install(const InstalledApplication &app, const QStringList &schemes)
 {
     std::lock_guard lock(m_mutex);
-    auto existing =
-        std::find_if(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == app.id; });
+    auto existing = std::find_if(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) {
+        return a.bundleIdentifier == app.bundleIdentifier;
+    });
     if (existing != m_apps.end())
         *existing = app;
     else
         m_apps.append(app);
     for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)
-        it->removeAll(app.id);
+        it->removeAll(app.bundleIdentifier);
     for (const QString &scheme : schemes)
-        m_handlers[scheme].append(app.id);
+        m_handlers[scheme].append(app.bundleIdentifier);
 }
 
 void FakeHandlerRegistry::uninstall(const QString &id)
 {
     std::lock_guard lock(m_mutex);
-    m_apps.removeIf([&](const InstalledApplication &a) { return a.id == id; });
+    m_apps.removeIf([&](const InstalledApplication &a) { return a.bundleIdentifier == id; });
     for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)
         it->removeAll(id);
 }
@@ -80,11 +81,11 @@ int FakeHandlerRegistry::defaultReads(const QString &scheme) const
     return m_reads.value(scheme);
 }
 
-std::optional<InstalledApplication> FakeHandlerRegistry::application(const QString &id) const
+std::optional<InstalledApplication> FakeHandlerRegistry::application(const QString &bundleIdentifier) const
 {
     std::lock_guard lock(m_mutex);
     for (const InstalledApplication &app : m_apps) {
-        if (app.id == id)
+        if (app.bundleIdentifier == bundleIdentifier)
             return app;
     }
     return std::nullopt;
@@ -96,7 +97,7 @@ QList<InstalledApplication> FakeHandlerRegistry::applicationsForScheme(const QSt
     QList<InstalledApplication> out;
     for (const QString &id : m_handlers.value(scheme)) {
         for (const InstalledApplication &app : m_apps) {
-            if (app.id == id)
+            if (app.bundleIdentifier == id)
                 out.append(app);
         }
     }
@@ -109,7 +110,7 @@ std::optional<InstalledApplication> FakeHandlerRegistry::currentDefaultLocked(co
         return InstalledApplication{m_orphanDefaults.value(scheme), QString(), QString(), std::nullopt};
     const auto installed = [&](const QString &id) -> std::optional<InstalledApplication> {
         for (const InstalledApplication &app : m_apps) {
-            if (app.id == id)
+            if (app.bundleIdentifier == id)
                 return app;
         }
         return std::nullopt;
@@ -142,43 +143,44 @@ std::optional<InstalledApplication> FakeHandlerRegistry::defaultForScheme(const 
     return currentDefaultLocked(scheme);
 }
 
-RegistryStatus FakeHandlerRegistry::setDefaultForScheme(const QString &applicationId, const QString &scheme)
+RegistryStatus FakeHandlerRegistry::setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme)
 {
     std::function<void(const QString &, const QString &)> hook;
     {
         std::lock_guard lock(m_mutex);
-        m_calls.append({applicationId, scheme, QThread::currentThreadId()});
+        m_calls.append({bundleIdentifier, scheme, QThread::currentThreadId()});
         hook = m_onSet;
     }
     if (hook)
-        hook(applicationId, scheme);
+        hook(bundleIdentifier, scheme);
 
     std::lock_guard lock(m_mutex);
-    if (const auto refusal = refusalLocked(applicationId))
+    if (const auto refusal = refusalLocked(bundleIdentifier))
         return *refusal;
     if (m_readsBeforeEffect > 0) {
-        m_pending.insert(scheme, {applicationId, m_readsBeforeEffect});
+        m_pending.insert(scheme, {bundleIdentifier, m_readsBeforeEffect});
     } else {
         m_pending.remove(scheme);
         m_orphanDefaults.remove(scheme);
-        m_defaults.insert(scheme, applicationId);
+        m_defaults.insert(scheme, bundleIdentifier);
     }
     return m_status;
 }
 
-RegistryStatus FakeHandlerRegistry::setDefaultForType(const QString &applicationId, const QString &mimeType)
+RegistryStatus FakeHandlerRegistry::setDefaultForType(const QString &bundleIdentifier, const QString &mimeType)
 {
     std::lock_guard lock(m_mutex);
-    m_typeCalls.append({applicationId, mimeType, QThread::currentThreadId()});
-    return refusalLocked(applicationId).value_or(m_status);
+    m_typeCalls.append({bundleIdentifier, mimeType, QThread::currentThreadId()});
+    return refusalLocked(bundleIdentifier).value_or(m_status);
 }
 
-std::optional<RegistryStatus> FakeHandlerRegistry::refusalLocked(const QString &applicationId) const
+std::optional<RegistryStatus> FakeHandlerRegistry::refusalLocked(const QString &bundleIdentifier) const
 {
     if (m_status.code != 0)
         return m_status;
-    const bool installed =
-        std::any_of(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) { return a.id == applicationId; });
+    const bool installed = std::any_of(m_apps.begin(), m_apps.end(), [&](const InstalledApplication &a) {
+        return a.bundleIdentifier == bundleIdentifier;
+    });
     if (!installed)
         return RegistryStatus{1, QStringLiteral("no installed application has this ID")};
     return std::nullopt;

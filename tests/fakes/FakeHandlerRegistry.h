@@ -18,7 +18,7 @@ class FakeHandlerRegistry final : public HandlerRegistry
 public:
     struct SetCall
     {
-        QString applicationId;
+        QString bundleIdentifier;
         QString scheme;
         // The thread that made the call, to check work was moved off the
         // main thread.
@@ -54,12 +54,12 @@ public:
     QList<SetCall> typeCalls() const;
     int defaultReads(const QString &scheme) const;
 
-    std::optional<InstalledApplication> application(const QString &id) const override;
+    std::optional<InstalledApplication> application(const QString &bundleIdentifier) const override;
     QList<InstalledApplication> applicationsForScheme(const QString &scheme) const override;
     std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
-    RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+    RegistryStatus setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme) override;
     // Recorded and answered like a scheme, with no effect on the defaults.
-    RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) override;
+    RegistryStatus setDefaultForType(const QString &bundleIdentifier, const QString &mimeType) override;
 
 private:
     struct Pending
@@ -71,7 +71,7 @@ private:
     std::optional<InstalledApplication> currentDefaultLocked(const QString &scheme) const;
     // What a set answers before it has any effect: the chosen failure, or
     // the application is not installed.
-    std::optional<RegistryStatus> refusalLocked(const QString &applicationId) const;
+    std::optional<RegistryStatus> refusalLocked(const QString &bundleIdentifier) const;
 
     mutable std::mutex m_mutex;
     QList<InstalledApplication> m_apps;

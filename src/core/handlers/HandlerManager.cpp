@@ -334,11 +334,11 @@ void HandlerManager::setChangeFailure(const QString &failure, const QString &req
 
 std::optional<HandlerEntry> HandlerManager::recordFor(const InstalledApplication &app) const
 {
-    if (app.id.isEmpty())
+    if (app.bundleIdentifier.isEmpty())
         return std::nullopt;
     HandlerEntry entry;
-    entry.name = app.name.isEmpty() ? nameFromId(app.id) : app.name;
-    entry.bundleIdentifier = app.id;
+    entry.name = app.name.isEmpty() ? nameFromId(app.bundleIdentifier) : app.name;
+    entry.bundleIdentifier = app.bundleIdentifier;
     if (!app.path.isEmpty())
         entry.path = app.path;
     entry.version = app.version;
@@ -383,8 +383,8 @@ QStringList HandlerManager::registeredHandlerIds() const
     for (const QString &scheme : m_config.registeredSchemes) {
         const QList<InstalledApplication> apps = m_registry.applicationsForScheme(scheme);
         for (const InstalledApplication &app : apps) {
-            if (!app.id.isEmpty() && !ids.contains(app.id))
-                ids.append(app.id);
+            if (!app.bundleIdentifier.isEmpty() && !ids.contains(app.bundleIdentifier))
+                ids.append(app.bundleIdentifier);
         }
     }
     return ids;
@@ -394,8 +394,8 @@ std::optional<QString> HandlerManager::currentDefaultId() const
 {
     for (const QString &scheme : m_config.currentSchemes) {
         const std::optional<InstalledApplication> app = m_registry.defaultForScheme(scheme);
-        if (app && !app->id.isEmpty())
-            return app->id;
+        if (app && !app->bundleIdentifier.isEmpty())
+            return app->bundleIdentifier;
     }
     return std::nullopt;
 }

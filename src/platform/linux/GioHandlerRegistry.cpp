@@ -69,7 +69,7 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
 {
     InstalledApplication app;
     const char *id = g_app_info_get_id(info);
-    app.id = id ? QString::fromUtf8(id) : fallbackId;
+    app.bundleIdentifier = id ? QString::fromUtf8(id) : fallbackId;
     // GIO answers a translated "Unnamed" for an entry without a Name, and for
     // one whose Name is not valid UTF-8; leave the name empty then, so that
     // the caller's own fallback applies.
@@ -151,16 +151,16 @@ bool GioHandlerRegistry::isPlausibleDesktopId(const QString &id)
     return true;
 }
 
-std::optional<InstalledApplication> GioHandlerRegistry::application(const QString &id) const
+std::optional<InstalledApplication> GioHandlerRegistry::application(const QString &bundleIdentifier) const
 {
-    if (!isPlausibleDesktopId(id))
+    if (!isPlausibleDesktopId(bundleIdentifier))
         return std::nullopt;
     return GioCacheWatch::shared().withCurrentState(
         m_settleTimeout, m_console, [&]() -> std::optional<InstalledApplication> {
-            gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.toUtf8().constData()));
+            gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(bundleIdentifier.toUtf8().constData()));
             if (!info)
                 return std::nullopt;
-            return toInstalled(G_APP_INFO(info.get()), id);
+            return toInstalled(G_APP_INFO(info.get()), bundleIdentifier);
         });
 }
 
@@ -185,24 +185,24 @@ std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const Q
     return watch.withCurrentState(m_settleTimeout, m_console, [&] { return watch.defaultFor(scheme, &readDefault); });
 }
 
-RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &applicationId, const QString &scheme)
+RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme)
 {
     if (!isValidScheme(scheme))
         return {InvalidArgument, QStringLiteral("not a valid URL scheme")};
-    return setDefaultForType(applicationId, QString::fromLatin1(schemeType(scheme)));
+    return setDefaultForType(bundleIdentifier, QString::fromLatin1(schemeType(scheme)));
 }
 
-RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &applicationId, const QString &mimeType)
+RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdentifier, const QString &mimeType)
 {
     if (!isValidMimeType(mimeType))
         return {InvalidArgument, QStringLiteral("not a valid MIME type")};
-    if (!isPlausibleDesktopId(applicationId))
+    if (!isPlausibleDesktopId(bundleIdentifier))
         return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
     const QByteArray type = mimeType.toLatin1();
 
     GioCacheWatch &watch = GioCacheWatch::shared();
     return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> RegistryStatus {
-        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(applicationId.toUtf8().constData()));
+        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(bundleIdentifier.toUtf8().constData()));
         if (!info)
             return {NotFound, QStringLiteral("no installed application has this ID")};
 

@@ -41,7 +41,7 @@ public:
     GioHandlerRegistry(const GioHandlerRegistry &) = delete;
     GioHandlerRegistry &operator=(const GioHandlerRegistry &) = delete;
 
-    std::optional<InstalledApplication> application(const QString &id) const override;
+    std::optional<InstalledApplication> application(const QString &bundleIdentifier) const override;
     QList<InstalledApplication> applicationsForScheme(const QString &scheme) const override;
     std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
     // status.code is 0 on success, else GIO's error code (GenericFailure in
@@ -50,10 +50,10 @@ public:
     // GIO starts from an empty file when it cannot read the mimeapps.list it
     // writes to, which would wipe every other association of the user; such
     // a request is refused (Unreadable) and nothing is written.
-    RegistryStatus setDefaultForScheme(const QString &applicationId, const QString &scheme) override;
+    RegistryStatus setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme) override;
     // The same for a MIME type ("text/html"); setDefaultForScheme() sets
     // "x-scheme-handler/<scheme>" this way.
-    RegistryStatus setDefaultForType(const QString &applicationId, const QString &mimeType) override;
+    RegistryStatus setDefaultForType(const QString &bundleIdentifier, const QString &mimeType) override;
     // The user's mimeapps.list files that cannot be read or parsed: GIO then
     // answers from the system's defaults instead.
     QString defaultsFault() const override;

@@ -252,7 +252,7 @@ TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
             ASSERT_TRUE(e.waitForPollStart());
             e.clock.advance(1s);
             for (const QString &s : twin().schemes())
-                EXPECT_EQ(e.registry.defaultForScheme(s)->id, targetId);
+                EXPECT_EQ(e.registry.defaultForScheme(s)->bundleIdentifier, targetId);
             EXPECT_EQ(e.log.getAllLogs().first().message,
                       twin().logMessage(QStringLiteral("Third"), QStringLiteral("Target")));
         } else {

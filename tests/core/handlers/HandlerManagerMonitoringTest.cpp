@@ -243,7 +243,7 @@ TEST_P(MonitoringTest, ChangingBackSetsTheTargetAndCountsTheChangeTwice)
     EXPECT_EQ(env.log.getAllLogs().first().message,
               twin().logMessage(QStringLiteral("Other"), QStringLiteral("Target")));
     for (const QString &s : twin().schemes())
-        EXPECT_EQ(env.registry.defaultForScheme(s)->id, targetId);
+        EXPECT_EQ(env.registry.defaultForScheme(s)->bundleIdentifier, targetId);
 }
 
 TEST_P(MonitoringTest, OneAlertAtATimeAndTheTimerWaitsWhileItIsOpen)

@@ -70,7 +70,7 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
     ASSERT_EQ(calls.size(), twin().schemes().size());
     for (qsizetype i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].scheme, twin().schemes()[i]);
-        EXPECT_EQ(calls[i].applicationId, targetId);
+        EXPECT_EQ(calls[i].bundleIdentifier, targetId);
         EXPECT_NE(calls[i].thread, QThread::currentThreadId());
     }
     EXPECT_EQ(env.console.lines.mid(2), (QStringList{twin().statusLine(0), twin().pollStartLine()}));

@@ -37,7 +37,7 @@ std::set<std::string> idsOf(const QList<InstalledApplication> &apps)
 {
     std::set<std::string> ids;
     for (const InstalledApplication &app : apps)
-        ids.insert(app.id.toStdString());
+        ids.insert(app.bundleIdentifier.toStdString());
     return ids;
 }
 
@@ -69,7 +69,7 @@ protected:
     std::string defaultId(const QString &scheme) const
     {
         const auto app = registry.defaultForScheme(scheme);
-        return app ? app->id.toStdString() : std::string("<none>");
+        return app ? app->bundleIdentifier.toStdString() : std::string("<none>");
     }
 
     // Constructed first: GLib must see the fixture's folders.
@@ -97,7 +97,7 @@ TEST_F(GioHandlerRegistryTest, ListsTheHandlersOfEachScheme)
         EXPECT_EQ(idsOf(apps), expected) << c.scheme;
         EXPECT_EQ(apps.size(), c.ids.size()) << c.scheme << ": listed twice";
         for (const InstalledApplication &app : apps)
-            EXPECT_NE(app.id, kNotes);
+            EXPECT_NE(app.bundleIdentifier, kNotes);
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(GioHandlerRegistryTest, RecordsCarryNameAndPathButNoVersion)
     const auto apps = registry.applicationsForScheme(QStringLiteral("https"));
     bool sawGamma = false;
     for (const InstalledApplication &app : apps) {
-        if (app.id != kGamma)
+        if (app.bundleIdentifier != kGamma)
             continue;
         sawGamma = true;
         EXPECT_EQ(app.name.toStdString(), "Gamma Browser");
@@ -153,7 +153,7 @@ TEST_F(GioHandlerRegistryTest, LooksUpApplicationsById)
         ASSERT_EQ(app.has_value(), c.found) << c.id.toStdString();
         if (!app)
             continue;
-        EXPECT_EQ(app->id.toStdString(), c.id.toStdString());
+        EXPECT_EQ(app->bundleIdentifier.toStdString(), c.id.toStdString());
         EXPECT_EQ(app->name.toStdString(), c.name.toStdString()) << c.id.toStdString();
         EXPECT_TRUE(app->path.endsWith(QStringLiteral("/") + c.id)) << app->path.toStdString();
         EXPECT_FALSE(app->version.has_value());
@@ -192,7 +192,7 @@ TEST_F(GioHandlerRegistryTest, NamesFromDesktopEntriesAreDisplayNames)
         ASSERT_TRUE(app.has_value()) << c.id;
         EXPECT_EQ(app->name.toStdString(), c.shown.toStdString()) << c.id;
         for (const InstalledApplication &a : listed) {
-            if (a.id == QLatin1String(c.id)) {
+            if (a.bundleIdentifier == QLatin1String(c.id)) {
                 EXPECT_EQ(a.name.toStdString(), c.shown.toStdString()) << c.id;
             }
         }
@@ -347,7 +347,7 @@ TEST_F(GioHandlerRegistryTest, AKeptDefaultIsReadAgainWhenItsEntryOrPathChanges)
         for (int read = 0; read < 2; ++read) {
             const auto app = registry.defaultForScheme(QLatin1String(c.scheme));
             ASSERT_TRUE(app.has_value()) << c.what;
-            EXPECT_EQ(app->id, c.id) << c.what;
+            EXPECT_EQ(app->bundleIdentifier, c.id) << c.what;
             EXPECT_EQ(app->name.toStdString(), "Before") << c.what;
         }
     }
@@ -448,7 +448,7 @@ TEST_F(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
         const auto app = registry.defaultForScheme(QStringLiteral("https"));
         const qint64 elapsed = timer.elapsed();
         ASSERT_TRUE(app.has_value()) << "round " << round;
-        EXPECT_EQ(app->id.toStdString(), id.toStdString()) << "round " << round;
+        EXPECT_EQ(app->bundleIdentifier.toStdString(), id.toStdString()) << "round " << round;
         EXPECT_EQ(registry.application(delta.id).has_value(), round % 2 == 0) << "round " << round;
         // Far below the limit: the read ended on what GIO sent.
         EXPECT_LT(elapsed, kLimit.count() / 4) << "round " << round;
@@ -612,7 +612,7 @@ TEST(GioHandlerRegistryFaultTest, AnUnparseableUserMimeAppsListIsAFaultSaidOnce)
     ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta), Where::System));
     ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
     EXPECT_TRUE(registry.defaultsFault().isEmpty());
-    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kAlpha);
+    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->bundleIdentifier, kAlpha);
 
     ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha) + QStringLiteral("stray\n")));
     for (int read = 0; read < 3; ++read) {
@@ -620,14 +620,14 @@ TEST(GioHandlerRegistryFaultTest, AnUnparseableUserMimeAppsListIsAFaultSaidOnce)
         EXPECT_TRUE(fault.startsWith(QStringLiteral("mimeapps.list cannot be read: ") + home.mimeAppsListPath()))
             << fault.toStdString();
         // What GIO answers now comes from the system's file.
-        EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kBeta);
+        EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->bundleIdentifier, kBeta);
     }
     EXPECT_EQ(console.startingWith(QStringLiteral("⚠️ mimeapps.list cannot be read: ")).size(), 1)
         << console.lines.join(u'\n').toStdString();
 
     ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
     EXPECT_TRUE(registry.defaultsFault().isEmpty());
-    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->id, kAlpha);
+    EXPECT_EQ(registry.defaultForScheme(QStringLiteral("https"))->bundleIdentifier, kAlpha);
     EXPECT_EQ(console.lines.size(), 1);
 
     // GIO's notice thread reads the files first, and has no console: the
