@@ -77,6 +77,19 @@ public:
         setString(s.key, s.toRaw(v));
     }
 
+    // Writes the declared default (removes an optional one), so that a reset
+    // takes its values from the one declaration the reads use.
+    template<typename T>
+    void reset(const Setting<T> &s)
+    {
+        set(s, s.defaultValue);
+    }
+    template<typename E>
+    void reset(const CodedSetting<E> &s)
+    {
+        set(s, s.defaultValue);
+    }
+
     template<typename T>
     void remove(const Setting<T> &s)
     {

@@ -221,5 +221,32 @@ TEST(SettingsStore, DeclaredSettingsWriteTheirStoredFormAndNothingRemovesAnOptio
     EXPECT_EQ(changed.count(), 3);
 }
 
+// A reset writes what the declaration says, in its stored form; an optional
+// preference has no default and goes.
+TEST(SettingsStore, ResetWritesEachDeclaredDefault)
+{
+    const Setting<bool> flag{QStringLiteral("flag"), true};
+    const Setting<qint64> count{QStringLiteral("count"), 7};
+    const CodedSetting<Speed> speed{QStringLiteral("speed"), Speed::Slow, speedFromRaw, speedToRaw};
+    const Setting<std::optional<QString>> name{QStringLiteral("name")};
+
+    FakeSettingsStore s;
+    s.set(flag, false);
+    s.set(count, 1);
+    s.set(speed, Speed::Fast);
+    s.set(name, QStringLiteral("x"));
+    QSignalSpy changed(&s, &SettingsStore::changed);
+
+    s.reset(flag);
+    s.reset(count);
+    s.reset(speed);
+    s.reset(name);
+    EXPECT_EQ(s.value(flag.key), QVariant(true));
+    EXPECT_EQ(s.value(count.key), QVariant(qint64(7)));
+    EXPECT_EQ(s.value(speed.key), QVariant(QStringLiteral("slow")));
+    EXPECT_FALSE(s.contains(name.key));
+    EXPECT_EQ(changed.count(), 4);
+}
+
 } // namespace
 } // namespace kestrune::test

@@ -245,16 +245,23 @@ bool HandlerManager::isProtected() const
     return checkInterval() != CheckInterval::None || checkOnWake() || checkOnLogin() || checkOnUnlock();
 }
 
-// What a first launch and a reset turn on: full protection. Written through
-// the setters, so each is reported and monitoring starts.
+// What a first launch and a reset turn on: full protection, at the declared
+// period and snooze length. Written through the setters, so each is reported
+// and monitoring starts.
 void HandlerManager::applyDefaultSettings()
 {
     setMonitoringEnabled(true);
-    setCheckInterval(CheckInterval::TenMinutes);
-    setSnoozeDuration(SnoozeDuration::OneHour);
+    setCheckInterval(m_config.keys.checkInterval.defaultValue);
+    setSnoozeDuration(m_config.keys.snoozeDuration.defaultValue);
     setCheckOnWake(true);
     setCheckOnUnlock(true);
     setCheckOnLogin(true);
+}
+
+void HandlerManager::resetSettings()
+{
+    applyDefaultSettings();
+    resetSnooze();
 }
 
 void HandlerManager::setDefaultsIfNeeded()
@@ -275,8 +282,7 @@ void HandlerManager::resetCounters()
 
 void HandlerManager::resetToDefaults()
 {
-    applyDefaultSettings();
-    resetSnooze();
+    resetSettings();
     resetCounters();
 }
 

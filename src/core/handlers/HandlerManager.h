@@ -262,6 +262,10 @@ public:
     void snoozeMonitoring();
     void resetSnooze();
     void resetCounters();
+    // The first-launch settings again, and no snooze; the target, the
+    // counters and the first-launch flag stay.
+    void resetSettings();
+    // resetSettings() and resetCounters().
     void resetToDefaults();
 
 Q_SIGNALS:

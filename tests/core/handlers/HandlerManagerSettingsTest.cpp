@@ -344,6 +344,38 @@ TEST_P(SettingsTest, ResetCountersAndResetToDefaults)
     EXPECT_EQ(env.analytics.named(QStringLiteral("monitoring_toggled")).size(), 1);
 }
 
+// The period and snooze length that a first launch and a reset write are
+// the declared ones: a changed declaration changes both, with no second copy
+// of the value to forget.
+TEST_P(SettingsTest, FirstLaunchAndResetWriteTheDeclaredPeriodAndSnoozeLength)
+{
+    const struct
+    {
+        CheckInterval interval;
+        SnoozeDuration snooze;
+    } cases[] = {{CheckInterval::FiveMinutes, SnoozeDuration::FourHours},
+                 {CheckInterval::Daily, SnoozeDuration::FifteenMinutes}};
+    for (const auto &c : cases) {
+        ManagerEnv e(GetParam());
+        HandlerManagerConfig cfg = e.cfg;
+        cfg.keys.checkInterval.defaultValue = c.interval;
+        cfg.keys.snoozeDuration.defaultValue = c.snooze;
+        const std::string what = toRawValue(c.interval).toStdString() + "/" + toRawValue(c.snooze).toStdString();
+
+        HandlerManager m(cfg, e.deps());
+        EXPECT_EQ(e.settings.value(cfg.keys.checkInterval.key), QVariant(toRawValue(c.interval))) << what;
+        EXPECT_EQ(e.settings.value(cfg.keys.snoozeDuration.key), QVariant(toRawValue(c.snooze))) << what;
+
+        m.setCheckInterval(CheckInterval::OneMinute);
+        m.setSnoozeDuration(SnoozeDuration::ThirtyMinutes);
+        m.setCheckOnWake(false);
+        m.resetSettings();
+        EXPECT_EQ(e.settings.value(cfg.keys.checkInterval.key), QVariant(toRawValue(c.interval))) << what;
+        EXPECT_EQ(e.settings.value(cfg.keys.snoozeDuration.key), QVariant(toRawValue(c.snooze))) << what;
+        EXPECT_TRUE(m.checkOnWake()) << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothManagers, SettingsTest, ::testing::Values(browserTwin(), emailTwin()),
                          [](const auto &info) { return info.param.name; });
 

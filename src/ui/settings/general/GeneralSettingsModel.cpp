@@ -25,19 +25,6 @@ QString flagText(bool flag)
     return flag ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The seven steps of a manager's part of the settings reset, through its own
-// setters so that each reports and acts as a user's change does.
-void resetManagerSettings(HandlerManager &manager)
-{
-    manager.setMonitoringEnabled(true);
-    manager.setCheckInterval(CheckInterval::TenMinutes);
-    manager.setSnoozeDuration(SnoozeDuration::OneHour);
-    manager.setCheckOnWake(true);
-    manager.setCheckOnUnlock(true);
-    manager.setCheckOnLogin(true);
-    manager.resetSnooze();
-}
-
 } // namespace
 
 GeneralSettingsModel::GeneralSettingsModel(const Dependencies &deps, QObject *parent)
@@ -270,9 +257,9 @@ void GeneralSettingsModel::finishBrewCheck(const FeedCheckResult &result)
 
 void GeneralSettingsModel::resetAllSettings()
 {
-    resetManagerSettings(m_browser);
-    resetManagerSettings(m_email);
-    m_settings.set(settings::showColoredMenuBarIcon, false);
+    m_browser.resetSettings();
+    m_email.resetSettings();
+    m_settings.reset(settings::showColoredMenuBarIcon);
 
     // Registered once: the switch's own handler does not register again.
     const bool wasOn = m_launchAtLogin;
@@ -281,10 +268,10 @@ void GeneralSettingsModel::resetAllSettings()
         scheduleHandlers();
     }
 
-    m_settings.set(settings::appearanceMode, AppearanceMode::System);
-    m_appearance.apply(AppearanceMode::System);
-    m_settings.set(settings::checkForUpdatesAtStartup, true);
-    m_settings.set(settings::updateCheckInterval, UpdateCheckInterval::Daily);
+    m_settings.reset(settings::appearanceMode);
+    m_appearance.apply(settings::appearanceMode.defaultValue);
+    m_settings.reset(settings::checkForUpdatesAtStartup);
+    m_settings.reset(settings::updateCheckInterval);
 
     const QString code =
         m_preferredLanguages.isEmpty() ? QStringLiteral("en") : m_preferredLanguages.constFirst().left(2);
