@@ -5,6 +5,7 @@
 #include "platform/Console.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
+#include "ui/kit/KitInput.h"
 #include "ui/kit/PopupAccessibility.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("kestrune"));
     // A tray application: closing the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The wheel and the keys behave alike in every window.
+    kestrune::installKitInput();
 
     // Before anything else: every singleton takes its services from here.
     // Never released, like the singletons that keep references to them.

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/KitAccessibility.h"
+#include "ui/kit/KitInput.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
@@ -84,6 +85,7 @@ AboutWindow::AboutWindow(LanguageManager &languageManager, Clock &clock, std::fu
     , m_links(std::move(links))
 {
     installKitAccessibility();
+    installKitInput();
     setWindowTitle(m_languageManager.localizedString(LK("window_about_title")));
     m_outer = new QVBoxLayout(this);
     m_outer->setContentsMargins(0, 0, 0, 0);

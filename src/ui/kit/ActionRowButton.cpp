@@ -148,8 +148,8 @@ void ActionRowButton::hoverChanged(bool hovered)
 
 void ActionRowButton::keyPressEvent(QKeyEvent *event)
 {
-    if (m_blocked
-        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // Return and Enter arrive as Space (installKitInput).
+    if (m_blocked && event->key() == Qt::Key_Space) {
         event->accept();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/kit/ClickableRow.h"
 
+#include "ui/kit/KitInput.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -9,6 +11,7 @@ namespace kestrune {
 ClickableRow::ClickableRow(QWidget *parent)
     : QAbstractButton(parent)
 {
+    installKitInput();
     // A button's children take their colour role from the button's
     // background role: left as the button's, every label would be drawn in
     // the button-text colour whatever colour it was given.
@@ -79,16 +82,11 @@ void ClickableRow::focusOutEvent(QFocusEvent *event)
 void ClickableRow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (press && !m_keyboardFocus) {
+    // Return and Enter arrive as Space (installKitInput).
+    if (key == Qt::Key_Space && !m_keyboardFocus) {
         // Whoever uses the keys here should see where they are.
         m_keyboardFocus = true;
         update();
-    }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        animateClick();
-        event->accept();
-        return;
     }
     // The arrows belong to the list the row is in (QAbstractButton would
     // move to the next row for Up as well as Down).

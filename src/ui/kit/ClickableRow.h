@@ -13,8 +13,9 @@ namespace kestrune {
 //   shortcut, the arrow keys of a list, or a key pressed on the row), never
 //   to the focus a window hands its first child when it opens or is
 //   activated: subclasses draw it while hasKeyboardFocus() is true.
-// - Space, Return and Enter press it; its accessible name is its text, which
-//   it does not draw itself.
+// - Space presses it, and so do Return and Enter (as every button, through
+//   installKitInput); its accessible name is its text, which it does not
+//   draw itself.
 // - Its size hints, height for width included, are those of its layout, so
 //   a wrapping label grows the row.
 class ClickableRow : public QAbstractButton

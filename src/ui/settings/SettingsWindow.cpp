@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/KitAccessibility.h"
+#include "ui/kit/KitInput.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowTitleUpdater.h"
@@ -66,6 +67,7 @@ SettingsWindow::SettingsWindow(LanguageManager &languageManager, SettingsTabSwit
     , m_clock(clock)
 {
     installKitAccessibility();
+    installKitInput();
     setWindowTitle(m_languageManager.localizedString(LK("window_settings_title")));
     setFixedSize(kWidth, kHeight);
 

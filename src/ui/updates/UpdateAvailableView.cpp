@@ -6,6 +6,7 @@
 #include "core/updates/InlineMarkdown.h"
 #include "platform/Clock.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/KitInput.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
@@ -43,6 +44,7 @@ UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock
     , m_onDismiss(std::move(onDismiss))
     , m_openUrl(std::move(openUrl))
 {
+    installKitInput();
     setObjectName(QStringLiteral("updateAvailableView"));
     setFixedWidth(440);
 

@@ -1,13 +1,15 @@
 #include "ui/settings/feedback/ChoiceButton.h"
 
+#include "ui/kit/KitInput.h"
+
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 namespace kestrune {
 
 ChoiceButton::ChoiceButton(QWidget *parent)
     : QAbstractButton(parent)
 {
+    installKitInput();
     setCheckable(true);
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -27,15 +29,6 @@ void ChoiceButton::focusOutEvent(QFocusEvent *event)
     QAbstractButton::focusOutEvent(event);
     m_keyboardFocus = false;
     update();
-}
-
-void ChoiceButton::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace kestrune

@@ -15,6 +15,7 @@
 #include "GeneralTabTestSupport.h"
 #include "RenderCheck.h"
 #include "SettingsTabArea.h"
+#include "WheelTurn.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,6 +24,8 @@
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,39 @@ TEST_F(GeneralViewTest, EveryControlIsReachedByTabAndNamed)
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
         EXPECT_EQ(a->text(QAccessible::Description), text("general_appearance")) << "the choice it belongs to";
     }
+}
+
+TEST_F(GeneralViewTest, TheWheelOverAPickerScrollsThePageAndChangesNothing)
+{
+    auto view = makeView();
+    view->resize(test::kTabArea);
+    view->show();
+    QApplication::processEvents();
+    auto *scroll = view->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    env.trace.clear();
+
+    for (QComboBox *picker : {view->languagePicker(), view->intervalPicker()}) {
+        SCOPED_TRACE(picker->accessibleName().toStdString());
+        scroll->ensureWidgetVisible(picker);
+        const int index = picker->currentIndex();
+        for (int notches : {-3, 3}) {
+            const int before = bar->value();
+            turnWheel(picker, notches);
+            EXPECT_EQ(picker->currentIndex(), index);
+            EXPECT_NE(bar->value(), before) << "the page did not scroll";
+        }
+    }
+    EXPECT_EQ(env.trace, QStringList()) << "nothing is written or reported";
+    EXPECT_EQ(env.language.currentLanguage(), AppLanguage::English);
+
+    // With the keyboard focus the wheel is the picker's.
+    view->intervalPicker()->setFocus(Qt::TabFocusReason);
+    const int index = view->intervalPicker()->currentIndex();
+    turnWheel(view->intervalPicker(), index > 0 ? 1 : -1);
+    EXPECT_NE(view->intervalPicker()->currentIndex(), index);
 }
 
 TEST_F(GeneralViewTest, TheArrowKeysChooseTheAppearance)

@@ -3,6 +3,7 @@
 
 #include "HandlerTabTestSupport.h"
 #include "TableText.h"
+#include "WheelTurn.h"
 
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/PlainLabel.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -672,6 +674,32 @@ TEST_P(HandlerTabTest, KeysOperateTheControlsWithOneSetterCallEach)
     QTest::keyClick(tab.setNowButton(), Qt::Key_Space);
     EXPECT_TRUE(d.manager->isChanging() || d.status() == QStringLiteral("already default"));
     ASSERT_TRUE(d.waitForPollStart());
+}
+
+TEST_P(HandlerTabTest, TheWheelOverAPickerScrollsThePageAndChangesNothing)
+{
+    Desk d(twin());
+    d.storeTarget(kBeta, kBetaName);
+    HandlerTab &tab = d.show();
+    QScrollBar *bar = tab.scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the tab must need scrolling here";
+    d.startCounting();
+
+    for (QComboBox *picker : {tab.targetPicker(), tab.intervalPicker(), tab.snoozePicker()}) {
+        SCOPED_TRACE(picker->accessibleName().toStdString());
+        ASSERT_TRUE(picker->isEnabled());
+        tab.scrollArea()->ensureWidgetVisible(picker);
+        const int index = picker->currentIndex();
+        for (int notches : {-3, 3}) {
+            const int before = bar->value();
+            turnWheel(picker, notches);
+            EXPECT_EQ(picker->currentIndex(), index);
+            EXPECT_FALSE(picker->hasFocus());
+            EXPECT_NE(bar->value(), before) << "the page did not scroll";
+        }
+    }
+    EXPECT_EQ(d.writes(), 0);
+    EXPECT_EQ(d.storedTargetId(), kBeta);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTabs, HandlerTabTest, ::testing::Values(browserTwin(), emailTwin()),
