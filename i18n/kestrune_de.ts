@@ -360,6 +360,10 @@
         <translation>Sehr unzufrieden</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>Das Senden von Feedback ist in dieser Kopie von Kestrune nicht eingerichtet.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Wie gefällt Ihnen Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>„Beim Anmelden starten“ konnte nicht geändert werden. Der Schalter zeigt, was der Desktop tun wird.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Der Pfad von Kestrune enthält ein Steuerzeichen, daher kann ein Autostart-Eintrag ihn nicht nennen. Verschieben Sie Kestrune in einen Ordner mit einem einfachen Namen.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Der Pfad von Kestrune enthält Zeichen, die kein UTF-8 sind, daher kann ein Autostart-Eintrag ihn nicht nennen. Verschieben Sie Kestrune in einen Ordner mit einem einfachen Namen.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Der Pfad von Kestrune enthält ein „%“-Zeichen, und Desktops starten ein solches Programm nicht beim Anmelden. Verschieben Sie Kestrune in einen Ordner ohne dieses Zeichen.</translation>
     </message>
     <message>
         <source>general_ok</source>

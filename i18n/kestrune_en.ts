@@ -360,6 +360,10 @@
         <translation>Very unhappy</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>Sending feedback is not set up in this copy of Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>How do you like Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>Launch at login could not be changed. The switch shows what the desktop will do.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Kestrune’s path contains a control character, so an autostart entry cannot name it. Move Kestrune to a folder whose name is plain text.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Kestrune’s path contains characters that are not UTF-8, so an autostart entry cannot name it. Move Kestrune to a folder whose name is plain text.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Kestrune’s path contains a “%” sign, and desktops do not start such a program at login. Move Kestrune to a folder without one.</translation>
     </message>
     <message>
         <source>general_ok</source>

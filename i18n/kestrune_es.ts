@@ -360,6 +360,10 @@
         <translation>Muy insatisfecho</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>El envío de comentarios no está configurado en esta copia de Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>¿Qué te parece Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>No se pudo cambiar «Abrir al iniciar sesión». El interruptor muestra lo que hará el escritorio.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>La ruta de Kestrune contiene un carácter de control, así que una entrada de inicio automático no puede nombrarla. Mueve Kestrune a una carpeta con un nombre de texto normal.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>La ruta de Kestrune contiene caracteres que no son UTF-8, así que una entrada de inicio automático no puede nombrarla. Mueve Kestrune a una carpeta con un nombre de texto normal.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>La ruta de Kestrune contiene el signo «%», y los escritorios no abren un programa así al iniciar sesión. Mueve Kestrune a una carpeta sin ese signo.</translation>
     </message>
     <message>
         <source>general_ok</source>

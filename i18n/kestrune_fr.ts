@@ -360,6 +360,10 @@
         <translation>Très mécontent</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>L’envoi de commentaires n’est pas configuré dans cette copie de Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Que pensez-vous de Kestrune ?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>Impossible de modifier « Lancer à l’ouverture de session ». L’interrupteur indique ce que fera le bureau.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Le chemin de Kestrune contient un caractère de contrôle : une entrée de démarrage automatique ne peut pas le désigner. Déplacez Kestrune dans un dossier au nom ordinaire.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Le chemin de Kestrune contient des caractères qui ne sont pas en UTF-8 : une entrée de démarrage automatique ne peut pas le désigner. Déplacez Kestrune dans un dossier au nom ordinaire.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Le chemin de Kestrune contient le signe « % », et les bureaux ne lancent pas un tel programme à l’ouverture de session. Déplacez Kestrune dans un dossier sans ce signe.</translation>
     </message>
     <message>
         <source>general_ok</source>

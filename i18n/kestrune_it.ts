@@ -360,6 +360,10 @@
         <translation>Molto insoddisfatto</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>L’invio del feedback non è configurato in questa copia di Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Cosa pensi di Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>Non è stato possibile modificare «Avvia all’accesso». L’interruttore mostra ciò che farà il desktop.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Il percorso di Kestrune contiene un carattere di controllo, quindi una voce di avvio automatico non può indicarlo. Sposta Kestrune in una cartella con un nome semplice.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Il percorso di Kestrune contiene caratteri che non sono UTF-8, quindi una voce di avvio automatico non può indicarlo. Sposta Kestrune in una cartella con un nome semplice.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Il percorso di Kestrune contiene il segno «%», e i desktop non avviano un programma simile all’accesso. Sposta Kestrune in una cartella senza questo segno.</translation>
     </message>
     <message>
         <source>general_ok</source>

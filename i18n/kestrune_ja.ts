@@ -360,6 +360,10 @@
         <translation>とても不満</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>この Kestrune ではフィードバックの送信が設定されていません。</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Kestrune はいかがですか？</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>「ログイン時に起動」を変更できませんでした。スイッチはデスクトップの実際の設定を示しています。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Kestrune のパスに制御文字が含まれているため、自動起動エントリで指定できません。通常の名前のフォルダーに Kestrune を移動してください。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Kestrune のパスに UTF-8 ではない文字が含まれているため、自動起動エントリで指定できません。通常の名前のフォルダーに Kestrune を移動してください。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Kestrune のパスに「%」記号が含まれているため、デスクトップはログイン時に起動できません。この記号を含まないフォルダーに Kestrune を移動してください。</translation>
     </message>
     <message>
         <source>general_ok</source>

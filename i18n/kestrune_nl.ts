@@ -360,6 +360,10 @@
         <translation>Zeer ontevreden</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>Het versturen van feedback is niet ingesteld in dit exemplaar van Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Wat vind je van Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>‘Starten bij inloggen’ kon niet worden gewijzigd. De schakelaar toont wat het bureaublad zal doen.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Het pad van Kestrune bevat een stuurteken, dus een autostart-item kan het niet noemen. Verplaats Kestrune naar een map met een gewone naam.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Het pad van Kestrune bevat tekens die geen UTF-8 zijn, dus een autostart-item kan het niet noemen. Verplaats Kestrune naar een map met een gewone naam.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Het pad van Kestrune bevat een ‘%’-teken, en bureaubladen starten zo’n programma niet bij het inloggen. Verplaats Kestrune naar een map zonder dit teken.</translation>
     </message>
     <message>
         <source>general_ok</source>

@@ -360,6 +360,10 @@
         <translation>Bardzo niezadowolony</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>Wysyłanie opinii nie jest skonfigurowane w tej kopii Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>Jak podoba Ci się Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>Nie udało się zmienić opcji „Uruchamiaj po zalogowaniu”. Przełącznik pokazuje, co zrobi pulpit.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Ścieżka Kestrune zawiera znak sterujący, więc wpis autostartu nie może jej wskazać. Przenieś Kestrune do folderu o zwykłej nazwie.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Ścieżka Kestrune zawiera znaki spoza UTF-8, więc wpis autostartu nie może jej wskazać. Przenieś Kestrune do folderu o zwykłej nazwie.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Ścieżka Kestrune zawiera znak „%”, a pulpity nie uruchamiają takiego programu po zalogowaniu. Przenieś Kestrune do folderu bez tego znaku.</translation>
     </message>
     <message>
         <source>general_ok</source>

@@ -360,6 +360,10 @@
         <translation>Muito insatisfeito</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>O envio de feedback não está configurado nesta cópia do Kestrune.</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>O que você acha do Kestrune?</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>Não foi possível alterar «Abrir ao iniciar sessão». O interruptor mostra o que o ambiente de trabalho vai fazer.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>O caminho do Kestrune contém um carácter de controlo, por isso uma entrada de arranque automático não o pode indicar. Mova o Kestrune para uma pasta com um nome simples.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>O caminho do Kestrune contém caracteres que não são UTF-8, por isso uma entrada de arranque automático não o pode indicar. Mova o Kestrune para uma pasta com um nome simples.</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>O caminho do Kestrune contém o sinal «%», e os ambientes de trabalho não abrem um programa assim ao iniciar sessão. Mova o Kestrune para uma pasta sem esse sinal.</translation>
     </message>
     <message>
         <source>general_ok</source>

@@ -360,6 +360,10 @@
         <translation>非常不满意</translation>
     </message>
     <message>
+        <source>feedback_not_set_up_message</source>
+        <translation>此 Kestrune 副本未设置反馈发送功能。</translation>
+    </message>
+    <message>
         <source>feedback_question</source>
         <translation>您觉得 Kestrune 怎么样？</translation>
     </message>
@@ -502,6 +506,18 @@
     <message>
         <source>general_launch_at_login_failed</source>
         <translation>无法更改“登录时启动”。开关显示的是桌面实际的设置。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_control</source>
+        <translation>Kestrune 的路径中含有控制字符，自动启动项无法指向它。请将 Kestrune 移到名称为普通文字的文件夹。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_not_utf8</source>
+        <translation>Kestrune 的路径中含有非 UTF-8 字符，自动启动项无法指向它。请将 Kestrune 移到名称为普通文字的文件夹。</translation>
+    </message>
+    <message>
+        <source>general_launch_at_login_path_percent</source>
+        <translation>Kestrune 的路径中含有“%”符号，桌面不会在登录时启动这样的程序。请将 Kestrune 移到路径中没有该符号的文件夹。</translation>
     </message>
     <message>
         <source>general_ok</source>
