@@ -16,16 +16,16 @@ public:
         calls.append(QStringLiteral("status"));
         return enabled;
     }
-    std::optional<QString> enable() override { return change(QStringLiteral("enable"), true); }
-    std::optional<QString> disable() override { return change(QStringLiteral("disable"), false); }
+    std::optional<LaunchAtLoginFailure> enable() override { return change(QStringLiteral("enable"), true); }
+    std::optional<LaunchAtLoginFailure> disable() override { return change(QStringLiteral("disable"), false); }
 
     bool enabled = false;
-    // When set, enable() and disable() fail with this text.
-    std::optional<QString> refusal;
+    // When set, enable() and disable() fail with this.
+    std::optional<LaunchAtLoginFailure> refusal;
     mutable QStringList calls;
 
 private:
-    std::optional<QString> change(const QString &call, bool to)
+    std::optional<LaunchAtLoginFailure> change(const QString &call, bool to)
     {
         calls.append(call);
         if (refusal)

@@ -2,10 +2,12 @@
 
 #include "platform/LaunchAtLogin.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 namespace kestrune {
 
@@ -13,15 +15,24 @@ namespace kestrune {
 // in $XDG_CONFIG_HOME/autostart and $XDG_CONFIG_DIRS/autostart at login, and
 // an entry in the user's folder stands in for a system one of the same name.
 //
-// Enabling writes our entry (atomically) to the user's folder, its Exec the
-// program's absolute path followed by "--autostart". Disabling removes it, or,
-// when a system entry of the same name exists, writes one with Hidden=true so
-// that the system one is switched off too.
+// Only what must change changes, and nothing when the desktop already does
+// what is asked. The entry Kestrune writes carries X-Kestrune-Generated=true;
+// that one it writes whole or removes. An entry of the user's own (a
+// hand-written one, a link into a dotfiles folder) keeps every line but the
+// Hidden and X-GNOME-Autostart-enabled values it edits, and a link stays a
+// link: the edit goes to the file it points at.
+//
+// Enabling with no entry of the user's writes ours (atomically), its Exec the
+// program's absolute path followed by "--autostart". Disabling removes ours,
+// or, when a system entry of the same name would still start us, writes ours
+// with Hidden=true instead.
 class XdgAutostart final : public LaunchAtLogin
 {
 public:
     static inline const QString fileName = QStringLiteral("kestrune.desktop");
     static inline const QString autostartArgument = QStringLiteral("--autostart");
+    // The key that marks the entry Kestrune wrote.
+    static constexpr char kGeneratedKey[] = "X-Kestrune-Generated";
 
     struct Folders
     {
@@ -32,8 +43,9 @@ public:
     // (~/.config, /etc/xdg); relative paths are ignored.
     static Folders foldersFromEnvironment();
 
-    // programPath: the absolute path the entry starts.
-    XdgAutostart(QString programPath, Folders folders);
+    // programPath: the absolute path the entry starts, as the file system
+    // spells it (bytes, not necessarily UTF-8).
+    XdgAutostart(QByteArray programPath, Folders folders);
     // The running program in the environment's folders.
     static XdgAutostart forThisProgram();
 
@@ -44,18 +56,20 @@ public:
     // The entry the desktop uses (the user's, else the system's) exists and
     // is neither hidden nor switched off with X-GNOME-Autostart-enabled=false.
     bool isEnabled() const override;
-    std::optional<QString> enable() override;
-    std::optional<QString> disable() override;
+    std::optional<LaunchAtLoginFailure> enable() override;
+    std::optional<LaunchAtLoginFailure> disable() override;
 
     // The Exec value that starts the program at login: the path quoted by
-    // the desktop-entry rules, '%' doubled, then "--autostart". Nothing for
-    // a path that is not absolute or holds control characters.
-    static std::optional<QString> execValue(const QString &programPath);
+    // the desktop-entry rules, then "--autostart"; or why the path cannot be
+    // started from an entry. A '%' is refused although "%%" is valid: GIO and
+    // the systemd autostart generator do not start such an entry.
+    static std::variant<QString, LaunchAtLoginFailure> execValue(const QByteArray &programPath);
 
 private:
-    std::optional<QString> writeUserEntry(bool hidden);
+    std::optional<LaunchAtLoginFailure> writeOurEntry(bool hidden);
+    std::optional<LaunchAtLoginFailure> removeOurEntry(const QString &path);
 
-    QString m_programPath;
+    QByteArray m_programPath;
     Folders m_folders;
 };
 

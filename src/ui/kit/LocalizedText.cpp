@@ -13,6 +13,12 @@ LocalizedText::LocalizedText(const QString &key, QWidget *parent, LanguageManage
     refresh();
 }
 
+void LocalizedText::setKey(const QString &key)
+{
+    m_key = key;
+    refresh();
+}
+
 void LocalizedText::refresh()
 {
     setText(m_languageManager.localizedString(m_key));

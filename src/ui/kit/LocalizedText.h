@@ -17,6 +17,8 @@ public:
                            LanguageManager &languageManager = LanguageManager::shared());
 
     QString key() const { return m_key; }
+    // Shows another key's text from now on.
+    void setKey(const QString &key);
 
 private:
     void refresh();

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <gio/gdesktopappinfo.h>
 
 using namespace kestrune;
@@ -35,7 +37,7 @@ protected:
 
     XdgAutostart autostart(const QString &program = QStringLiteral("/usr/bin/kestrune")) const
     {
-        return XdgAutostart(program, folders);
+        return XdgAutostart(QFile::encodeName(program), folders);
     }
 
     // Makes the folder the file goes in, as the desktop's tools do.
@@ -195,10 +197,6 @@ TEST_P(XdgAutostartProgramTest, TheEntryValidatesAndStartsTheProgramWithAutostar
 
     EXPECT_EQ(execAsTheDesktopReadsIt(entry), (QStringList{program, QStringLiteral("--autostart")}));
 
-    // GIO looks for the program under its unexpanded path, so it drops an
-    // entry whose path holds a (correctly doubled) percent sign.
-    if (program.contains(QLatin1Char('%')))
-        return;
     const QByteArray native = QFile::encodeName(entry);
     gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new_from_filename(native.constData()));
     ASSERT_NE(info, nullptr) << "GIO does not read the entry";
@@ -222,43 +220,51 @@ INSTANTIATE_TEST_SUITE_P(Paths, XdgAutostartProgramTest,
                                            ProgramCase{"SingleQuote", "it's here"},
                                            ProgramCase{"ShellCharacters", "$HOME `x` & (y); <z>"},
                                            ProgramCase{"Backslashes", "back\\slash\\\\twice"},
-                                           ProgramCase{"Percent", "100% sure %u %f"},
                                            ProgramCase{"NonAscii", "Programme/Überall 日本"}));
 
-TEST_F(XdgAutostartTest, ExecQuotesThePathAndDoublesPercentSigns)
+TEST_F(XdgAutostartTest, ExecQuotesThePath)
 {
-    EXPECT_EQ(XdgAutostart::execValue(QStringLiteral("/opt/k/kestrune")),
+    EXPECT_EQ(std::get<QString>(XdgAutostart::execValue("/opt/k/kestrune")),
               QStringLiteral("\"/opt/k/kestrune\" --autostart"));
-    EXPECT_EQ(XdgAutostart::execValue(QStringLiteral("/a b/\"q\"/$v/`c`/\\/100%")),
-              QStringLiteral("\"/a b/\\\"q\\\"/\\$v/\\`c\\`/\\\\/100%%\" --autostart"));
-    EXPECT_EQ(XdgAutostart::execValue(QStringLiteral("kestrune")), std::nullopt) << "relative";
-    EXPECT_EQ(XdgAutostart::execValue(QStringLiteral("/opt/line\nbreak")), std::nullopt);
-    EXPECT_EQ(XdgAutostart::execValue(QString()), std::nullopt);
+    EXPECT_EQ(std::get<QString>(XdgAutostart::execValue("/a b/\"q\"/$v/`c`/\\/x")),
+              QStringLiteral("\"/a b/\\\"q\\\"/\\$v/\\`c\\`/\\\\/x\" --autostart"));
 }
 
-TEST_F(XdgAutostartTest, EnablingReplacesAnOldEntryWhole)
+// A path an autostart entry cannot start is refused before anything is
+// written, with a cause the user is shown and the path on the console.
+TEST_F(XdgAutostartTest, APathAnEntryCannotStartIsRefusedWithItsProblem)
 {
-    XdgAutostart a = autostart();
-    ASSERT_TRUE(write(a.userEntryPath(), kEntry + "Hidden=true\nX-Old=1\n"));
-    ASSERT_FALSE(a.isEnabled());
-    ASSERT_EQ(a.enable(), std::nullopt);
-    EXPECT_TRUE(a.isEnabled());
-    const QByteArray contents = read(a.userEntryPath());
-    EXPECT_FALSE(contents.contains("Hidden")) << contents.constData();
-    EXPECT_FALSE(contents.contains("X-Old")) << contents.constData();
-    // Written through a temporary file that is renamed: nothing else is left.
-    EXPECT_EQ(QDir(folders.configHome + QStringLiteral("/autostart")).entryList(QDir::Files),
-              QStringList{QStringLiteral("kestrune.desktop")});
-}
+    using Cause = LaunchAtLoginFailure::Cause;
+    const struct
+    {
+        const char *name;
+        QByteArray path;
+        Cause cause;
+        const char *shown; // how the console names the path
+    } cases[] = {
+        // "%%" is valid, but GIO and the systemd generator do not start it.
+        {"PercentSign", "/opt/100% sure/kestrune", Cause::PathHasPercentSign, "/opt/100% sure/kestrune"},
+        {"NotUtf8", "/opt/caf\xe9/kestrune", Cause::PathNotUtf8, "/opt/caf\\xe9/kestrune"},
+        {"ControlCharacter", "/opt/line\nbreak/kestrune", Cause::PathHasControlCharacters,
+         "/opt/line\\x0abreak/kestrune"},
+        {"Relative", "bin/kestrune", Cause::Other, "bin/kestrune"},
+        {"Empty", "", Cause::Other, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto exec = XdgAutostart::execValue(c.path);
+        ASSERT_TRUE(std::holds_alternative<LaunchAtLoginFailure>(exec));
+        EXPECT_EQ(std::get<LaunchAtLoginFailure>(exec).cause, c.cause);
 
-TEST_F(XdgAutostartTest, AProgramPathThatCannotBeWrittenFailsAndWritesNothing)
-{
-    XdgAutostart a = autostart(QStringLiteral("relative/kestrune"));
-    const auto error = a.enable();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(a.userEntryPath()));
-    EXPECT_FALSE(a.isEnabled());
+        XdgAutostart a(c.path, folders);
+        const auto failure = a.enable();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->cause, c.cause);
+        EXPECT_TRUE(failure->detail.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.shown)))
+            << failure->detail.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(a.userEntryPath()));
+        EXPECT_FALSE(a.isEnabled());
+    }
 }
 
 TEST_F(XdgAutostartTest, AnUnwritableFolderIsReportedNotHidden)
@@ -268,37 +274,186 @@ TEST_F(XdgAutostartTest, AnUnwritableFolderIsReportedNotHidden)
     XdgAutostart a = autostart();
     const auto error = a.enable();
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(QStringLiteral("autostart"))) << error->toStdString();
+    EXPECT_TRUE(error->detail.contains(QStringLiteral("autostart"))) << error->detail.toStdString();
     EXPECT_FALSE(a.isEnabled());
 }
 
-// --- disabling -------------------------------------------------------------
+// --- changing it: only what must change ------------------------------------
 
-TEST_F(XdgAutostartTest, DisablingRemovesOurEntry)
+// A hand-written entry kept in a dotfiles folder and linked in.
+const QByteArray kHandWritten = "# started with a bigger scale\n"
+                                "[Desktop Entry]\n"
+                                "Type=Application\n"
+                                "Name=Kestrune\n"
+                                "Exec=env QT_SCALE_FACTOR=2 kestrune --autostart\n"
+                                "X-GNOME-Autostart-Delay=10\n"
+                                "\n"
+                                "[Desktop Action quiet]\n"
+                                "Name=Quiet\n"
+                                "Exec=kestrune --quiet\n";
+
+QByteArray handWritten(const QByteArray &from, const QByteArray &to)
 {
-    XdgAutostart a = autostart();
-    ASSERT_EQ(a.enable(), std::nullopt);
-    ASSERT_EQ(a.disable(), std::nullopt);
-    EXPECT_FALSE(QFileInfo::exists(a.userEntryPath()));
-    EXPECT_FALSE(a.isEnabled());
-    EXPECT_EQ(a.disable(), std::nullopt) << "nothing to remove is no failure";
+    QByteArray text = kHandWritten;
+    return text.replace(from, to);
 }
 
-TEST_F(XdgAutostartTest, DisablingOverASystemEntryHidesIt)
+enum class Expect { Unchanged, Absent, OursEnabled, OursHidden, Exactly };
+
+struct ChangeCase
+{
+    const char *name;
+    std::optional<QByteArray> user;
+    bool userIsLink;
+    std::optional<QByteArray> system;
+    bool enable;
+    Expect expect;
+    QByteArray exactly = {}; // the user's entry afterwards, for Expect::Exactly
+    bool fails = false;
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class XdgAutostartChangeTest : public XdgAutostartTest, public ::testing::WithParamInterface<ChangeCase>
+{
+protected:
+    static ino_t inode(const QString &path)
+    {
+        struct stat st
+        {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+};
+
+TEST_P(XdgAutostartChangeTest, OnlyWhatMustChangeChanges)
+{
+    const ChangeCase &c = GetParam();
+    XdgAutostart a = autostart();
+    const QString user = a.userEntryPath();
+    const QString target = c.userIsLink ? root.filePath(QStringLiteral("dotfiles/kestrune.desktop")) : user;
+    if (c.user) {
+        ASSERT_TRUE(write(target, *c.user));
+        if (c.userIsLink) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(user).path()));
+            ASSERT_TRUE(QFile::link(target, user));
+        }
+    }
+    if (c.system) {
+        ASSERT_TRUE(write(systemEntry(0), *c.system));
+    }
+    const ino_t before = inode(target);
+
+    const auto failure = c.enable ? a.enable() : a.disable();
+    EXPECT_EQ(failure.has_value(), c.fails) << (failure ? failure->detail.toStdString() : "");
+
+    if (!c.fails) {
+        EXPECT_EQ(a.isEnabled(), c.enable);
+    }
+    if (c.system) {
+        EXPECT_EQ(read(systemEntry(0)), *c.system) << "a system entry is never touched";
+    }
+    if (c.userIsLink) {
+        EXPECT_TRUE(QFileInfo(user).isSymLink()) << "the link became a file";
+        EXPECT_EQ(QFileInfo(user).symLinkTarget(), target);
+    }
+    const QByteArray after = read(user);
+    switch (c.expect) {
+    case Expect::Unchanged:
+        EXPECT_EQ(after, c.user.value_or(QByteArray()));
+        EXPECT_EQ(QFileInfo::exists(user), c.user.has_value());
+        if (c.user) {
+            EXPECT_EQ(inode(target), before) << "rewritten although nothing had to change";
+        }
+        break;
+    case Expect::Absent:
+        EXPECT_FALSE(QFileInfo::exists(user));
+        EXPECT_FALSE(QFileInfo(user).isSymLink());
+        break;
+    case Expect::OursEnabled:
+    case Expect::OursHidden: {
+        const bool hidden = c.expect == Expect::OursHidden;
+        EXPECT_TRUE(after.contains("X-Kestrune-Generated=true\n")) << after.constData();
+        EXPECT_EQ(after.contains("Hidden=true\n"), hidden) << after.constData();
+        EXPECT_EQ(after.contains("Exec=\"/usr/bin/kestrune\" --autostart\n"), !hidden) << after.constData();
+        EXPECT_EQ(validationErrors(user), QString());
+        break;
+    }
+    case Expect::Exactly:
+        EXPECT_EQ(after, c.exactly);
+        break;
+    }
+    // Written through a temporary file that is renamed: nothing else is left.
+    for (const QString &dir : {QFileInfo(user).path(), QFileInfo(target).path()}) {
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::System);
+        EXPECT_LE(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+const QByteArray kOurs = "[Desktop Entry]\nType=Application\nName=Kestrune\nIcon=kestrune\n"
+                         "Exec=\"/usr/bin/kestrune\" --autostart\nX-GNOME-Autostart-enabled=true\n"
+                         "X-Kestrune-Generated=true\n";
+const QByteArray kOursHidden = "[Desktop Entry]\nType=Application\nName=Kestrune\nIcon=kestrune\nHidden=true\n"
+                               "X-Kestrune-Generated=true\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, XdgAutostartChangeTest,
+    ::testing::Values(
+        // Turning it on.
+        ChangeCase{"OnWithNoEntry", std::nullopt, false, std::nullopt, true, Expect::OursEnabled},
+        ChangeCase{"OnWhenTheUsersEntryStartsUs", kHandWritten, true, std::nullopt, true, Expect::Unchanged},
+        ChangeCase{"OnWhenOursStartsUs", kOurs, false, std::nullopt, true, Expect::Unchanged},
+        ChangeCase{"OnWhenTheSystemEntryStartsUs", std::nullopt, false, kEntry, true, Expect::Absent},
+        ChangeCase{"OnEditsTheUsersGnomeSwitch",
+                   handWritten("X-GNOME-Autostart-Delay=10\n",
+                               "X-GNOME-Autostart-Delay=10\nX-GNOME-Autostart-enabled=false\n"),
+                   true, std::nullopt, true, Expect::Exactly,
+                   handWritten("X-GNOME-Autostart-Delay=10\n",
+                               "X-GNOME-Autostart-Delay=10\nX-GNOME-Autostart-enabled=true\n")},
+        ChangeCase{"OnEditsTheUsersHiddenKeyOnly",
+                   handWritten("Name=Kestrune\n", "Name=Kestrune\nHidden = true\n") + "Hidden=true\n", false, kEntry,
+                   true, Expect::Exactly,
+                   handWritten("Name=Kestrune\n", "Name=Kestrune\nHidden=false\n") + "Hidden=true\n"},
+        ChangeCase{"OnReplacesOurHiddenEntry", kOursHidden, false, kEntry + "Hidden=true\n", true, Expect::OursEnabled},
+        ChangeCase{"OnReplacesOurSwitchedOffEntry", kOurs + "X-GNOME-Autostart-enabled=false\n", false, std::nullopt,
+                   true, Expect::OursEnabled},
+        ChangeCase{"OnLeavesAnUnreadableEntryAlone",
+                   QByteArray("not a desktop entry\n"),
+                   false,
+                   std::nullopt,
+                   true,
+                   Expect::Unchanged,
+                   {},
+                   true},
+        // Turning it off.
+        ChangeCase{"OffRemovesOurs", kOurs, false, std::nullopt, false, Expect::Absent},
+        ChangeCase{"OffHidesOursOverASystemEntry", kOurs, false, kEntry, false, Expect::OursHidden},
+        ChangeCase{"OffHidesOursBehindALink", kOurs, true, std::nullopt, false, Expect::OursHidden},
+        ChangeCase{"OffHidesTheUsersEntryInPlace", kHandWritten, true, kEntry, false, Expect::Exactly,
+                   handWritten("X-GNOME-Autostart-Delay=10\n", "X-GNOME-Autostart-Delay=10\nHidden=true\n")},
+        ChangeCase{"OffTurnsTheUsersHiddenFalse", handWritten("Name=Kestrune\n", "Name=Kestrune\nHidden=false\n"),
+                   false, std::nullopt, false, Expect::Exactly,
+                   handWritten("Name=Kestrune\n", "Name=Kestrune\nHidden=true\n")},
+        ChangeCase{"OffWhenAlreadyHidden", kEntry + "Hidden=true\n", false, kEntry, false, Expect::Unchanged},
+        ChangeCase{"OffWhenTheUsersEntryIsSwitchedOff",
+                   handWritten("Name=Kestrune\n", "Name=Kestrune\nX-GNOME-Autostart-enabled=false\n"), true,
+                   std::nullopt, false, Expect::Unchanged},
+        ChangeCase{"OffHidesTheSystemEntry", std::nullopt, false, kEntry, false, Expect::OursHidden},
+        ChangeCase{"OffWithNoEntry", std::nullopt, false, std::nullopt, false, Expect::Absent}));
+
+TEST_F(XdgAutostartTest, OffAndOnAgainOverASystemEntry)
 {
     ASSERT_TRUE(write(systemEntry(0), kEntry));
     XdgAutostart a = autostart();
     ASSERT_TRUE(a.isEnabled()) << "the system entry starts us";
     ASSERT_EQ(a.disable(), std::nullopt);
     EXPECT_FALSE(a.isEnabled());
-    EXPECT_EQ(read(systemEntry(0)), kEntry) << "the system entry itself is left alone";
-    const QByteArray contents = read(a.userEntryPath());
-    EXPECT_TRUE(contents.contains("Hidden=true\n")) << contents.constData();
-    EXPECT_EQ(validationErrors(a.userEntryPath()), QString());
-
     ASSERT_EQ(a.enable(), std::nullopt);
     EXPECT_TRUE(a.isEnabled());
     EXPECT_FALSE(read(a.userEntryPath()).contains("Hidden")) << "enabling overrides the system entry again";
+    EXPECT_EQ(read(systemEntry(0)), kEntry);
 }
 
 TEST_F(XdgAutostartTest, TheEnvironmentGivesTheFoldersWithTheirDefaults)

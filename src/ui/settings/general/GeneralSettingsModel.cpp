@@ -8,7 +8,6 @@
 #include "core/updates/UpdateManager.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
-#include "platform/LaunchAtLogin.h"
 #include "platform/SettingsStore.h"
 #include "ui/kit/AppearanceManager.h"
 
@@ -157,19 +156,21 @@ void GeneralSettingsModel::setLaunchAtLogin(bool on)
 
 bool GeneralSettingsModel::applyLaunchAtLogin(bool on)
 {
-    const std::optional<QString> error = on ? m_launchAtLoginService.enable() : m_launchAtLoginService.disable();
+    const std::optional<LaunchAtLoginFailure> error =
+        on ? m_launchAtLoginService.enable() : m_launchAtLoginService.disable();
     // What the desktop will really do, whatever the call said.
     m_launchAtLogin = m_launchAtLoginService.isEnabled();
     const bool tookEffect = !error && m_launchAtLogin == on;
-    if (!tookEffect) {
+    if (tookEffect) {
+        m_launchAtLoginFailure.reset();
+    } else {
+        m_launchAtLoginFailure = error ? error->cause : LaunchAtLoginFailure::Cause::Other;
         const QString reason =
-            error ? Console::sanitized(*error) : QStringLiteral("the desktop still reports it ") + flagText(!on);
+            error ? Console::sanitized(error->detail) : QStringLiteral("the desktop still reports it ") + flagText(!on);
         m_console.printLine(QStringLiteral("Failed to ") + (on ? QStringLiteral("enable") : QStringLiteral("disable"))
                             + QStringLiteral(" launch at login: ") + reason);
     }
     Q_EMIT valuesChanged();
-    if (!tookEffect)
-        Q_EMIT launchAtLoginFailed();
     return tookEffect;
 }
 

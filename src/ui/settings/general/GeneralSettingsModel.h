@@ -4,6 +4,7 @@
 #include "core/i18n/LanguageManager.h"
 #include "core/updates/UpdateCheckInterval.h"
 #include "core/updates/UpdateFeedClient.h"
+#include "platform/LaunchAtLogin.h"
 #include "ui/kit/UrlOpener.h"
 
 #include <QObject>
@@ -21,7 +22,6 @@ class BrowserManager;
 class Clock;
 class Console;
 class EmailClientManager;
-class LaunchAtLogin;
 class LogManager;
 class SettingsStore;
 class UpdateManager;
@@ -80,6 +80,9 @@ public:
     bool launchAtLogin() const { return m_launchAtLogin; }
     // Registers or unregisters at once; reported only when it took effect.
     void setLaunchAtLogin(bool on);
+    // Why the last change of launch at login did not take effect; nothing
+    // when it did (or none was made in this showing of the tab).
+    std::optional<LaunchAtLoginFailure::Cause> launchAtLoginFailure() const { return m_launchAtLoginFailure; }
 
     // --- Updates
     bool checkForUpdatesAtStartup() const;
@@ -113,9 +116,6 @@ Q_SIGNALS:
     // After any shown value changed; the views fill their controls anew.
     void valuesChanged();
     void checkingChanged(bool checking);
-    // A change of launch at login did not take effect; the value is back to
-    // what the desktop reports.
-    void launchAtLoginFailed();
     // Answers of the Homebrew road's manual check.
     void updateFound(const QString &version);
     void noUpdateFound();
@@ -155,6 +155,7 @@ private:
     Watched m_handled;
     bool m_handlersPending = false;
     bool m_launchAtLogin = false;
+    std::optional<LaunchAtLoginFailure::Cause> m_launchAtLoginFailure;
     // A reset turned launch at login on; its report follows with the others.
     bool m_launchAtLoginReportPending = false;
     bool m_checking = false;

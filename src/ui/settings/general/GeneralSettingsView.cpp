@@ -62,6 +62,22 @@ const std::array<AppearanceSegment, 3> kAppearanceSegments{{
     {AppearanceMode::Dark, LK("general_appearance_dark")},
 }};
 
+// What the note under the launch-at-login switch says.
+QString launchAtLoginFailureKey(LaunchAtLoginFailure::Cause cause)
+{
+    switch (cause) {
+    case LaunchAtLoginFailure::Cause::PathHasPercentSign:
+        return LK("general_launch_at_login_path_percent");
+    case LaunchAtLoginFailure::Cause::PathNotUtf8:
+        return LK("general_launch_at_login_path_not_utf8");
+    case LaunchAtLoginFailure::Cause::PathHasControlCharacters:
+        return LK("general_launch_at_login_path_control");
+    case LaunchAtLoginFailure::Cause::Other:
+        break;
+    }
+    return LK("general_launch_at_login_failed");
+}
+
 int appearanceSegmentIndex(AppearanceMode mode)
 {
     const auto found = std::find_if(kAppearanceSegments.begin(), kAppearanceSegments.end(),
@@ -129,10 +145,6 @@ GeneralSettingsView::GeneralSettingsView(const GeneralSettingsModel::Dependencie
     scroll->setWidget(content);
 
     connect(m_model, &GeneralSettingsModel::valuesChanged, this, &GeneralSettingsView::refresh);
-    connect(m_model, &GeneralSettingsModel::launchAtLoginFailed, this, [this] {
-        m_launchAtLoginNote->show();
-        refresh();
-    });
     connect(m_model, &GeneralSettingsModel::checkingChanged, this, &GeneralSettingsView::refresh);
     connect(m_model, &GeneralSettingsModel::updateFound, this, [this](const QString &version) {
         showDialog(new UpdateAvailableView(m_language, m_clock, version, m_model->isBrewInstall(), {},
@@ -280,17 +292,14 @@ QWidget *GeneralSettingsView::buildPreferences()
     rows->addWidget(settingsRow(LK("general_colored_icon"), m_coloredIcon, section));
 
     m_launchAtLogin = new SwitchToggle;
-    connect(m_launchAtLogin, &QAbstractButton::clicked, this, [this](bool on) {
-        m_launchAtLoginNote->hide();
-        m_model->setLaunchAtLogin(on);
-    });
+    connect(m_launchAtLogin, &QAbstractButton::clicked, this, [this](bool on) { m_model->setLaunchAtLogin(on); });
     rows->addWidget(settingsRow(LK("general_launch_at_login"), m_launchAtLogin, section));
 
-    // Under the switch, until the next change of it.
+    // Under the switch while the last change of it has failed.
     m_launchAtLoginNote = new QWidget(section);
     auto *note = new QHBoxLayout(m_launchAtLoginNote);
     note->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
-    m_launchAtLoginFailure = secondaryText(LK("general_launch_at_login_failed"), m_launchAtLoginNote, m_language);
+    m_launchAtLoginFailure = wrappingText(LK("general_launch_at_login_failed"), m_launchAtLoginNote, m_language);
     m_launchAtLoginFailure->setObjectName(QStringLiteral("launchAtLoginFailure"));
     m_launchAtLoginFailure->setTextStyle(TextStyle::Caption);
     m_launchAtLoginFailure->setForeground(ThemeColor::Red);
@@ -460,6 +469,11 @@ void GeneralSettingsView::refresh()
         const QSignalBlocker blocker(m_launchAtLogin);
         m_launchAtLogin->setChecked(m_model->launchAtLogin());
     }
+    // The note follows the last change: a later one that took effect clears it.
+    const auto failure = m_model->launchAtLoginFailure();
+    if (failure)
+        m_launchAtLoginFailure->setKey(launchAtLoginFailureKey(*failure));
+    m_launchAtLoginNote->setVisible(failure.has_value());
     {
         const QSignalBlocker blocker(m_intervalPicker);
         const auto interval = m_model->updateCheckInterval();

@@ -19,6 +19,7 @@ class BusyIndicator;
 class Clock;
 class DonationButton;
 class LanguageManager;
+class LocalizedText;
 class PlainLabel;
 class SegmentedPicker;
 class SwitchToggle;
@@ -43,7 +44,7 @@ public:
     QComboBox *languagePicker() const { return m_languagePicker; }
     SwitchToggle *coloredIconSwitch() const { return m_coloredIcon; }
     SwitchToggle *launchAtLoginSwitch() const { return m_launchAtLogin; }
-    PlainLabel *launchAtLoginFailure() const { return m_launchAtLoginFailure; }
+    LocalizedText *launchAtLoginFailure() const { return m_launchAtLoginFailure; }
     ActionRowButton *checkNowRow() const { return m_checkNow; }
     BusyIndicator *checkingIndicator() const { return m_checking; }
     QComboBox *intervalPicker() const { return m_intervalPicker; }
@@ -89,7 +90,7 @@ private:
     SwitchToggle *m_coloredIcon = nullptr;
     SwitchToggle *m_launchAtLogin = nullptr;
     QWidget *m_launchAtLoginNote = nullptr;
-    PlainLabel *m_launchAtLoginFailure = nullptr;
+    LocalizedText *m_launchAtLoginFailure = nullptr;
     ActionRowButton *m_checkNow = nullptr;
     BusyIndicator *m_checking = nullptr;
     QComboBox *m_intervalPicker = nullptr;

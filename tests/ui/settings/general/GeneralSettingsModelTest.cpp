@@ -268,12 +268,12 @@ struct LoginCase
 {
     const char *name;
     bool enabledAtShow;
-    std::optional<QString> refusal;
+    std::optional<LaunchAtLoginFailure> refusal;
     std::optional<bool> userSets;
     QStringList calls;
     QStringList reported;
     bool shownAfter;
-    bool failureShown;
+    std::optional<LaunchAtLoginFailure::Cause> failure;
     QStringList lines;
 };
 
@@ -292,7 +292,6 @@ TEST_P(LaunchAtLoginTest, ChangesTakeEffectOnceAndTheSwitchShowsWhatTheDesktopDo
     env.autostart.enabled = c.enabledAtShow;
     env.autostart.refusal = c.refusal;
     auto model = env.buildModel();
-    QSignalSpy failed(model.get(), &GeneralSettingsModel::launchAtLoginFailed);
     model->appeared();
     EXPECT_EQ(model->launchAtLogin(), c.enabledAtShow);
     env.console.clear();
@@ -302,7 +301,7 @@ TEST_P(LaunchAtLoginTest, ChangesTakeEffectOnceAndTheSwitchShowsWhatTheDesktopDo
     EXPECT_EQ(env.autostart.calls, c.calls);
     EXPECT_EQ(env.settingsChanged(), c.reported);
     EXPECT_EQ(model->launchAtLogin(), c.shownAfter);
-    EXPECT_EQ(failed.count(), c.failureShown ? 1 : 0);
+    EXPECT_EQ(model->launchAtLoginFailure(), c.failure);
     EXPECT_EQ(env.console.lines, c.lines);
 }
 
@@ -316,10 +315,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("status")},
                   {},
                   true,
-                  false,
+                  std::nullopt,
                   {}},
-        LoginCase{
-            "ShownWhileDisabled", false, std::nullopt, std::nullopt, {QStringLiteral("status")}, {}, false, false, {}},
+        LoginCase{"ShownWhileDisabled",
+                  false,
+                  std::nullopt,
+                  std::nullopt,
+                  {QStringLiteral("status")},
+                  {},
+                  false,
+                  std::nullopt,
+                  {}},
         LoginCase{"TurnedOn",
                   false,
                   std::nullopt,
@@ -327,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("status"), QStringLiteral("enable"), QStringLiteral("status")},
                   {QStringLiteral("launch_at_login=true")},
                   true,
-                  false,
+                  std::nullopt,
                   {}},
         LoginCase{"TurnedOff",
                   true,
@@ -336,27 +342,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("status"), QStringLiteral("disable"), QStringLiteral("status")},
                   {QStringLiteral("launch_at_login=false")},
                   false,
-                  false,
+                  std::nullopt,
                   {}},
-        LoginCase{"SetToWhatItIs", true, std::nullopt, true, {QStringLiteral("status")}, {}, true, false, {}},
+        LoginCase{"SetToWhatItIs", true, std::nullopt, true, {QStringLiteral("status")}, {}, true, std::nullopt, {}},
         LoginCase{"RefusedOn",
                   false,
-                  QStringLiteral("read-only folder"),
+                  LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::Other, QStringLiteral("read-only folder")},
                   true,
                   {QStringLiteral("status"), QStringLiteral("enable"), QStringLiteral("status")},
                   {},
                   false,
-                  true,
+                  LaunchAtLoginFailure::Cause::Other,
                   {QStringLiteral("Failed to enable launch at login: read-only folder")}},
         LoginCase{"RefusedOff",
                   true,
-                  QStringLiteral("no\nway"),
+                  LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::Other, QStringLiteral("no\nway")},
                   false,
                   {QStringLiteral("status"), QStringLiteral("disable"), QStringLiteral("status")},
                   {},
                   true,
+                  LaunchAtLoginFailure::Cause::Other,
+                  {QStringLiteral("Failed to disable launch at login: noway")}},
+        LoginCase{"RefusedForTheProgramsPath",
+                  false,
+                  LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::PathHasPercentSign, QStringLiteral("/opt/100%")},
                   true,
-                  {QStringLiteral("Failed to disable launch at login: noway")}}));
+                  {QStringLiteral("status"), QStringLiteral("enable"), QStringLiteral("status")},
+                  {},
+                  false,
+                  LaunchAtLoginFailure::Cause::PathHasPercentSign,
+                  {QStringLiteral("Failed to enable launch at login: /opt/100%")}}));
 
 // --- reset all settings: one ordered trace ------------------------------------
 

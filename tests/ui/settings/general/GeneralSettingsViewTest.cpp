@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/ActionRowButton.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
@@ -122,20 +123,48 @@ TEST_F(GeneralViewTest, TheControlsHandTheUsersChoicesToTheModel)
     EXPECT_FALSE(view->coloredIconSwitch()->isChecked());
 }
 
-TEST_F(GeneralViewTest, ARefusedLaunchAtLoginPutsTheSwitchBackAndSaysSo)
+TEST_F(GeneralViewTest, ARefusedLaunchAtLoginPutsTheSwitchBackAndSaysWhy)
 {
-    env.autostart.refusal = QStringLiteral("read-only");
+    using Cause = LaunchAtLoginFailure::Cause;
+    const struct
+    {
+        Cause cause;
+        const char *key;
+    } cases[] = {{Cause::Other, "general_launch_at_login_failed"},
+                 {Cause::PathHasPercentSign, "general_launch_at_login_path_percent"},
+                 {Cause::PathNotUtf8, "general_launch_at_login_path_not_utf8"},
+                 {Cause::PathHasControlCharacters, "general_launch_at_login_path_control"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        env.autostart.refusal = LaunchAtLoginFailure{c.cause, QStringLiteral("detail")};
+        auto view = makeView();
+        view->show();
+        EXPECT_FALSE(view->launchAtLoginFailure()->isVisibleTo(view.get()));
+        QTest::mouseClick(view->launchAtLoginSwitch(), Qt::LeftButton);
+        EXPECT_FALSE(view->launchAtLoginSwitch()->isChecked());
+        EXPECT_TRUE(view->launchAtLoginFailure()->isVisible());
+        EXPECT_EQ(view->launchAtLoginFailure()->text(), env.language.localizedString(QString::fromUtf8(c.key)));
+
+        env.autostart.refusal.reset();
+        QTest::mouseClick(view->launchAtLoginSwitch(), Qt::LeftButton);
+        EXPECT_TRUE(view->launchAtLoginSwitch()->isChecked());
+        EXPECT_FALSE(view->launchAtLoginFailure()->isVisible());
+        env.autostart.enabled = false;
+    }
+}
+
+// The note is about the last change: one that takes effect by another way
+// than the switch clears it too.
+TEST_F(GeneralViewTest, TheLaunchAtLoginNoteGoesWhenAResetTurnsItOn)
+{
+    env.autostart.refusal = LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::Other, QStringLiteral("busy")};
     auto view = makeView();
     view->show();
-    EXPECT_FALSE(view->launchAtLoginFailure()->isVisibleTo(view.get()));
     QTest::mouseClick(view->launchAtLoginSwitch(), Qt::LeftButton);
-    EXPECT_FALSE(view->launchAtLoginSwitch()->isChecked());
-    EXPECT_TRUE(view->launchAtLoginFailure()->isVisible());
-    EXPECT_EQ(view->launchAtLoginFailure()->text(),
-              env.language.localizedString(QStringLiteral("general_launch_at_login_failed")));
+    ASSERT_TRUE(view->launchAtLoginFailure()->isVisible());
 
     env.autostart.refusal.reset();
-    QTest::mouseClick(view->launchAtLoginSwitch(), Qt::LeftButton);
+    view->model().resetAllSettings();
     EXPECT_TRUE(view->launchAtLoginSwitch()->isChecked());
     EXPECT_FALSE(view->launchAtLoginFailure()->isVisible());
 }
@@ -513,12 +542,31 @@ TEST(DonationButtonTest, UnderThePointerItGrowsLightensAndCastsAStrongerShadow)
 TEST(GeneralViewRender, NoTextIsCutInAnyLanguageOrAtTheLargerFont)
 {
     GeneralTabEnv env;
+    // The longest note under the launch-at-login switch, shown the way a
+    // refusal shows it.
+    env.autostart.refusal =
+        LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::PathHasPercentSign, QStringLiteral("/opt/100%")};
     forEachLanguageAndFont(env.language, env.clock, [&](const RenderCase &) {
         GeneralSettingsView view(env.dependencies());
-        // The failure note, too, shown the way a refusal shows it.
-        view.launchAtLoginFailure()->parentWidget()->show();
+        view.model().setLaunchAtLogin(true);
         showWhole(view);
+        EXPECT_TRUE(view.launchAtLoginFailure()->isVisible());
         EXPECT_TRUE(showsAllTexts(&view));
+    });
+}
+
+TEST(GeneralViewRender, EveryLaunchAtLoginNoteShowsWhole)
+{
+    using Cause = LaunchAtLoginFailure::Cause;
+    GeneralTabEnv env;
+    forEachLanguageAndFont(env.language, env.clock, [&](const RenderCase &) {
+        for (const Cause cause : {Cause::Other, Cause::PathNotUtf8, Cause::PathHasControlCharacters}) {
+            env.autostart.refusal = LaunchAtLoginFailure{cause, QString()};
+            GeneralSettingsView view(env.dependencies());
+            view.model().setLaunchAtLogin(true);
+            showWhole(view);
+            EXPECT_TRUE(showsAllTexts(view.launchAtLoginFailure()->parentWidget()));
+        }
     });
 }
 
