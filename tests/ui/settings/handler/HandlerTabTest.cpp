@@ -547,6 +547,19 @@ TEST_P(HandlerTabTest, TheSnoozedRowShowsWhileSnoozedAndItsButtonEndsIt)
     EXPECT_FALSE(tab.snoozedRow()->isVisibleTo(&tab));
 }
 
+TEST_P(HandlerTabTest, TheKeyboardStaysOnThePageWhenResetSnoozeHidesItsRow)
+{
+    Desk d(twin());
+    HandlerTab &tab = d.show();
+    d.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.window.get()));
+    d.manager->snoozeMonitoring();
+    tab.resetSnoozeButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tab.resetSnoozeButton(), Qt::Key_Return);
+    ASSERT_FALSE(d.manager->isSnoozed());
+    EXPECT_EQ(QApplication::focusWidget(), tab.snoozePicker()) << "the control before it, the last one left";
+}
+
 // ------------------------------------------------------ texts and language
 
 TEST_P(HandlerTabTest, SectionsCarryTheirTitlesAndSymbolsInOrder)
