@@ -187,6 +187,51 @@ inline void makeDefaultForTwin(FakeHandlerRegistry &registry, const Twin &twin, 
         registry.setDefault(s, id);
 }
 
+// One program under two desktop IDs, the listed one and a hidden copy the
+// desktop made of it, and a second program; either twin lists both programs.
+namespace twoids {
+inline const QString kListed = QStringLiteral("kiwi.desktop");
+inline const QString kHidden = QStringLiteral("userapp-Kiwi-3JX1K2.desktop");
+inline const QString kOther = QStringLiteral("other.desktop");
+inline const QString kKiwiName = QStringLiteral("Kiwi Browser");
+inline const QString kOtherName = QStringLiteral("Other Kiwi Browser");
+
+inline void install(FakeHandlerRegistry &registry, const Twin &twin)
+{
+    const auto app = [](const QString &id, const QString &name, const QString &program) {
+        InstalledApplication a{id, name, QStringLiteral("/apps/") + id, std::nullopt};
+        a.program = program;
+        return a;
+    };
+    registry.install(app(kListed, kKiwiName, QStringLiteral("/usr/bin/kiwi")), twin.schemes());
+    registry.install(app(kHidden, kKiwiName, QStringLiteral("/usr/bin/kiwi")), {});
+    registry.install(app(kOther, kOtherName, QStringLiteral("/usr/bin/other")), twin.schemes());
+}
+
+// Which ID holds the default, which one the target was stored under, and
+// whether the target then holds the default.
+struct Case
+{
+    const char *name;
+    QString current;
+    QString target;
+    bool targetCurrent;
+};
+
+inline QList<Case> cases()
+{
+    return {
+        {"same ID", kListed, kListed, true},
+        {"target stored under the program's other ID", kListed, kHidden, true},
+        {"the other ID holds the default", kHidden, kListed, true},
+        {"a different program", kOther, kListed, false},
+        {"a different program, target under the other ID", kOther, kHidden, false},
+        // An ID that differs in letter case names another file.
+        {"the ID in other letter case", kListed, QStringLiteral("Kiwi.desktop"), false},
+    };
+}
+} // namespace twoids
+
 class ManagerEnv
 {
 public:

@@ -368,6 +368,17 @@ bool HandlerManager::sameApplication(const HandlerEntry &a, const HandlerEntry &
     return !program.isEmpty() && program == programOf(b);
 }
 
+bool HandlerManager::holdsDefault(const HandlerEntry &handler) const
+{
+    return m_currentDefault && sameApplication(*m_currentDefault, handler);
+}
+
+bool HandlerManager::isTargetCurrent() const
+{
+    const std::optional<HandlerEntry> wanted = target();
+    return wanted && holdsDefault(*wanted);
+}
+
 bool HandlerManager::isLikelyHandler(const HandlerEntry &entry) const
 {
     const QString name = entry.name.toLower();
@@ -607,7 +618,10 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
                         + Console::sanitized(current.value_or(QStringLiteral("none"))) + QStringLiteral(" vs ")
                         + Console::sanitized(state.targetId));
 
-    if (current && *current == state.targetId) {
+    // Decided on the read printed above, not on a later one.
+    HandlerEntry read;
+    read.bundleIdentifier = current.value_or(QString());
+    if (current && sameApplication(read, state.target)) {
         m_console.printLine(m_config.lines.match);
         if (state.previousDefault && !sameApplication(*state.previousDefault, state.target))
             recordChange(*state.previousDefault, state.target, false);
@@ -733,7 +747,7 @@ void HandlerManager::checkDefault()
         return;
     if (!monitoringEnabled())
         return;
-    if (sameApplication(*current, *wanted))
+    if (holdsDefault(*wanted))
         return;
     if (previous && !sameApplication(*previous, *current))
         recordChange(*previous, *current, true);

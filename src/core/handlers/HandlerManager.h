@@ -249,6 +249,14 @@ public:
 
     bool isProtected() const;
 
+    // Whether this handler holds the default: the current default is it,
+    // under its own ID or another ID of the same program (a hidden
+    // "userapp-" entry, say). The one answer to "is the default the one
+    // wanted" for the checks, the confirmation, the status and the views.
+    bool holdsDefault(const HandlerEntry &handler) const;
+    // A target is stored and holds the default.
+    bool isTargetCurrent() const;
+
     // Detection.
     void detectInstalled();
     void updateCurrentDefault();

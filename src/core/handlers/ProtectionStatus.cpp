@@ -4,32 +4,21 @@
 
 namespace kestrune {
 
-bool isMismatch(const std::optional<QString> &currentId, const std::optional<QString> &targetId)
+bool isMismatch(const HandlerManager &manager)
 {
-    return currentId.has_value() && targetId.has_value() && *currentId != *targetId;
+    return manager.currentDefault() && manager.target() && !manager.isTargetCurrent();
 }
 
-ProtectionStatus handlerStatus(const std::optional<QString> &currentId, const std::optional<QString> &targetId,
-                               bool isProtected)
+ProtectionStatus handlerStatus(bool isMismatch, bool isProtected)
 {
-    if (isMismatch(currentId, targetId) && isProtected)
-        return ProtectionStatus::Mismatch;
     if (!isProtected)
         return ProtectionStatus::NotProtected;
-    return ProtectionStatus::Protected;
+    return isMismatch ? ProtectionStatus::Mismatch : ProtectionStatus::Protected;
 }
 
 ProtectionStatus handlerStatus(const HandlerManager &manager)
 {
-    const std::optional<HandlerEntry> current = manager.currentDefault();
-    const std::optional<HandlerEntry> target = manager.target();
-    std::optional<QString> currentId;
-    std::optional<QString> targetId;
-    if (current)
-        currentId = current->bundleIdentifier;
-    if (target)
-        targetId = target->bundleIdentifier;
-    return handlerStatus(currentId, targetId, manager.isProtected());
+    return handlerStatus(isMismatch(manager), manager.isProtected());
 }
 
 ProtectionStatus overallStatus(ProtectionStatus browser, ProtectionStatus email)

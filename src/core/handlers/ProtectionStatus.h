@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace kestrune {
 
 class HandlerManager;
@@ -15,17 +13,15 @@ enum class ProtectionStatus {
     Mismatch,     // guarded, but another application holds the default
 };
 
-// True exactly when both identifiers are known and differ. Identifiers are
-// compared as they stand, letter case included: a desktop-file ID that
-// differs only in case names another file.
-bool isMismatch(const std::optional<QString> &currentId, const std::optional<QString> &targetId);
+// Both the current default and the target are known, and the target does
+// not hold the default (HandlerManager::isTargetCurrent()).
+bool isMismatch(const HandlerManager &manager);
 
 // One handler: a mismatch shows only while it is guarded; protection off
 // wins over everything else.
-ProtectionStatus handlerStatus(const std::optional<QString> &currentId, const std::optional<QString> &targetId,
-                               bool isProtected);
+ProtectionStatus handlerStatus(bool isMismatch, bool isProtected);
 
-// Reads the manager afresh: its current default, its target and isProtected().
+// Reads the manager afresh: its mismatch and isProtected().
 ProtectionStatus handlerStatus(const HandlerManager &manager);
 
 // Both handlers merged: not protected over mismatch over protected.

@@ -28,23 +28,17 @@ namespace kestrune {
 
 namespace {
 
-template<typename Record>
-StatusRowValues rowValues(const QString &titleKey, const std::optional<Record> &current,
-                          const std::optional<Record> &target, bool isProtected, const LanguageManager &language)
+StatusRowValues rowValues(const QString &titleKey, const HandlerManager &manager, const LanguageManager &language)
 {
+    const std::optional<HandlerEntry> &current = manager.currentDefault();
+    const std::optional<HandlerEntry> target = manager.target();
     StatusRowValues v;
     v.titleKey = titleKey;
-    v.name = current ? current->name() : language.localizedString(LK("status_none"));
+    v.name = current ? current->name : language.localizedString(LK("status_none"));
     if (target)
-        v.targetName = target->name();
-    v.isProtected = isProtected;
-    std::optional<QString> currentId;
-    std::optional<QString> targetId;
-    if (current)
-        currentId = current->bundleIdentifier();
-    if (target)
-        targetId = target->bundleIdentifier();
-    v.isMismatch = isMismatch(currentId, targetId);
+        v.targetName = target->name;
+    v.isProtected = manager.isProtected();
+    v.isMismatch = isMismatch(manager);
     return v;
 }
 
@@ -64,14 +58,12 @@ QString stateWords(const StatusRowValues &v)
 
 StatusRowValues browserRowValues(const BrowserManager &manager, const LanguageManager &language)
 {
-    return rowValues(LK("status_default_browser"), manager.currentDefaultBrowser(), manager.targetDefaultBrowser(),
-                     manager.isProtected(), language);
+    return rowValues(LK("status_default_browser"), manager, language);
 }
 
 StatusRowValues emailRowValues(const EmailClientManager &manager, const LanguageManager &language)
 {
-    return rowValues(LK("status_default_email"), manager.currentDefaultEmailClient(),
-                     manager.targetDefaultEmailClient(), manager.isProtected(), language);
+    return rowValues(LK("status_default_email"), manager, language);
 }
 
 StatusRowLook statusRowLook(bool isProtected, bool isMismatch)

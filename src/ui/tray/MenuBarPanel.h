@@ -30,7 +30,7 @@ struct StatusRowValues
     QString name;     // the current default's name, or the text of "status_none"
     std::optional<QString> targetName;
     bool isProtected = false;
-    bool isMismatch = false; // both known and their identifiers differ
+    bool isMismatch = false; // both known and the target does not hold the default
 };
 
 StatusRowValues browserRowValues(const BrowserManager &manager, const LanguageManager &language);

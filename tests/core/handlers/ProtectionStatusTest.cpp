@@ -1,45 +1,34 @@
 #include "core/handlers/ProtectionStatus.h"
 
-#include <gtest/gtest.h>
+#include "HandlerManagerTestSupport.h"
 
-#include <optional>
+#include <gtest/gtest.h>
 
 namespace kestrune {
 namespace {
 
-using Id = std::optional<QString>;
-
-struct HandlerCase
-{
-    const char *name;
-    Id current;
-    Id target;
-    bool isProtected;
-    ProtectionStatus expected;
-};
-
-const Id firefox = QStringLiteral("firefox-esr.desktop");
-const Id chromium = QStringLiteral("chromium.desktop");
+using namespace std::chrono_literals;
+using test::ManagerEnv;
+using test::Twin;
 
 TEST(ProtectionStatusTest, OneHandlerFollowsTheRuleTable)
 {
-    const HandlerCase cases[] = {
-        {"match, guarded", firefox, firefox, true, ProtectionStatus::Protected},
-        {"match, unguarded", firefox, firefox, false, ProtectionStatus::NotProtected},
-        {"mismatch, guarded", chromium, firefox, true, ProtectionStatus::Mismatch},
-        {"protection off masks a mismatch", chromium, firefox, false, ProtectionStatus::NotProtected},
-        {"no target", chromium, std::nullopt, true, ProtectionStatus::Protected},
-        {"no target, unguarded", chromium, std::nullopt, false, ProtectionStatus::NotProtected},
-        {"no current default", std::nullopt, firefox, true, ProtectionStatus::Protected},
-        {"neither known", std::nullopt, std::nullopt, true, ProtectionStatus::Protected},
-        {"letter case differs", QStringLiteral("Firefox-esr.desktop"), firefox, true, ProtectionStatus::Mismatch},
-        {"empty id is still an id", QString(), firefox, true, ProtectionStatus::Mismatch},
+    struct Case
+    {
+        const char *name;
+        bool isMismatch;
+        bool isProtected;
+        ProtectionStatus expected;
     };
-    for (const HandlerCase &c : cases) {
+    const Case cases[] = {
+        {"match, guarded", false, true, ProtectionStatus::Protected},
+        {"match, unguarded", false, false, ProtectionStatus::NotProtected},
+        {"mismatch, guarded", true, true, ProtectionStatus::Mismatch},
+        {"protection off masks a mismatch", true, false, ProtectionStatus::NotProtected},
+    };
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(handlerStatus(c.current, c.target, c.isProtected), c.expected);
-        EXPECT_EQ(isMismatch(c.current, c.target),
-                  c.current.has_value() && c.target.has_value() && *c.current != *c.target);
+        EXPECT_EQ(handlerStatus(c.isMismatch, c.isProtected), c.expected);
     }
 }
 
@@ -71,51 +60,87 @@ TEST(ProtectionStatusTest, OverallStatusPrefersNotProtectedThenMismatch)
     }
 }
 
-// The combinations a user meets, from the two managers' raw facts to the icon.
-TEST(ProtectionStatusTest, BothHandlersToIcon)
+class ManagerStatusTest : public ::testing::TestWithParam<Twin>
+{};
+
+// What a manager reads, to the status: a mismatch needs both a current
+// default and a target.
+TEST_P(ManagerStatusTest, AMismatchNeedsADefaultAndATarget)
 {
-    struct Side
-    {
-        Id current;
-        Id target;
-        bool isProtected;
-    };
     struct Case
     {
         const char *name;
-        Side browser;
-        Side email;
-        const char *symbol;
+        QString current; // empty: no default
+        QString target;  // empty: none stored
+        bool monitoring;
+        bool mismatch;
+        ProtectionStatus expected;
     };
-    const Id thunderbird = QStringLiteral("thunderbird.desktop");
-    const Id evolution = QStringLiteral("evolution.desktop");
+    const QString alpha = QStringLiteral("alpha.desktop");
+    const QString beta = QStringLiteral("beta.desktop");
     const Case cases[] = {
-        {"both match", {firefox, firefox, true}, {thunderbird, thunderbird, true}, "checkmark.shield.fill"},
-        {"no targets", {firefox, std::nullopt, true}, {thunderbird, std::nullopt, true}, "checkmark.shield.fill"},
-        {"browser mismatch",
-         {chromium, firefox, true},
-         {thunderbird, thunderbird, true},
-         "exclamationmark.shield.fill"},
-        {"browser mismatch unguarded",
-         {chromium, firefox, false},
-         {thunderbird, thunderbird, true},
-         "xmark.shield.fill"},
-        {"browser mismatch, email unguarded",
-         {chromium, firefox, true},
-         {thunderbird, thunderbird, false},
-         "xmark.shield.fill"},
-        {"email mismatch only",
-         {firefox, firefox, true},
-         {evolution, thunderbird, true},
-         "exclamationmark.shield.fill"},
+        {"match", alpha, alpha, true, false, ProtectionStatus::Protected},
+        {"mismatch", beta, alpha, true, true, ProtectionStatus::Mismatch},
+        {"mismatch, monitoring off", beta, alpha, false, true, ProtectionStatus::NotProtected},
+        {"no target", beta, QString(), true, false, ProtectionStatus::Protected},
+        {"no current default", QString(), alpha, true, false, ProtectionStatus::Protected},
+        {"neither", QString(), QString(), true, false, ProtectionStatus::Protected},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ProtectionStatus b = handlerStatus(c.browser.current, c.browser.target, c.browser.isProtected);
-        const ProtectionStatus e = handlerStatus(c.email.current, c.email.target, c.email.isProtected);
-        EXPECT_EQ(statusSymbolName(overallStatus(b, e)), QString::fromLatin1(c.symbol));
+        ManagerEnv env(GetParam());
+        env.install(alpha, QStringLiteral("Alpha Kiwi Browser"));
+        env.install(beta, QStringLiteral("Beta Kiwi Browser"));
+        if (!c.current.isEmpty())
+            env.makeDefault(c.current);
+        std::optional<HandlerEntry> target;
+        if (!c.target.isEmpty())
+            target = ManagerEnv::entry(c.target, QStringLiteral("Stored"));
+        env.settled(target, CheckInterval::None);
+        env.settings.preset(env.cfg.keys.monitoringEnabled.key, c.monitoring);
+        const HandlerManager &m = env.build();
+        EXPECT_EQ(handlerStatus(m), c.expected);
+        EXPECT_EQ(isMismatch(m), c.mismatch);
     }
 }
+
+// One rule decides whether the target holds the default, and the check,
+// the status and the confirmation of a request all follow it.
+TEST_P(ManagerStatusTest, TheTargetHoldsTheDefaultUnderAnyIdOfItsProgram)
+{
+    for (const test::twoids::Case &c : test::twoids::cases()) {
+        SCOPED_TRACE(c.name);
+        ManagerEnv env(GetParam());
+        test::twoids::install(env.registry, GetParam());
+        env.makeDefault(c.current);
+        const HandlerEntry target = ManagerEnv::entry(c.target, test::twoids::kKiwiName);
+        env.settled(target);
+        HandlerManager &m = env.build();
+
+        EXPECT_EQ(m.isTargetCurrent(), c.targetCurrent);
+        EXPECT_EQ(m.holdsDefault(target), c.targetCurrent);
+        EXPECT_EQ(isMismatch(m), !c.targetCurrent);
+        EXPECT_EQ(handlerStatus(m), c.targetCurrent ? ProtectionStatus::Protected : ProtectionStatus::Mismatch);
+        // The check at the start of monitoring.
+        EXPECT_EQ(m.isAlertOpen(), !c.targetCurrent);
+
+        // A request that has no effect: only a default already held by the
+        // target's program confirms it.
+        env.registry.setStatus(RegistryStatus{5, QStringLiteral("no effect")});
+        m.setDefault(target);
+        ASSERT_TRUE(
+            test::waitUntil([&] { return env.console.contains(env.twin.pollStartLine()) || m.changeTimedOut(); }));
+        env.clock.advance(1s);
+        EXPECT_EQ(env.console.contains(env.twin.matchLine()), c.targetCurrent);
+        EXPECT_EQ(m.isChanging(), !c.targetCurrent && !m.changeTimedOut());
+        // The same application before and after: nothing to record.
+        EXPECT_EQ(m.changeCount(), 0);
+        m.cancelChange();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothManagers, ManagerStatusTest, ::testing::Values(test::browserTwin(), test::emailTwin()),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace
 } // namespace kestrune

@@ -200,6 +200,31 @@ TEST(MenuBarPanelTest, EmailRowShowsEachStatusCase)
     }
 }
 
+// A row shows a mismatch exactly when the manager's rule finds the target
+// away from the default, another ID of its program being the same one.
+TEST(MenuBarPanelTest, EachRowAsksTheManagerWhetherTheTargetHoldsTheDefault)
+{
+    for (const test::Twin *twin : {&test::browserTwin(), &test::emailTwin()}) {
+        for (const test::twoids::Case &c : test::twoids::cases()) {
+            SCOPED_TRACE(twin->name + ": " + c.name);
+            ShellEnv env;
+            test::twoids::install(env.registry, *twin);
+            makeDefaultForTwin(env.registry, *twin, c.current);
+            const HandlerSide tested{QString(), QString(), c.target, test::twoids::kKiwiName, true};
+            const HandlerSide other{QStringLiteral("x.desktop"), QStringLiteral("X Mail"), QStringLiteral("x.desktop"),
+                                    QStringLiteral("X Mail"), true};
+            env.build(twin->browser ? tested : other, twin->browser ? other : tested);
+            MenuBarPanel panel(*env.browser, *env.email, env.language);
+            QWidget *row =
+                panel.findChild<QWidget *>(twin->browser ? QStringLiteral("browserRow") : QStringLiteral("emailRow"));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(segmentKeys(row),
+                      c.targetCurrent ? QStringList{kProtected} : (QStringList{kMismatch, QString(), kProtected}));
+            EXPECT_EQ(label(row, "shouldBe") != nullptr, !c.targetCurrent);
+        }
+    }
+}
+
 TEST(MenuBarPanelTest, ItemsShowTheirLabelsAndThisDesktopsShortcutsAsTextOnly)
 {
     ShellEnv env;

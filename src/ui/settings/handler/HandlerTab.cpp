@@ -614,8 +614,7 @@ void HandlerTab::updateSelectionStatus()
     const QWidget *focused = focusWidget();
     const bool buttonHadFocus = focused == m_setNowButton || focused == m_stopButton;
 
-    const std::optional<HandlerEntry> &current = m_manager.currentDefault();
-    const bool already = m_selection && current && current->bundleIdentifier == m_selection->bundleIdentifier;
+    const bool already = m_selection && m_manager.holdsDefault(*m_selection);
     const bool waiting = !already && m_manager.isChanging();
     const bool setNow = !already && !waiting;
     m_alreadyRow->setVisible(already);

@@ -341,6 +341,22 @@ TEST_P(HandlerTabTest, SelectionStatusTakesTheFirstCaseThatHolds)
     }
 }
 
+// "Already default" is the manager's rule: another ID of the program that
+// holds the default is that application, and set-now is not offered.
+TEST_P(HandlerTabTest, AlreadyDefaultAsksTheManagersRule)
+{
+    for (const twoids::Case &c : twoids::cases()) {
+        SCOPED_TRACE(c.name);
+        TabEnv e(twin());
+        twoids::install(e.registry, twin());
+        e.makeDefault(c.current);
+        e.settings.preset(e.cfg.keys.target.key, e.cfg.encodeRecord(e.entry(c.target, twoids::kKiwiName)));
+        HandlerTab &tab = e.show();
+        EXPECT_EQ(tab.alreadyDefaultRow()->isVisibleTo(&tab), c.targetCurrent);
+        EXPECT_EQ(tab.setNowButton()->isVisibleTo(&tab), !c.targetCurrent);
+    }
+}
+
 TEST_P(HandlerTabTest, SetNowWaitsWithAStopButtonAndEndsAlreadyDefault)
 {
     Desk d(twin());
