@@ -2,8 +2,10 @@
 
 #include "ui/kit/Theme.h"
 
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -105,6 +107,7 @@ MoodButton::MoodButton(const QString &emoji, QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     QEasingCurve curve;
@@ -144,6 +147,18 @@ QRectF MoodButton::frameRect() const
     return QRectF(centre.x() - kFrame / 2.0, centre.y() - kFrame / 2.0, kFrame, kFrame);
 }
 
+bool MoodButton::isOnCircle(const QPointF &pos) const
+{
+    const QPointF fromCentre = pos - frameRect().center();
+    const qreal radius = kFrame / 2.0;
+    return fromCentre.x() * fromCentre.x() + fromCentre.y() * fromCentre.y() <= radius * radius;
+}
+
+bool MoodButton::hitButton(const QPoint &pos) const
+{
+    return isOnCircle(pos);
+}
+
 bool MoodButton::isAnimating() const
 {
     return m_hoverAnimation->state() == QAbstractAnimation::Running
@@ -178,6 +193,8 @@ void MoodButton::animateTo(QVariantAnimation *animation, qreal &level, qreal tar
 
 void MoodButton::setHovered(bool hovered)
 {
+    // Beside the circle the pointer is over the page, not over the mood.
+    setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
@@ -187,7 +204,13 @@ void MoodButton::setHovered(bool hovered)
 void MoodButton::enterEvent(QEnterEvent *event)
 {
     ChoiceButton::enterEvent(event);
-    setHovered(true);
+    setHovered(isOnCircle(event->position()));
+}
+
+void MoodButton::mouseMoveEvent(QMouseEvent *event)
+{
+    ChoiceButton::mouseMoveEvent(event);
+    setHovered(isOnCircle(event->position()));
 }
 
 void MoodButton::leaveEvent(QEvent *event)

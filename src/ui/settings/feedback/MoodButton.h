@@ -49,8 +49,11 @@ public:
     // The look drawn now: the state's own, or on the way to it.
     Look currentLook() const;
     bool isAnimating() const;
-    // Where the circle is, in the button's coordinates.
+    // Where the circle is, in the button's coordinates. The circle alone
+    // takes clicks and hover: the room around it for the glow overlaps the
+    // neighbouring moods.
     QRectF frameRect() const;
+    bool isOnCircle(const QPointF &pos) const;
 
     // The emoji as drawn in colour, and the same image in grey.
     QImage emojiImage() const;
@@ -69,6 +72,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -214,6 +214,45 @@ TEST_F(FeedbackViewTest, HoverLiftsAMoodAndShowsThePointingHand)
     EXPECT_EQ(view->selectedMoodIndex(), 4) << "hovering chooses nothing";
 }
 
+TEST_F(FeedbackViewTest, AMoodIsChosenAndHoveredOnItsCircleOnly)
+{
+    show();
+    QWidget *row = view->moodButton(0)->parentWidget();
+    // What is under a point of the row, in that widget's coordinates.
+    const auto under = [row](QPointF p) {
+        QWidget *w = row->childAt(p.toPoint());
+        return std::make_pair(w, w ? w->mapFrom(row, p) : p);
+    };
+    for (int i = 0; i + 1 < feedback::kMoodCount; ++i) {
+        SCOPED_TRACE(i);
+        MoodButton *left = view->moodButton(i);
+        MoodButton *right = view->moodButton(i + 1);
+        const QRectF a = left->frameRect().translated(left->pos());
+        const QRectF b = right->frameRect().translated(right->pos());
+        ASSERT_LT(a.right(), b.left()) << "the circles stand apart";
+        const QPointF gap((a.right() + b.left()) / 2, a.center().y());
+        const auto [target, local] = under(gap);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local.toPoint());
+        QEnterEvent enter(local, target->mapToGlobal(local), target->mapToGlobal(local));
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(view->selectedMoodIndex(), feedback::kDefaultMoodIndex) << "a click between two moods";
+        EXPECT_FALSE(left->isHovered());
+        EXPECT_FALSE(right->isHovered());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(target, &leave);
+
+        // Just inside either circle's edge is that mood.
+        for (auto [mood, inside] : {std::pair{left, QPointF(a.right() - 2, a.center().y())},
+                                    std::pair{right, QPointF(b.left() + 2, b.center().y())}}) {
+            const auto [hit, at] = under(inside);
+            QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+            EXPECT_TRUE(mood->isChecked());
+        }
+        view->moodButton(feedback::kDefaultMoodIndex)->click();
+    }
+}
+
 TEST_F(FeedbackViewTest, ThePasteThatWouldPassTheLimitIsShortenedNotTheMessage)
 {
     show();
