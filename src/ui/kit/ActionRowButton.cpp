@@ -141,9 +141,26 @@ void ActionRowButton::paintEvent(QPaintEvent *)
     }
 }
 
-void ActionRowButton::hoverChanged(bool hovered)
+void ActionRowButton::fadeToState()
 {
-    m_hoverFade->fadeTo(hovered);
+    m_hoverFade->fadeTo(isHovered() || hasKeyboardFocus());
+}
+
+void ActionRowButton::hoverChanged(bool)
+{
+    fadeToState();
+}
+
+void ActionRowButton::focusInEvent(QFocusEvent *event)
+{
+    ClickableRow::focusInEvent(event);
+    fadeToState();
+}
+
+void ActionRowButton::focusOutEvent(QFocusEvent *event)
+{
+    ClickableRow::focusOutEvent(event);
+    fadeToState();
 }
 
 void ActionRowButton::keyPressEvent(QKeyEvent *event)
@@ -154,6 +171,8 @@ void ActionRowButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     ClickableRow::keyPressEvent(event);
+    // A key pressed here shows the keyboard is on the row.
+    fadeToState();
 }
 
 void ActionRowButton::mousePressEvent(QMouseEvent *event)

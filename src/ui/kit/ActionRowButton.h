@@ -18,7 +18,8 @@ class SymbolView;
 // (wrapping when it is long) and free space to the right edge, on a tinted
 // rounded background. Under the pointer the label takes the accent colour
 // (red for the destructive variant), the fill deepens and the outline
-// thickens, over 0.12 s; the pointer becomes a pointing hand.
+// thickens, over 0.12 s; the pointer becomes a pointing hand. Focus the
+// keyboard brought here takes the same look.
 //
 // Space, Return and Enter press it; its accessible name is its label.
 // setActionsBlocked() stops clicks and key presses while an action runs; the
@@ -59,6 +60,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hoverChanged(bool hovered) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -66,6 +69,8 @@ protected:
 
 private:
     void refreshColors();
+    // Towards the hover look while pointer or keyboard is on the row.
+    void fadeToState();
     void retranslate();
 
     Variant m_variant;

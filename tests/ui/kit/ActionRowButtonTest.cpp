@@ -97,6 +97,34 @@ TEST_P(ActionRowLookTest, RestsAlikeAndTakesItsHoverColoursOverTheTransition)
     EXPECT_DOUBLE_EQ(row.outlineWidth(), 0.5);
 }
 
+TEST_P(ActionRowLookTest, KeyboardFocusTakesTheHoverLookAndAClickDoesNot)
+{
+    const LookCase &c = GetParam();
+    QWidget window;
+    auto *row = new ActionRowButton(QStringLiteral("trash"), kKey, c.variant, language, &window);
+    row->resize(300, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Wherever the pointer was when the window opened.
+    leave(*row);
+    ASSERT_FALSE(row->isHovered());
+    const QPalette p = row->palette();
+
+    row->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(row->labelColor(), theme::color(ThemeColor::Primary, p)) << "focus from a click";
+
+    row->clearFocus();
+    row->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(row->labelColor(), theme::color(c.hoverLabel, p));
+    EXPECT_EQ(row->outlineColor(), theme::withOpacity(theme::color(c.hoverLabel, p), c.hoverOutlineOpacity));
+
+    row->clearFocus();
+    settle();
+    EXPECT_EQ(row->labelColor(), theme::color(ThemeColor::Primary, p));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Variants, ActionRowLookTest,
     ::testing::Values(LookCase{"Standard", ActionRowButton::Variant::Standard, ThemeColor::Accent, 0.6},
@@ -108,7 +136,11 @@ TEST_F(ActionRowButtonTest, TheLabelIsDrawnInTheRowsLabelColour)
     row.resize(300, row.heightForWidth(300));
     enter(row);
     settle();
-    const QImage image = row.grab().toImage();
+    // The label's own pixels: the symbol beside it is drawn in the same
+    // colour by itself.
+    const QLabel *label = row.findChild<QLabel *>();
+    ASSERT_NE(label, nullptr);
+    const QImage image = row.grab(label->geometry()).toImage();
     const QColor wanted = row.labelColor();
     bool found = false;
     for (int y = 0; y < image.height() && !found; ++y) {
