@@ -95,8 +95,11 @@ AboutWindow::AboutWindow(LanguageManager &languageManager, Clock &clock, std::fu
 
     new WindowTitleUpdater(this, LK("window_about_title"), m_languageManager, &clock);
 
-    auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
-    connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+    // Escape as well: the window offers nothing to confirm or cancel.
+    for (const QKeySequence &key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)}) {
+        auto *closeShortcut = new QShortcut(key, this);
+        connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 AboutRow *AboutWindow::row(Row which) const

@@ -169,6 +169,17 @@ TEST_F(AboutWindowTest, EveryRowIsReachedWithTabAndPressedWithSpace)
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:hello@kestrune.example"))});
 }
 
+TEST_F(AboutWindowTest, EscapeClosesIt)
+{
+    QPointer<AboutWindow> w = openAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->row(AboutWindow::Row::Feedback)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->row(AboutWindow::Row::Feedback), Qt::Key_Escape);
+    EXPECT_TRUE(!w || !w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller.window(WindowController::kAboutIdentifier), nullptr) << "the next open starts afresh";
+}
+
 } // namespace
 
 // A screen reader lists both windows as windows (not as "filler"), named by
