@@ -76,10 +76,6 @@ HandlerManagerConfig BrowserManager::configuration()
 BrowserManager::BrowserManager(const HandlerManagerDependencies &deps, QObject *parent)
     : HandlerManager(configuration(), deps, parent)
 {
-    connect(this, &HandlerManager::installedHandlersChanged, this, &BrowserManager::installedBrowsersChanged);
-    connect(this, &HandlerManager::currentDefaultChanged, this, &BrowserManager::currentDefaultBrowserChanged);
-    connect(this, &HandlerManager::isChangingChanged, this, &BrowserManager::isChangingBrowserChanged);
-    connect(this, &HandlerManager::changeTimedOutChanged, this, &BrowserManager::browserChangeTimedOutChanged);
 }
 
 } // namespace kestrune

@@ -69,10 +69,6 @@ HandlerManagerConfig EmailClientManager::configuration()
 EmailClientManager::EmailClientManager(const HandlerManagerDependencies &deps, QObject *parent)
     : HandlerManager(configuration(), deps, parent)
 {
-    connect(this, &HandlerManager::installedHandlersChanged, this, &EmailClientManager::installedEmailClientsChanged);
-    connect(this, &HandlerManager::currentDefaultChanged, this, &EmailClientManager::currentDefaultEmailClientChanged);
-    connect(this, &HandlerManager::isChangingChanged, this, &EmailClientManager::isChangingEmailClientChanged);
-    connect(this, &HandlerManager::changeTimedOutChanged, this, &EmailClientManager::emailClientChangeTimedOutChanged);
 }
 
 } // namespace kestrune

@@ -61,32 +61,6 @@ struct HandlerEntry
     }
 };
 
-template<typename Record>
-QList<Record> toRecords(const QList<HandlerEntry> &entries)
-{
-    QList<Record> out;
-    out.reserve(entries.size());
-    for (const HandlerEntry &e : entries)
-        out.append(e.toRecord<Record>());
-    return out;
-}
-
-template<typename Record>
-std::optional<Record> toRecord(const std::optional<HandlerEntry> &entry)
-{
-    if (!entry)
-        return std::nullopt;
-    return entry->toRecord<Record>();
-}
-
-template<typename Record>
-std::optional<HandlerEntry> toEntry(const std::optional<Record> &record)
-{
-    if (!record)
-        return std::nullopt;
-    return HandlerEntry::fromRecord(*record);
-}
-
 // Everything that tells the browser manager and the mail-client manager
 // apart. Both are built from this one description so that they cannot drift.
 struct HandlerManagerConfig

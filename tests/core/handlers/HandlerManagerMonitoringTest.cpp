@@ -585,8 +585,8 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
     env.registry.setDefault(QStringLiteral("https"), otherId);
     env.events.wake();
     env.clock.advance(0ms);
-    EXPECT_EQ(browser.browserChangeCount(), 1);
-    EXPECT_EQ(email.emailChangeCount(), 0);
+    EXPECT_EQ(browser.changeCount(), 1);
+    EXPECT_EQ(email.changeCount(), 0);
     EXPECT_EQ(env.alerts.shown.size(), 1);
     EXPECT_TRUE(env.console.contains(QStringLiteral("🔍 Checking after wake")));
     EXPECT_TRUE(env.console.contains(QStringLiteral("🔍 Email: Checking after wake")));
@@ -595,7 +595,7 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
     env.registry.setDefault(QStringLiteral("mailto"), otherId);
     env.events.wake();
     env.clock.advance(0ms);
-    EXPECT_EQ(email.emailChangeCount(), 1);
+    EXPECT_EQ(email.changeCount(), 1);
     EXPECT_EQ(env.alerts.openCount(), 2);
     env.alerts.answer(AlertChoice::Secondary);
     EXPECT_TRUE(browser.isSnoozed());

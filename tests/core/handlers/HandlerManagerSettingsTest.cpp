@@ -376,6 +376,30 @@ TEST_P(SettingsTest, FirstLaunchAndResetWriteTheDeclaredPeriodAndSnoozeLength)
     }
 }
 
+// Published values are stored before their signals go out, so a directly
+// connected slot reads the new value.
+TEST_P(SettingsTest, PublishedValuesAreStoredBeforeTheirSignals)
+{
+    ManagerEnv env(GetParam());
+    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
+    env.install(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha Kiwi Browser"));
+    HandlerManager &m = env.build();
+
+    QList<qsizetype> seenSizes;
+    QStringList seenDefaults;
+    QObject::connect(&m, &HandlerManager::installedHandlersChanged, &m,
+                     [&] { seenSizes.append(m.installedHandlers().size()); });
+    QObject::connect(&m, &HandlerManager::currentDefaultChanged, &m, [&] {
+        seenDefaults.append(m.currentDefault() ? m.currentDefault()->bundleIdentifier : QString());
+    });
+    env.install(QStringLiteral("beta.desktop"), QStringLiteral("Beta Kiwi Browser"));
+    m.detectInstalled();
+    env.makeDefault(QStringLiteral("beta.desktop"));
+    m.updateCurrentDefault();
+    EXPECT_EQ(seenSizes, QList<qsizetype>{2});
+    EXPECT_EQ(seenDefaults, QStringList{QStringLiteral("beta.desktop")});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothManagers, SettingsTest, ::testing::Values(browserTwin(), emailTwin()),
                          [](const auto &info) { return info.param.name; });
 
@@ -404,8 +428,7 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
     browser.setMonitoringEnabled(true);
     browser.setChangeCount(9);
     browser.setLastChange(env.clock.now());
-    browser.setTargetDefaultBrowser(
-        Browser(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt, std::nullopt));
+    browser.setTarget(ManagerEnv::entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha")));
     const auto &ek = emailCfg.keys;
     for (const QString &k : ek.keys())
         EXPECT_EQ(env.settings.value(k), emailValues.value(k)) << k.toStdString();
@@ -414,50 +437,6 @@ TEST(HandlerManagerTwins, FirstLaunchFlagsAndSettingsAreIndependent)
     const QStringList browserKeys = bk.keys();
     for (const QString &k : ek.keys())
         EXPECT_FALSE(browserKeys.contains(k)) << k.toStdString();
-}
-
-TEST(HandlerManagerTwins, TypedMembersMirrorTheSharedState)
-{
-    ManagerEnv env(browserTwin());
-    env.install(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha Browser"));
-    env.makeDefault(QStringLiteral("alpha.desktop"));
-    env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true);
-    BrowserManager browser(env.deps());
-
-    // Published values are stored before their signals go out.
-    QList<qsizetype> seenSizes;
-    QObject::connect(&browser, &BrowserManager::installedBrowsersChanged, &browser,
-                     [&] { seenSizes.append(browser.installedBrowsers().size()); });
-    env.install(QStringLiteral("beta.desktop"), QStringLiteral("Beta Browser"));
-    browser.detectInstalledBrowsers();
-    EXPECT_EQ(seenSizes, QList<qsizetype>{2});
-
-    const QList<Browser> list = browser.installedBrowsers();
-    ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(list[0].name(), QStringLiteral("Alpha Browser"));
-    EXPECT_EQ(list[0].id(), browser.installedHandlers()[0].id);
-    browser.updateCurrentDefaultBrowser();
-    ASSERT_TRUE(browser.currentDefaultBrowser().has_value());
-    EXPECT_EQ(browser.currentDefaultBrowser()->id(), list[0].id());
-
-    browser.setTargetDefaultBrowser(list[1]);
-    ASSERT_TRUE(browser.targetDefaultBrowser().has_value());
-    EXPECT_EQ(*browser.targetDefaultBrowser(), list[1]);
-    EXPECT_EQ(browser.targetDefaultBrowser()->id(), list[1].id());
-
-    ManagerEnv mail(emailTwin());
-    mail.settings.preset(mail.cfg.keys.hasLaunchedBefore.key, true);
-    EmailClientManager email(mail.deps());
-    // Installed after the start, so the next read finds a new default.
-    mail.install(QStringLiteral("post.desktop"), QStringLiteral("Post Mail"));
-    bool sawCurrent = false;
-    QObject::connect(&email, &EmailClientManager::currentDefaultEmailClientChanged, &email,
-                     [&] { sawCurrent = email.currentDefaultEmailClient().has_value(); });
-    email.updateCurrentDefaultEmailClient();
-    EXPECT_TRUE(sawCurrent);
-    EXPECT_EQ(email.currentDefaultEmailClient()->name(), QStringLiteral("Post Mail"));
-    email.setEmailChangeCount(4);
-    EXPECT_EQ(email.emailChangeCount(), 4);
 }
 
 } // namespace

@@ -321,8 +321,7 @@ TEST(MenuBarPanelTest, FollowsManagerChangesWhileOpenAndWhenReopened)
     panel.popup(QRect(100, 0, 22, 22));
 
     // Choosing a target elsewhere (the Browser tab) turns the open row orange.
-    Browser alpha(QStringLiteral("Alpha"), QStringLiteral("alpha.desktop"), std::nullopt, std::nullopt);
-    env.browser->setTargetDefaultBrowser(alpha);
+    env.browser->setTarget(ShellEnv::entry(QStringLiteral("alpha.desktop"), QStringLiteral("Alpha")));
     QApplication::processEvents();
     QWidget *row = panel.findChild<QWidget *>(QStringLiteral("browserRow"));
     ASSERT_NE(label(row, "shouldBe"), nullptr);

@@ -90,7 +90,7 @@ TEST(TrayControllerTest, IconFollowsTheStatusAndTheColourChoiceAtOnce)
     EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::NotProtected, true));
 
     f.env.email->setMonitoringEnabled(true);
-    f.env.browser->setTargetDefaultBrowser(std::nullopt);
+    f.env.browser->setTarget(std::nullopt);
     EXPECT_EQ(f.tray->iconSpec(), statusicon::specFor(ProtectionStatus::Protected, true));
 
     f.env.settings.setBool(QStringLiteral("showColoredMenuBarIcon"), false);

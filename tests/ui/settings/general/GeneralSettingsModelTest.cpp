@@ -470,13 +470,13 @@ TEST(GeneralSettingsModel, ResetEndsASnoozeAndTheCheckAlertsWithoutASecondRecord
     auto model = env.buildModel();
     env.browser->snoozeMonitoring();
     ASSERT_TRUE(env.browser->isSnoozed());
-    const qint64 counted = env.browser->browserChangeCount();
+    const qint64 counted = env.browser->changeCount();
     model->resetAllSettings();
     env.clock.advance(0ms);
     EXPECT_FALSE(env.browser->isSnoozed());
     EXPECT_EQ(env.browserAlerts.openCount(), 1) << "the mismatch is shown";
-    EXPECT_EQ(env.browser->browserChangeCount(), counted) << "a default that was already current is not recorded again";
-    EXPECT_TRUE(env.browser->targetDefaultBrowser().has_value()) << "the target stays";
+    EXPECT_EQ(env.browser->changeCount(), counted) << "a default that was already current is not recorded again";
+    EXPECT_TRUE(env.browser->target().has_value()) << "the target stays";
 }
 
 struct ResetLanguageCase
@@ -520,15 +520,15 @@ TEST(GeneralSettingsModel, ResetCountersZeroesBothAndPrintsInOrder)
 {
     GeneralTabEnv env;
     auto model = env.buildModel();
-    env.browser->setBrowserChangeCount(4);
-    env.email->setEmailChangeCount(2);
-    env.browser->setLastBrowserChange(env.clock.now());
+    env.browser->setChangeCount(4);
+    env.email->setChangeCount(2);
+    env.browser->setLastChange(env.clock.now());
     env.console.clear();
     env.analytics.clear();
     model->resetAllCounters();
-    EXPECT_EQ(env.browser->browserChangeCount(), 0);
-    EXPECT_EQ(env.email->emailChangeCount(), 0);
-    EXPECT_FALSE(env.browser->lastBrowserChange().has_value());
+    EXPECT_EQ(env.browser->changeCount(), 0);
+    EXPECT_EQ(env.email->changeCount(), 0);
+    EXPECT_FALSE(env.browser->lastChange().has_value());
     EXPECT_EQ(env.console.lines,
               (QStringList{QStringLiteral("🔄 Browser counters reset"), QStringLiteral("🔄 Email counters reset"),
                            QStringLiteral("✅ All counters reset")}));
@@ -542,7 +542,7 @@ TEST(GeneralSettingsModel, DeleteLogsTakesTheLogAndItsUnreadableCopies)
     env.log.logBrowserChange(QStringLiteral("A"), QStringLiteral("B"));
     env.settings.preset(LogManager::unreadableBackupKey(1), QByteArrayLiteral("old"));
     env.settings.preset(LogManager::unreadableBackupKey(2), QByteArrayLiteral("older"));
-    const qint64 counted = env.browser->browserChangeCount();
+    const qint64 counted = env.browser->changeCount();
     env.console.clear();
     env.analytics.clear();
     model->deleteAllLogs();
@@ -550,7 +550,7 @@ TEST(GeneralSettingsModel, DeleteLogsTakesTheLogAndItsUnreadableCopies)
     EXPECT_FALSE(env.settings.contains(LogManager::logsKey()));
     EXPECT_FALSE(env.settings.contains(LogManager::unreadableBackupKey(1)));
     EXPECT_FALSE(env.settings.contains(LogManager::unreadableBackupKey(2)));
-    EXPECT_EQ(env.browser->browserChangeCount(), counted);
+    EXPECT_EQ(env.browser->changeCount(), counted);
     EXPECT_EQ(env.console.lines,
               (QStringList{QStringLiteral("🗑️ All logs cleared"), QStringLiteral("✅ All logs deleted")}));
     EXPECT_EQ(env.settingsChanged(), QStringList{QStringLiteral("delete_logs=true")});
