@@ -3,6 +3,9 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <optional>
+
 namespace kestrune {
 
 namespace {
@@ -24,13 +27,13 @@ bool isControl(char32_t c)
     return c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
-} // namespace
-
-QString displayName(const QString &outsideName)
+// The text without controls and with line breaks as spaces; copying stops
+// once more than `limit` code points are kept (none: no limit).
+QString cleaned(const QString &outside, std::optional<qsizetype> limit, qsizetype *kept)
 {
     QString clean;
-    clean.reserve(std::min(outsideName.size(), kMaxDisplayNameLength * 2 + 2));
-    const QList<uint> codePoints = outsideName.toUcs4();
+    clean.reserve(limit ? std::min(outside.size(), *limit * 2 + 2) : outside.size());
+    const QList<uint> codePoints = outside.toUcs4();
     qsizetype count = 0;
     for (qsizetype i = 0; i < codePoints.size(); ++i) {
         const char32_t c = codePoints.at(i);
@@ -46,9 +49,26 @@ QString displayName(const QString &outsideName)
         }
         // Enough is kept to know whether a cut is needed; the rest of a huge
         // name is never copied.
-        if (++count > kMaxDisplayNameLength)
+        ++count;
+        if (limit && count > *limit)
             break;
     }
+    *kept = count;
+    return clean;
+}
+
+} // namespace
+
+QString displayText(const QString &outsideText)
+{
+    qsizetype count = 0;
+    return cleaned(outsideText, std::nullopt, &count);
+}
+
+QString displayName(const QString &outsideName)
+{
+    qsizetype count = 0;
+    const QString clean = cleaned(outsideName, kMaxDisplayNameLength, &count);
     if (count <= kMaxDisplayNameLength)
         return clean;
 

@@ -14,4 +14,8 @@ inline constexpr qsizetype kMaxDisplayNameLength = 128;
 // characters and ending in "…" when cut.
 QString displayName(const QString &outsideName);
 
+// Outside text of any length (a stored log message) cleaned the same way,
+// without the cut.
+QString displayText(const QString &outsideText);
+
 } // namespace kestrune

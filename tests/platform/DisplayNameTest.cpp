@@ -47,6 +47,17 @@ TEST(DisplayNameTest, OutsideNamesBecomeOneSafeLine)
         EXPECT_EQ(displayName(c.name).toStdString(), c.shown.toStdString()) << c.what;
 }
 
+TEST(DisplayNameTest, OutsideTextOfAnyLengthIsCleanedTheSameWayUncut)
+{
+    const QString dirty = QStringLiteral("a\tb\u001b[31mc\u0000d\u0007e\r\nf\u2029g\u202eh");
+    const QString clean = QStringLiteral("ab[31mcde f gh");
+    EXPECT_EQ(displayText(dirty).toStdString(), clean.toStdString());
+    EXPECT_EQ(displayName(dirty), displayText(dirty));
+    const QString longText = dirty.repeated(40);
+    EXPECT_EQ(displayText(longText).toStdString(), clean.repeated(40).toStdString());
+    EXPECT_EQ(displayText(QString()), QString());
+}
+
 TEST(DisplayNameTest, ALongNameIsCutBetweenCharactersWithAnEllipsis)
 {
     // A family emoji is seven code points drawn as one; an accent follows
