@@ -14,7 +14,8 @@ namespace kestrune {
 
 // The export file: each entry's line, in the given order, with one empty
 // line between neighbours and no line feed after the last; UTF-8 without a
-// byte-order mark. No entries give no bytes.
+// byte-order mark. Messages are cleaned as the Log tab shows them (no
+// control characters, line breaks as spaces). No entries give no bytes.
 QByteArray changeLogExportText(const QList<ChangeLogEntry> &entries);
 
 // The name proposed in the save dialog: "<prefix>-<day in the locale's short

@@ -1,7 +1,6 @@
 #include "ui/settings/log/LogView.h"
 
 #include "core/handlers/ChangeLogExport.h"
-#include "core/i18n/DateTimeText.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
 #include "platform/Clock.h"
@@ -9,11 +8,12 @@
 #include "ui/kit/Divider.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PlainLabel.h"
-#include "ui/kit/RelativeTimeLabel.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/TintedButton.h"
+#include "ui/settings/log/ChangeLogList.h"
+#include "ui/settings/log/ChangeLogListModel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,12 +21,9 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -41,8 +38,6 @@ namespace kestrune {
 namespace {
 
 constexpr int kFilterWidth = 250;
-constexpr int kRowCornerRadius = 8;
-constexpr int kRowBatch = 40;
 
 // A plain area in the theme's control background, following the palette.
 class ControlBackground : public QWidget
@@ -184,58 +179,6 @@ SaveFileChooser fileDialogSaveChooser()
     };
 }
 
-ChangeLogEntryRow::ChangeLogEntryRow(const ChangeLogEntry &entry, Clock &clock, QWidget *parent)
-    : QWidget(parent)
-    , m_entry(entry)
-{
-    setObjectName(QStringLiteral("changeLogEntryRow"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(12);
-
-    const bool browser = entry.type == ChangeLogType::Browser;
-    auto *symbol = new SymbolView(browser ? QStringLiteral("globe") : QStringLiteral("envelope"),
-                                  browser ? ThemeColor::Blue : ThemeColor::Green, this);
-    symbol->setObjectName(QStringLiteral("entrySymbol"));
-    symbol->setFixedSize(20, 20);
-    row->addWidget(symbol, 0, Qt::AlignTop);
-
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto *top = new QHBoxLayout;
-    // The message is stored English text holding names from desktop entries:
-    // shown as it stands, never as markup.
-    auto *message = new PlainLabel(entry.message, this);
-    message->setObjectName(QStringLiteral("entryMessage"));
-    message->setTextStyle(TextStyle::Body);
-    message->setWordWrap(true);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    top->addWidget(message, 1);
-    auto *relative = new RelativeTimeLabel(this, &clock);
-    relative->setObjectName(QStringLiteral("entryRelativeTime"));
-    relative->setTextStyle(TextStyle::Caption);
-    relative->setForeground(ThemeColor::Secondary);
-    relative->setDateTime(entry.timestamp);
-    top->addWidget(relative, 0, Qt::AlignTop);
-    texts->addLayout(top);
-
-    auto *when = new PlainLabel(shortDateTimeText(entry.timestamp.toLocalTime(), QLocale::system()), this);
-    when->setObjectName(QStringLiteral("entryDateTime"));
-    when->setTextStyle(TextStyle::Caption);
-    when->setForeground(ThemeColor::Secondary);
-    texts->addWidget(when);
-    row->addLayout(texts, 1);
-}
-
-void ChangeLogEntryRow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kRowCornerRadius, kRowCornerRadius);
-    painter.fillPath(path, theme::color(ThemeColor::ControlBackground, palette()));
-}
-
 LogView::LogView(LogManager &log, LanguageManager &languageManager, Console &console, Clock &clock,
                  SaveFileChooser chooseSaveFile, QWidget *parent)
     : QWidget(parent)
@@ -256,25 +199,11 @@ LogView::LogView(LogManager &log, LanguageManager &languageManager, Console &con
     m_empty = buildEmptyState();
     m_area->addWidget(m_empty);
 
-    m_scroll = new QScrollArea(m_area);
-    m_scroll->setObjectName(QStringLiteral("logList"));
-    m_scroll->setAccessibleName(text(LK("tab_log")));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list = new QWidget;
-    m_listLayout = new QVBoxLayout(m_list);
-    const int padding = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    m_listLayout->setContentsMargins(padding, padding, padding, padding);
-    m_listLayout->setSpacing(8);
-    m_listLayout->addStretch(1);
-    m_scroll->setWidget(m_list);
-    // Rows are built as they come near the viewport, a batch at a time: a
-    // full log of 1000 rows at once stalls the tab for most of a second.
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &LogView::appendRowsNearTheEnd);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LogView::appendRowsNearTheEnd);
-    m_area->addWidget(m_scroll);
+    m_model = new ChangeLogListModel(m_clock, this);
+    m_list = new ChangeLogList(*m_model, m_area);
+    m_list->setObjectName(QStringLiteral("logList"));
+    m_list->setAccessibleName(text(LK("tab_log")));
+    m_area->addWidget(m_list);
     column->addWidget(m_area, 1);
 
     showEntries();
@@ -379,11 +308,6 @@ QList<ChangeLogEntry> LogView::filteredLogs() const
     return out;
 }
 
-QList<ChangeLogEntryRow *> LogView::rows() const
-{
-    return m_list->findChildren<ChangeLogEntryRow *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 QMessageBox *LogView::openAlert() const
 {
     for (QMessageBox *box : findChildren<QMessageBox *>(QStringLiteral("logAlert"), Qt::FindDirectChildrenOnly)) {
@@ -401,37 +325,11 @@ void LogView::refreshLogs()
 
 void LogView::showEntries()
 {
-    m_list->setUpdatesEnabled(false);
-    for (ChangeLogEntryRow *row : rows())
-        delete row;
-    m_list->setUpdatesEnabled(true);
-    m_shown = filteredLogs();
-    m_scroll->verticalScrollBar()->setValue(0);
-    if (m_shown.isEmpty()) {
-        m_area->setCurrentWidget(m_empty);
-        return;
-    }
-    m_area->setCurrentWidget(m_scroll);
-    appendRows();
-}
-
-void LogView::appendRows()
-{
-    const int built = m_listLayout->count() - 1; // the closing stretch is no row
-    const int end = std::min<int>(int(m_shown.size()), built + kRowBatch);
-    if (built >= end)
-        return;
-    m_list->setUpdatesEnabled(false);
-    for (int i = built; i < end; ++i)
-        m_listLayout->insertWidget(i, new ChangeLogEntryRow(m_shown.at(i), m_clock, m_list));
-    m_list->setUpdatesEnabled(true);
-}
-
-void LogView::appendRowsNearTheEnd()
-{
-    const QScrollBar *bar = m_scroll->verticalScrollBar();
-    if (bar->value() >= bar->maximum() - m_scroll->viewport()->height())
-        appendRows();
+    QList<ChangeLogEntry> shown = filteredLogs();
+    const bool empty = shown.isEmpty();
+    m_model->setEntries(std::move(shown));
+    m_list->scrollToTop();
+    m_area->setCurrentWidget(empty ? m_empty : static_cast<QWidget *>(m_list));
 }
 
 void LogView::clearLogs()

@@ -11,12 +11,12 @@
 class QAbstractButton;
 class QMessageBox;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace kestrune {
 
+class ChangeLogList;
+class ChangeLogListModel;
 class Clock;
 class Console;
 class LanguageManager;
@@ -31,24 +31,6 @@ using SaveFileChooser =
     std::function<void(QWidget *parent, const QString &proposedName, std::function<void(const QString &path)> chosen)>;
 // The desktop's save dialog for a plain text file.
 SaveFileChooser fileDialogSaveChooser();
-
-// One change of the log: its kind's symbol, the message as stored, how long
-// ago it was and its date and time in the system locale.
-class ChangeLogEntryRow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    ChangeLogEntryRow(const ChangeLogEntry &entry, Clock &clock, QWidget *parent = nullptr);
-
-    const ChangeLogEntry &entry() const { return m_entry; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    ChangeLogEntry m_entry;
-};
 
 // The settings window's Log tab: the change log newest first, narrowed by a
 // filter, read again on Refresh, exported to a text file and cleared after a
@@ -81,8 +63,9 @@ public:
     QPushButton *clearButton() const { return m_clear; }
     // The empty state, shown in place of the list when no entry passes.
     QWidget *emptyState() const { return m_empty; }
-    // The rows built so far: the first ones, more as the list is scrolled.
-    QList<ChangeLogEntryRow *> rows() const;
+    // The list of the entries shown, one item each.
+    ChangeLogList *list() const { return m_list; }
+    ChangeLogListModel *listModel() const { return m_model; }
     // The open confirmation or failure alert, if any.
     QMessageBox *openAlert() const;
 
@@ -93,8 +76,6 @@ private:
     QWidget *buildHeader();
     QWidget *buildEmptyState();
     void showEntries();
-    void appendRows();
-    void appendRowsNearTheEnd();
     void writeExport(const QString &path);
     QString text(const QString &key) const;
 
@@ -106,7 +87,6 @@ private:
 
     QList<ChangeLogEntry> m_logs;
     LogFilterType m_filterType = LogFilterType::All;
-    QList<ChangeLogEntry> m_shown;
 
     SegmentedPicker *m_filter = nullptr;
     QPushButton *m_refresh = nullptr;
@@ -114,9 +94,8 @@ private:
     QPushButton *m_clear = nullptr;
     QStackedWidget *m_area = nullptr;
     QWidget *m_empty = nullptr;
-    QScrollArea *m_scroll = nullptr;
-    QWidget *m_list = nullptr;
-    QVBoxLayout *m_listLayout = nullptr;
+    ChangeLogListModel *m_model = nullptr;
+    ChangeLogList *m_list = nullptr;
 };
 
 } // namespace kestrune

@@ -5,7 +5,8 @@
 #include "ui/settings/log/LogView.h"
 
 #include "platform/linux/GioHandlerRegistry.h"
-#include "ui/kit/SymbolView.h"
+#include "ui/settings/log/ChangeLogEntryDelegate.h"
+#include "ui/settings/log/ChangeLogListModel.h"
 
 #include "FixtureHome.h"
 #include "HandlerManagerTestSupport.h"
@@ -76,13 +77,13 @@ TEST_P(LogTabOnGio, AChangeMadeByAnotherProgramShowsAfterRefresh)
         ASSERT_EQ(home.xdgMimeDefault(second, s), 0);
     clock.advance(60s);
     ASSERT_EQ(manager->changeCount(), 1);
-    EXPECT_TRUE(view.rows().isEmpty()) << "the open tab shows it only when read again";
+    EXPECT_EQ(view.listModel()->rowCount(), 0) << "the open tab shows it only when read again";
 
     QTest::mouseClick(view.refreshButton(), Qt::LeftButton);
-    const QList<ChangeLogEntryRow *> rows = view.rows();
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first()->entry().message, twin.logMessage(firstName, secondName));
-    EXPECT_EQ(rows.first()->findChild<SymbolView *>(QStringLiteral("entrySymbol"))->symbol(),
+    ASSERT_EQ(view.listModel()->rowCount(), 1);
+    const QModelIndex row = view.listModel()->index(0);
+    EXPECT_EQ(row.data().toString(), twin.logMessage(firstName, secondName));
+    EXPECT_EQ(ChangeLogEntryDelegate::symbolName(ChangeLogType(row.data(ChangeLogListModel::KindRole).toInt())),
               twin.pick("globe", "envelope"));
 
     // The other kind's filter hides it.

@@ -1,8 +1,10 @@
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/log/ChangeLogList.h"
 #include "ui/settings/log/LogView.h"
 
 #include "core/handlers/ChangeLog.h"
 
+#include "LogListTestSupport.h"
 #include "RenderCheck.h"
 #include "SettingsTabArea.h"
 #include "ShellTestSupport.h"
@@ -44,11 +46,18 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
                 env.clock.advance(90s);
                 env.log.logEmailChange(QStringLiteral("A mail client with a very long name indeed, as some are"),
                                        QStringLiteral("Quill Mail"));
+                env.clock.advance(40s);
+                env.log.logBrowserChange(
+                    QStringLiteral("Beta Browser"),
+                    QStringLiteral("Averyveryverylongunbrokennameofabrowserthatgoesonandonforever"));
             }
             auto *view =
                 new LogView(env.log, env.language, env.console, env.clock, [](QWidget *, const QString &, auto) {});
             TabFrame frame(view);
             EXPECT_TRUE(test::showsAllTexts(&frame.window));
+            // The entries are drawn by the list itself, not by labels.
+            ASSERT_TRUE(test::layOut(*view->list()));
+            EXPECT_TRUE(test::drawsEntriesWhole(*view->list()));
             view->clearLogs();
             QMessageBox *box = view->openAlert();
             ASSERT_NE(box, nullptr);

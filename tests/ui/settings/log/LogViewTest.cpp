@@ -5,14 +5,18 @@
 #include "core/i18n/DateTimeText.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
+#include "core/i18n/RelativeTime.h"
 #include "ui/kit/PlainLabel.h"
-#include "ui/kit/RelativeTimeLabel.h"
 #include "ui/kit/SegmentedPicker.h"
-#include "ui/kit/SymbolView.h"
+#include "ui/settings/log/ChangeLogList.h"
+#include "ui/settings/log/ChangeLogListModel.h"
 
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "LogListTestSupport.h"
+#include "SettingsTabArea.h"
+#include "StoredLog.h"
 #include "TableText.h"
 #include "TestFiles.h"
 
@@ -25,8 +29,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,13 +111,17 @@ protected:
         return view;
     }
 
+    // The messages the list's items show, top to bottom.
     static QStringList shownMessages(const LogView &view)
     {
         QStringList out;
-        for (const ChangeLogEntryRow *row : view.rows())
-            out.append(row->entry().message);
+        const ChangeLogListModel *model = view.listModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            out.append(model->index(row).data().toString());
         return out;
     }
+
+    static int shownCount(const LogView &view) { return view.listModel()->rowCount(); }
 
     static QStringList messagesOf(const QList<ChangeLogEntry> &entries)
     {
@@ -141,64 +149,107 @@ TEST_F(LogViewTest, ShowsTheLogNewestFirstWithEachKindsSymbolAndTheMessageAsStor
 {
     record(ChangeLogType::Browser, QStringLiteral("Alpha"), QStringLiteral("Beta"));
     record(ChangeLogType::Email, QStringLiteral("Post"), QStringLiteral("<b>Quill</b> &amp;"));
+    clock.advance(3min);
     auto view = showView();
+    ASSERT_TRUE(test::layOut(*view->list()));
 
-    const QList<ChangeLogEntryRow *> rows = view->rows();
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(shownCount(*view), 2);
+    EXPECT_TRUE(view->list()->isVisible());
     EXPECT_FALSE(view->emptyState()->isVisible());
     struct Want
     {
-        QString message, symbol;
-        ThemeColor colour;
+        QString message;
+        ThemeColor colour, otherColour;
     };
     const Want want[] = {
-        {QStringLiteral("Email client changed from Post to <b>Quill</b> &amp;"), QStringLiteral("envelope"),
-         ThemeColor::Green},
-        {QStringLiteral("Browser changed from Alpha to Beta"), QStringLiteral("globe"), ThemeColor::Blue},
+        {QStringLiteral("Email client changed from Post to <b>Quill</b> &amp;"), ThemeColor::Green, ThemeColor::Blue},
+        {QStringLiteral("Browser changed from Alpha to Beta"), ThemeColor::Blue, ThemeColor::Green},
     };
+    const QImage shot = view->list()->viewport()->grab().toImage();
+    const QPalette &palette = view->list()->palette();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        auto *message = rows[i]->findChild<PlainLabel *>(QStringLiteral("entryMessage"));
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->text(), want[i].message);
-        EXPECT_EQ(message->textFormat(), Qt::PlainText);
-        auto *symbol = rows[i]->findChild<SymbolView *>(QStringLiteral("entrySymbol"));
-        EXPECT_EQ(symbol->symbol(), want[i].symbol);
-        EXPECT_EQ(symbol->currentColor(), theme::color(want[i].colour, symbol->palette()));
-        const ChangeLogEntry &entry = rows[i]->entry();
-        EXPECT_EQ(rows[i]->findChild<PlainLabel *>(QStringLiteral("entryDateTime"))->text(),
+        const QModelIndex index = view->listModel()->index(i);
+        const ChangeLogEntry &entry = view->listModel()->entry(i);
+        EXPECT_EQ(index.data().toString(), want[i].message);
+        EXPECT_EQ(index.data(ChangeLogListModel::DateTimeRole).toString(),
                   shortDateTimeText(entry.timestamp.toLocalTime(), QLocale::system()));
-        auto *relative = rows[i]->findChild<RelativeTimeLabel *>(QStringLiteral("entryRelativeTime"));
-        EXPECT_EQ(relative->dateTime(), entry.timestamp);
-        EXPECT_FALSE(relative->text().isEmpty());
+        EXPECT_EQ(index.data(ChangeLogListModel::RelativeTimeRole).toString(),
+                  relativeTimeText(entry.timestamp, clock.now(), QLocale::system()));
+        const auto geometry = view->list()->rowGeometry(i);
+        ASSERT_TRUE(geometry);
+        EXPECT_TRUE(test::hasColour(shot, geometry->symbol, theme::color(want[i].colour, palette)));
+        EXPECT_FALSE(test::hasColour(shot, geometry->symbol, theme::color(want[i].otherColour, palette)));
+        EXPECT_TRUE(test::hasColour(shot, geometry->card, theme::color(ThemeColor::ControlBackground, palette), 2));
     }
 }
 
-TEST_F(LogViewTest, ALongLogIsBuiltAsItIsScrolled)
+TEST_F(LogViewTest, TheRelativeTimesFollowTheClockWhileShown)
 {
-    for (int i = 0; i < 150; ++i)
-        record(ChangeLogType::Browser, QStringLiteral("A%1").arg(i), QStringLiteral("B"));
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    clock.advance(20min);
+    record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
     auto view = showView();
-    const int first = int(view->rows().size());
-    EXPECT_GT(first, 0);
-    EXPECT_LT(first, 150) << "not all at once";
+    ASSERT_TRUE(test::layOut(*view->list()));
+    const ChangeLogListModel &model = *view->listModel();
+    const auto shownRelative = [&](int row) {
+        return model.index(row).data(ChangeLogListModel::RelativeTimeRole).toString();
+    };
+    const auto expected = [&](int row) {
+        return relativeTimeText(model.entry(row).timestamp, clock.now(), QLocale::system());
+    };
+    EXPECT_EQ(shownRelative(0), expected(0));
+    EXPECT_TRUE(model.isTicking());
 
-    QScrollBar *bar = view->findChild<QScrollArea *>(QStringLiteral("logList"))->verticalScrollBar();
-    for (int i = 0; i < 20 && view->rows().size() < 150; ++i) {
-        QCoreApplication::processEvents();
-        bar->setValue(bar->maximum());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const std::chrono::milliseconds steps[] = {1s, 45s, 2min, 1h};
+    for (const auto step : steps) {
+        SCOPED_TRACE(step.count());
+        const QString before = shownRelative(0);
+        changed.clear();
+        clock.advance(step);
+        EXPECT_EQ(shownRelative(0), expected(0));
+        EXPECT_EQ(shownRelative(1), expected(1));
+        EXPECT_NE(shownRelative(0), before);
+        // The list is told, so that it draws the new text.
+        EXPECT_FALSE(changed.isEmpty());
     }
-    const QList<ChangeLogEntryRow *> rows = view->rows();
-    ASSERT_EQ(rows.size(), 150);
-    const QList<ChangeLogEntry> all = log.getAllLogs();
-    for (int i = 0; i < 150; ++i)
-        EXPECT_EQ(rows[i]->entry().id, all[i].id) << i;
 
-    // A new filter starts at the top with a first batch again.
+    view->hide();
+    EXPECT_FALSE(model.isTicking()) << "no timer while hidden";
+    clock.advance(3h);
+    view->show();
+    EXPECT_TRUE(model.isTicking());
+    EXPECT_EQ(shownRelative(0), expected(0));
+}
+
+TEST_F(LogViewTest, AFullLogShowsEveryEntryInOrderAndTheEndIsReachedByKeyboard)
+{
+    settings.preset(LogManager::logsKey(),
+                    test::storedLog(test::manyEntries(LogManager::maxLogs, clock.now().addSecs(-10))));
+    auto view = showView();
+    QApplication::setActiveWindow(view.get());
+    ChangeLogList *list = view->list();
+    ASSERT_TRUE(test::layOut(*list));
+    const QList<ChangeLogEntry> all = log.getAllLogs();
+    ASSERT_EQ(shownCount(*view), LogManager::maxLogs);
+    for (int i = 0; i < LogManager::maxLogs; ++i)
+        ASSERT_EQ(view->listModel()->entry(i).id, all[i].id) << i;
+
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_End);
+    QCoreApplication::processEvents();
+    const QModelIndex last = view->listModel()->index(LogManager::maxLogs - 1);
+    EXPECT_EQ(list->currentIndex(), last);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last))) << "the last entry is in view";
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+
+    // A new filter starts at the top.
     view->setFilterType(LogFilterType::Email);
-    view->setFilterType(LogFilterType::Browser);
-    EXPECT_EQ(view->rows().size(), first);
-    EXPECT_EQ(bar->value(), 0);
+    ASSERT_TRUE(test::layOut(*list));
+    EXPECT_EQ(shownCount(*view), LogManager::maxLogs / 2);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(view->listModel()->index(0))));
 }
 
 TEST_F(LogViewTest, TheFilterNarrowsTheHeldEntriesWithoutReadingAgain)
@@ -240,7 +291,8 @@ TEST_F(LogViewTest, EmptyStatesForNoLogAndForAFilterThatMatchesNothing)
 {
     auto empty = showView();
     EXPECT_TRUE(empty->emptyState()->isVisible());
-    EXPECT_TRUE(empty->rows().isEmpty());
+    EXPECT_FALSE(empty->list()->isVisible());
+    EXPECT_EQ(shownCount(*empty), 0);
     EXPECT_EQ(empty->emptyState()->findChild<PlainLabel *>(QStringLiteral("logEmptyTitle"))->text(),
               tableText(QStringLiteral("log_empty_title")));
     EXPECT_EQ(empty->emptyState()->findChild<PlainLabel *>(QStringLiteral("logEmptyDescription"))->text(),
@@ -255,19 +307,20 @@ TEST_F(LogViewTest, EmptyStatesForNoLogAndForAFilterThatMatchesNothing)
     EXPECT_TRUE(view->emptyState()->isVisible());
     view->setFilterType(LogFilterType::All);
     EXPECT_FALSE(view->emptyState()->isVisible());
-    EXPECT_EQ(view->rows().size(), 1);
+    EXPECT_TRUE(view->list()->isVisible());
+    EXPECT_EQ(shownCount(*view), 1);
 }
 
 TEST_F(LogViewTest, ReadsWhenShownAndOnRefreshOnly)
 {
     record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
     auto view = makeView();
-    EXPECT_TRUE(view->rows().isEmpty()) << "not on screen yet";
+    EXPECT_EQ(shownCount(*view), 0) << "not on screen yet";
     view->show();
-    EXPECT_EQ(view->rows().size(), 1);
+    EXPECT_EQ(shownCount(*view), 1);
 
     record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
-    EXPECT_EQ(view->rows().size(), 1) << "the log publishes nothing";
+    EXPECT_EQ(shownCount(*view), 1) << "the log publishes nothing";
     view->setFilterType(LogFilterType::Browser);
     QTest::mouseClick(view->refreshButton(), Qt::LeftButton);
     EXPECT_EQ(view->filterType(), LogFilterType::Browser) << "Refresh keeps the filter";
@@ -280,7 +333,7 @@ TEST_F(LogViewTest, ReadsWhenShownAndOnRefreshOnly)
     view.reset();
     auto again = showView();
     EXPECT_EQ(again->filterType(), LogFilterType::All);
-    EXPECT_EQ(again->rows().size(), 2);
+    EXPECT_EQ(shownCount(*again), 2);
 }
 
 TEST_F(LogViewTest, ClearAsksWithoutBlockingAndClearsTheWholeLogOnlyOnYes)
@@ -314,7 +367,7 @@ TEST_F(LogViewTest, ClearAsksWithoutBlockingAndClearsTheWholeLogOnlyOnYes)
         EXPECT_EQ(view->openAlert(), nullptr);
         if (!confirm) {
             EXPECT_EQ(log.getAllLogs().size(), 2);
-            EXPECT_EQ(view->rows().size(), 1);
+            EXPECT_EQ(shownCount(*view), 1);
             EXPECT_FALSE(console.contains(QStringLiteral("🗑️ All logs cleared")));
         } else {
             EXPECT_TRUE(log.getAllLogs().isEmpty()) << "the e-mail entry goes too";
@@ -552,7 +605,7 @@ TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
     // Tab reaches the chosen segment and each button; the arrow keys move
     // between the segments, as in a group of radio buttons; Space works each.
     QList<QWidget *> controls{view->filterPicker()->segment(0), view->refreshButton(), view->exportButton(),
-                              view->clearButton()};
+                              view->clearButton(), view->list()};
     QSet<QWidget *> reached;
     view->filterPicker()->segment(0)->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 12; ++i) {
@@ -560,7 +613,7 @@ TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     for (QWidget *c : controls)
-        EXPECT_TRUE(reached.contains(c)) << qobject_cast<QAbstractButton *>(c)->text().toStdString();
+        EXPECT_TRUE(reached.contains(c)) << c->metaObject()->className() << " " << c->objectName().toStdString();
 
     QTest::keyClick(view->filterPicker()->segment(0), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -572,7 +625,7 @@ TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
     EXPECT_EQ(view->filterType(), LogFilterType::All);
     QTest::keyClick(view->filterPicker()->segment(2), Qt::Key_Space);
     EXPECT_EQ(view->filterType(), LogFilterType::Email);
-    EXPECT_EQ(view->rows().size(), 1);
+    EXPECT_EQ(shownCount(*view), 1);
     QTest::keyClick(view->exportButton(), Qt::Key_Space);
     EXPECT_EQ(dialog.opened, 1);
     QTest::keyClick(view->clearButton(), Qt::Key_Space);
@@ -581,6 +634,155 @@ TEST_F(LogViewTest, EveryControlIsNamedAndWorksFromTheKeyboard)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view->openAlert(), nullptr);
     EXPECT_EQ(log.getAllLogs().size(), 2) << "Escape is Cancel";
+}
+
+TEST_F(LogViewTest, AssistiveTechnologyReadsAListWithAnItemPerEntryAndTheArrowsMoveBetweenThem)
+{
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
+    record(ChangeLogType::Browser, QStringLiteral("B"), QStringLiteral("C"));
+    auto view = showView();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(test::layOut(*view->list()));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view->list());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), tableText(QStringLiteral("tab_log")));
+    EXPECT_TRUE(list->state().focusable);
+    ASSERT_EQ(list->childCount(), 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface *item = list->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        const ChangeLogEntry &entry = view->listModel()->entry(i);
+        const QString name = item->text(QAccessible::Name);
+        // What the row shows, in the order it shows it.
+        EXPECT_EQ(name, entry.message + QStringLiteral(", ")
+                            + relativeTimeText(entry.timestamp, clock.now(), QLocale::system()) + QStringLiteral(", ")
+                            + shortDateTimeText(entry.timestamp.toLocalTime(), QLocale::system()));
+        names.append(name);
+    }
+
+    // Tab brings the focus to the first entry; the arrows move it.
+    view->list()->setFocus(Qt::TabFocusReason);
+    const auto focused = [&]() -> QString {
+        QAccessibleInterface *child = list->focusChild();
+        return child ? child->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(focused(), names[0]);
+    const struct
+    {
+        Qt::Key key;
+        int entry;
+    } moves[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}};
+    for (const auto &m : moves) {
+        QTest::keyClick(view->list(), m.key);
+        EXPECT_EQ(focused(), names[m.entry]) << m.key;
+        EXPECT_EQ(view->list()->currentIndex().row(), m.entry);
+    }
+}
+
+TEST_F(LogViewTest, TheCurrentEntryShowsAFocusRingForKeyboardFocusOnly)
+{
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
+    auto view = showView();
+    QApplication::setActiveWindow(view.get());
+    ChangeLogList *list = view->list();
+    ASSERT_TRUE(test::layOut(*list));
+    const QColor accent = theme::color(ThemeColor::Accent, list->palette());
+    // The ring runs along the card's edge; the top edge holds nothing else.
+    const auto ringShown = [&](int row) {
+        QCoreApplication::processEvents();
+        const QRect card = list->rowGeometry(row)->card;
+        const QRect topEdge(card.left() + 12, card.top(), card.width() - 24, 2);
+        return test::hasColour(list->viewport()->grab().toImage(), topEdge, accent, 40);
+    };
+
+    EXPECT_FALSE(ringShown(0)) << "no focus";
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(list->hasKeyboardFocus());
+    EXPECT_TRUE(ringShown(0));
+    EXPECT_FALSE(ringShown(1));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_FALSE(ringShown(0));
+    EXPECT_TRUE(ringShown(1));
+
+    // A click moves the focus without a ring; a key brings it back.
+    view->refreshButton()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ringShown(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowGeometry(0)->card.center());
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_FALSE(ringShown(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(ringShown(1));
+}
+
+TEST_F(LogViewTest, AnUnbrokenLongWordWrapsInsideTheTab)
+{
+    const QString word =
+        QStringLiteral("Averyveryverylongunbrokennameofamailclientthatgoesonandonandonforeverandeveraaaaaab");
+    ASSERT_EQ(word.size(), 83);
+    record(ChangeLogType::Email, QStringLiteral("Post"), word);
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    auto view = makeView();
+    view->resize(test::kTabArea);
+    view->show();
+    ChangeLogList *list = view->list();
+    ASSERT_TRUE(test::layOut(*list));
+
+    // The list, its scroll bar and every card stay inside the tab.
+    EXPECT_LE(list->geometry().right(), view->rect().right());
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "nothing lies beside the list";
+    EXPECT_TRUE(test::drawsEntriesWhole(*list));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto g = list->rowGeometry(row);
+        ASSERT_TRUE(g);
+        EXPECT_TRUE(list->viewport()->rect().contains(g->card));
+        // How long ago keeps its place on the right.
+        EXPECT_TRUE(test::hasInk(list->viewport()->grab().toImage(), g->relativeTime,
+                                 theme::color(ThemeColor::ControlBackground, list->palette())));
+    }
+    const auto longRow = list->rowGeometry(1);
+    EXPECT_GT(QFontMetrics(theme::font(TextStyle::Body)).horizontalAdvance(word), longRow->message.width())
+        << "the word is wider than its line";
+    EXPECT_GE(longRow->message.height(), 2 * QFontMetrics(theme::font(TextStyle::Body)).height());
+}
+
+TEST_F(LogViewTest, ControlCharactersInStoredEntriesAreShownAndExportedCleaned)
+{
+    // Written by another program: the log itself never stores these.
+    const QDateTime when = clock.now().addSecs(-60);
+    settings.preset(
+        LogManager::logsKey(),
+        test::storedLog(
+            {{ChangeLogType::Browser,
+              QStringLiteral("Browser changed from Bad\u001b[31mName\u0007 to Line\nBreak\r\nHere"), when},
+             {ChangeLogType::Email, QStringLiteral("Email client\u0000 changed\u2028again"), when.addSecs(-1)}}));
+    const QStringList clean{QStringLiteral("Browser changed from Bad[31mName to Line Break Here"),
+                            QStringLiteral("Email client changed again")};
+    auto view = showView();
+    ASSERT_TRUE(test::layOut(*view->list()));
+    EXPECT_EQ(shownMessages(*view), clean);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view->list());
+    EXPECT_TRUE(list->child(0)->text(QAccessible::Name).startsWith(clean[0]));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    view->exportLogs();
+    dialog.confirm(path);
+    const QList<ChangeLogEntry> all = log.getAllLogs();
+    ChangeLogEntry first = all[0], second = all[1];
+    first.message = clean[0];
+    second.message = clean[1];
+    EXPECT_EQ(readAll(path),
+              (expectedLine(first, "BROWSER") + QStringLiteral("\n\n") + expectedLine(second, "EMAIL")).toUtf8());
 }
 
 TEST(LogExportDialogTest, TheDesktopDialogSavesPlainTextWithoutBlocking)
