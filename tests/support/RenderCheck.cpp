@@ -2,18 +2,27 @@
 
 #include "FakeClock.h"
 
+#include "ui/kit/AppearanceManager.h"
+#include "ui/kit/SegmentedLabel.h"
+#include "ui/kit/Theme.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -267,6 +276,223 @@ bool drawsColor(QWidget *widget, const QColor &color, int tolerance)
         }
     }
     return false;
+}
+
+namespace {
+
+// Clearly apart from the background: not an anti-aliased edge that is
+// mostly background.
+constexpr int kInkDistance = 40;
+constexpr int kInkPixels = 1;
+
+QString colorName(const QColor &c)
+{
+    return c.name(QColor::HexRgb).toUpper();
+}
+
+QString contrastReport(const QString &where, const QString &text, const DrawnContrast &c)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return where + QStringLiteral(": \"") + shown + QStringLiteral("\" reads ") + QString::number(c.ratio, 'f', 2)
+           + QStringLiteral(":1, ") + colorName(c.ink) + QStringLiteral(" on ") + colorName(c.background);
+}
+
+// The area of a widget its text is drawn in.
+QRect textArea(const QWidget *widget)
+{
+    if (auto *button = qobject_cast<const QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // Leave the icon out: a symbol in another colour is no text.
+        if (!button->icon().isNull())
+            contents.setLeft(contents.left() + button->iconSize().width() + 4);
+        return contents;
+    }
+    if (auto *check = qobject_cast<const QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    }
+    if (auto *radio = qobject_cast<const QRadioButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    return widget->contentsRect();
+}
+
+} // namespace
+
+DrawnContrast contrastIn(const QImage &image, const QRect &area)
+{
+    const QRect r = (area.isEmpty() ? image.rect() : area) & image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    }
+    DrawnContrast result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = QColor::fromRgb(it.key());
+        }
+    }
+    // Glyph stems are thin, and at small sizes only a few of their pixels
+    // reach the text's own colour: the ink is the most contrasting colour
+    // that at least a few pixels have (a stray pixel is no text).
+    QList<std::pair<qreal, QRgb>> inks;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QColor c = QColor::fromRgb(it.key());
+        if (distance(c, result.background) >= kInkDistance)
+            inks.append({theme::contrastRatio(c, result.background), it.key()});
+    }
+    std::sort(inks.begin(), inks.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    result.ink = result.background;
+    int pixels = 0;
+    for (const auto &[ratio, rgb] : std::as_const(inks)) {
+        result.ink = QColor::fromRgb(rgb);
+        pixels += counts.value(rgb);
+        if (pixels >= kInkPixels)
+            break;
+    }
+    result.ratio = theme::contrastRatio(result.ink, result.background);
+    return result;
+}
+
+DrawnContrast drawnContrast(QWidget *widget, const QRect &area)
+{
+    const QImage image = drawnImage(widget);
+    return contrastIn(image, area.isEmpty() ? image.rect() : area);
+}
+
+QStringList faintTexts(QWidget *root)
+{
+    QWidget *window = root->window();
+    const bool showHere = !window->isVisible();
+    if (showHere)
+        window->show();
+    settle();
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    QStringList faint;
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w); button && showsItsText(button))
+            text = button->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect area = QRect(w->mapTo(window, QPoint(0, 0)), w->size())
+                           & QRect(w->mapTo(window, textArea(w).topLeft()), textArea(w).size())
+                           & QRect(w->mapTo(window, visibleRect(w).topLeft()), visibleRect(w).size());
+        if (area.isEmpty())
+            continue;
+        DrawnContrast c = contrastIn(image, area);
+        if (auto *pieces = qobject_cast<const SegmentedLabel *>(w)) {
+            // Each piece's own colour, as it is blended onto the drawn
+            // background; the faintest counts.
+            text = pieces->plainText();
+            for (qsizetype i = 0; i < pieces->segments().size(); ++i) {
+                const QColor piece = pieces->colorOf(i);
+                const qreal a = piece.alphaF();
+                const QColor ink = QColor::fromRgbF(piece.redF() * a + c.background.redF() * (1 - a),
+                                                    piece.greenF() * a + c.background.greenF() * (1 - a),
+                                                    piece.blueF() * a + c.background.blueF() * (1 - a));
+                const qreal ratio = theme::contrastRatio(ink, c.background);
+                if (i == 0 || ratio < c.ratio)
+                    c = DrawnContrast{ink, c.background, ratio};
+            }
+        }
+        if (c.ratio < theme::kTextContrast)
+            faint.append(contrastReport(pathOf(w), text, c));
+    }
+    if (showHere)
+        window->hide();
+    return faint;
+}
+
+QStringList faintMenuEntries(QMenu *menu)
+{
+    const bool showHere = !menu->isVisible();
+    if (showHere)
+        menu->popup(QPoint(0, 0));
+    settle();
+    const QImage image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The icon column: a symbol in a status colour is no text.
+    const int iconColumn = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu) + 12;
+    QStringList faint;
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator() || action->text().isEmpty())
+            continue;
+        QRect area = menu->actionGeometry(action);
+        area.setLeft(area.left() + iconColumn);
+        const DrawnContrast c = contrastIn(image, area);
+        if (c.ratio < theme::kTextContrast)
+            faint.append(contrastReport(QStringLiteral("menu entry"), action->text(), c));
+    }
+    if (showHere)
+        menu->hide();
+    return faint;
+}
+
+namespace {
+
+::testing::AssertionResult readable(const QStringList &faint)
+{
+    if (faint.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "texts below " << theme::kTextContrast << ":1 (" << faint.size() << "):\n  "
+                                         << faint.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace
+
+::testing::AssertionResult textsReadable(QWidget *root)
+{
+    return readable(faintTexts(root));
+}
+
+::testing::AssertionResult textsReadable(QMenu *menu)
+{
+    return readable(faintMenuEntries(menu));
+}
+
+ScopedAppearance::ScopedAppearance(bool dark)
+    : m_style(QApplication::style()->name())
+    , m_palette(QApplication::palette())
+{
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setPalette(dark ? AppearanceManager::darkPalette() : AppearanceManager::lightPalette());
+}
+
+ScopedAppearance::~ScopedAppearance()
+{
+    if (QStyle *style = QStyleFactory::create(m_style))
+        QApplication::setStyle(style);
+    QApplication::setPalette(m_palette);
+}
+
+void forEachAppearance(const std::function<void(bool dark)> &body)
+{
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ScopedAppearance look(dark);
+        body(dark);
+    }
 }
 
 ScopedApplicationFont::ScopedApplicationFont(qreal points)

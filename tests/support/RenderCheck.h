@@ -33,6 +33,8 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,8 @@
 #include <optional>
 #include <string>
 
+class QImage;
+class QMenu;
 class QWidget;
 
 namespace kestrune::test {
@@ -75,6 +79,52 @@ QColor drawnInkColor(QWidget *widget);
 // Whether some pixel of the widget is within `tolerance` of the colour on
 // each channel.
 bool drawsColor(QWidget *widget, const QColor &color, int tolerance = 24);
+
+// Contrast: does every text read against what it is drawn on?
+//
+// The contrast of a text in an area of a widget as drawn: the background is
+// the area's most common colour, the ink the most contrasting colour that a
+// few pixels clearly apart from it have (the cores of the glyphs, not their
+// anti-aliased edges). No such pixel at all means no visible text: ratio 1.
+struct DrawnContrast
+{
+    QColor ink;
+    QColor background;
+    qreal ratio = 1.0;
+};
+DrawnContrast contrastIn(const QImage &image, const QRect &area);
+// In the widget's own coordinates; the whole widget when the area is empty.
+DrawnContrast drawnContrast(QWidget *widget, const QRect &area = QRect());
+
+// Every visible and enabled text of the tree (labels, and the buttons that
+// draw their own text) below theme::kTextContrast, one line each: path, text,
+// the ratio, ink and background. A label of coloured pieces (SegmentedLabel)
+// counts each piece's colour. A disabled control's text is exempt.
+QStringList faintTexts(QWidget *root);
+// The same for the entries of a menu (each entry's text, its icon left out).
+QStringList faintMenuEntries(QMenu *menu);
+// Success when faintTexts() finds none.
+::testing::AssertionResult textsReadable(QWidget *root);
+::testing::AssertionResult textsReadable(QMenu *menu);
+
+// The look the application has while it lives: the Fusion style with the
+// application's own light or dark palette, as the appearance choice sets it.
+// Views made while it lives take it.
+class ScopedAppearance
+{
+public:
+    explicit ScopedAppearance(bool dark);
+    ~ScopedAppearance();
+    ScopedAppearance(const ScopedAppearance &) = delete;
+    ScopedAppearance &operator=(const ScopedAppearance &) = delete;
+
+private:
+    QString m_style;
+    QPalette m_palette;
+};
+
+// Runs the body in the light and then the dark look, with a trace naming it.
+void forEachAppearance(const std::function<void(bool dark)> &body);
 
 // The application font of its size for as long as it lives (the family and
 // the rest of the font stay the desktop's).

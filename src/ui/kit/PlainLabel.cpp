@@ -81,7 +81,7 @@ void PlainLabel::applyForeground()
         return;
     m_applying = true;
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, theme::color(*m_foreground, theme::inheritedPalette(this)));
+    p.setColor(QPalette::WindowText, theme::textColor(*m_foreground, theme::inheritedPalette(this)));
     setPalette(p);
     m_applying = false;
 }

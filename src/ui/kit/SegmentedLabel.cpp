@@ -30,7 +30,7 @@ void SegmentedLabel::setSegments(const QList<LabelSegment> &segments)
 
 QColor SegmentedLabel::colorOf(qsizetype index) const
 {
-    return theme::color(m_segments.value(index).color, theme::inheritedPalette(this));
+    return theme::textColor(m_segments.value(index).color, theme::inheritedPalette(this));
 }
 
 QString SegmentedLabel::plainText() const

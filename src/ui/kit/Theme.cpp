@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrune::theme {
 
@@ -79,6 +80,67 @@ QColor color(ThemeColor which, const QPalette &palette)
     }
     }
     return palette.color(QPalette::WindowText);
+}
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const QColor rgb = c.toRgb();
+        return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    };
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &color, const QList<QColor> &backgrounds)
+{
+    const auto worst = [&backgrounds](const QColor &c) {
+        qreal least = 21.0;
+        for (const QColor &b : backgrounds)
+            least = std::min(least, contrastRatio(c, b));
+        return least;
+    };
+    if (backgrounds.isEmpty() || worst(color) >= kTextContrast)
+        return color;
+    qreal lightness = 0;
+    for (const QColor &b : backgrounds)
+        lightness += b.toHsl().lightnessF();
+    // Away from the backgrounds: darker on light ones, brighter on dark ones.
+    const bool onLight = lightness / backgrounds.size() >= 0.5;
+    const QColor hsl = color.toHsl();
+    const qreal hue = hsl.hslHueF();
+    const qreal saturation = hsl.hslSaturationF();
+    QColor best = color;
+    for (int step = 1; step <= 100; ++step) {
+        const qreal l = onLight ? hsl.lightnessF() * (1.0 - step / 100.0)
+                                : hsl.lightnessF() + (1.0 - hsl.lightnessF()) * step / 100.0;
+        // Judged as it reaches the screen, in whole channel steps.
+        best = QColor::fromRgba(QColor::fromHslF(std::max<qreal>(hue, 0.0), saturation, l, color.alphaF()).rgba());
+        if (worst(best) >= kTextContrast)
+            break;
+    }
+    return best;
+}
+
+QColor textColor(ThemeColor which, const QPalette &palette)
+{
+    // Labels sit on the window or on a list or group background; a base of
+    // the other brightness (a palette made in part) is not where they sit.
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    QList<QColor> backgrounds{window};
+    if ((window.lightness() < 128) == (base.lightness() < 128))
+        backgrounds.append(base);
+    return readableOn(color(which, palette), backgrounds);
+}
+
+QColor textOnFill(const QColor &fill)
+{
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrastRatio(white, fill) >= contrastRatio(black, fill) ? white : black;
 }
 
 QColor color(ThemeColor which)

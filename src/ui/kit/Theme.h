@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPalette>
 
 class QWidget;
@@ -47,6 +48,25 @@ bool isDark(const QPalette &palette);
 QColor color(ThemeColor which, const QPalette &palette);
 // The same, against the application's current palette.
 QColor color(ThemeColor which);
+
+// The least contrast a text needs against what it is drawn on.
+constexpr qreal kTextContrast = 4.5;
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance;
+// alpha is ignored.
+qreal contrastRatio(const QColor &a, const QColor &b);
+
+// The colour for text in that theme colour: the colour itself where it reads
+// (kTextContrast) on the backgrounds labels sit on (window and base),
+// otherwise a deeper shade of its hue in a light palette and a brighter one
+// in a dark palette that does.
+QColor textColor(ThemeColor which, const QPalette &palette);
+// The same shading for any colour, against the given backgrounds.
+QColor readableOn(const QColor &color, const QList<QColor> &backgrounds);
+
+// White or black, whichever reads better on a fill: a label on a filled
+// control keeps the fill in its asked colour.
+QColor textOnFill(const QColor &fill);
 
 QFont font(TextStyle style);
 QFont font(TextStyle style, QFont::Weight weight);

@@ -9,9 +9,13 @@
 namespace kestrune {
 
 // A push button in one of the two looks the windows use: bordered (the
-// normal button; a tint colours its text) or prominent (filled with the tint,
-// the accent colour by default, with white text), at the regular or the
-// small control size. The colours are taken again when the palette changes.
+// normal button; a tint colours its text, in a shade that reads) or prominent
+// (filled with the tint, the accent colour by default, with white or black
+// text, whichever reads on it), at the regular or the small control size. The
+// colours are taken again when the palette changes.
+//
+// The prominent fill is painted here: the style lightens and shades the
+// palette's button colour, and the asked colour would not reach the screen.
 class TintedButton : public QPushButton
 {
     Q_OBJECT
@@ -27,8 +31,13 @@ public:
     void setTint(std::optional<ThemeColor> tint);
     void setControlSize(Size size);
 
+    // The prominent look's fill and text colours as painted now.
+    QColor fillColor() const;
+    QColor labelColor() const;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyColours();

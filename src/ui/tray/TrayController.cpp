@@ -72,12 +72,14 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
         };
     };
     auto addRow = [this, &openTab](RowActions &row, SettingsTab tab) {
+        // The status lines are the menu's most important text: readable
+        // entries that open the tab like the heading, not faint disabled
+        // ones.
         row.row = m_menu->addAction(QString());
-        connect(row.row, &QAction::triggered, this, openTab(tab));
         row.status = m_menu->addAction(QString());
-        row.status->setEnabled(false);
         row.shouldBe = m_menu->addAction(QString());
-        row.shouldBe->setEnabled(false);
+        for (QAction *line : {row.row, row.status, row.shouldBe})
+            connect(line, &QAction::triggered, this, openTab(tab));
         m_menu->addSeparator();
     };
     addRow(m_browserActions, SettingsTab::Browser);

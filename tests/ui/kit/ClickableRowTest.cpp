@@ -119,7 +119,9 @@ TEST(ClickableRowTest, LabelsInsideAButtonAreDrawnInTheColourTheyAskFor)
         label->setFont(inkFont());
         row->addWidget(label);
         button->setMinimumSize(label->sizeHint() + QSize(20, 20));
-        const QColor wanted = theme::color(c.wanted, window.palette());
+        // Our labels draw a theme colour in its shade that reads as text.
+        const QColor wanted = qobject_cast<PlainLabel *>(label) ? theme::textColor(c.wanted, window.palette())
+                                                                : theme::color(c.wanted, window.palette());
         const QColor drawn = test::drawnInkColor(label);
         EXPECT_TRUE(near(drawn, wanted)) << "drawn " << str(drawn) << ", asked for " << str(wanted);
         EXPECT_FALSE(near(drawn, QColor(255, 0, 255))) << "drawn in the button-text colour";
@@ -140,7 +142,7 @@ TEST(SegmentedLabelTest, EachPieceIsDrawnInItsColourAndShownAsItIs)
     window.resize(600, 100);
 
     for (ThemeColor color : {ThemeColor::Orange, ThemeColor::Green}) {
-        const QColor wanted = theme::color(color, window.palette());
+        const QColor wanted = theme::textColor(color, window.palette());
         EXPECT_TRUE(test::drawsColor(label, wanted)) << str(wanted);
         EXPECT_EQ(label->colorOf(color == ThemeColor::Orange ? 0 : 2), wanted);
     }
@@ -170,9 +172,9 @@ TEST(SegmentedLabelTest, EachPieceIsDrawnInItsColourAndShownAsItIs)
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, Qt::white);
     window.setPalette(dark);
-    EXPECT_EQ(label->colorOf(0), theme::color(ThemeColor::Orange, dark));
-    EXPECT_NE(label->colorOf(0), theme::color(ThemeColor::Orange, testPalette()));
-    EXPECT_TRUE(test::drawsColor(label, theme::color(ThemeColor::Orange, dark)));
+    EXPECT_EQ(label->colorOf(0), theme::textColor(ThemeColor::Orange, dark));
+    EXPECT_NE(label->colorOf(0), theme::textColor(ThemeColor::Orange, testPalette()));
+    EXPECT_TRUE(test::drawsColor(label, theme::textColor(ThemeColor::Orange, dark)));
 }
 
 TEST(SegmentedLabelTest, WrapsBetweenWordsWhenNarrow)

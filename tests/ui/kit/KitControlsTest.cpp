@@ -1,9 +1,11 @@
+#include "RenderCheck.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/RelativeTimeLabel.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolGroupBox.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TintedButton.h"
 
 #include "FakeClock.h"
 
@@ -262,3 +264,25 @@ TEST(RelativeTimeLabelTest, SpeaksTheSystemLocaleByDefault)
 }
 
 } // namespace
+
+// The prominent fill reaches the screen in the asked colour (the style would
+// lighten and shade it), with a label that reads on it.
+TEST(TintedButtonTest, ProminentFillIsTheAskedColourWithReadableText)
+{
+    for (const std::optional<ThemeColor> tint : {std::optional<ThemeColor>(), std::optional(ThemeColor::Orange)}) {
+        SCOPED_TRACE(tint ? "orange" : "accent");
+        test::forEachAppearance([&](bool) {
+            QWidget window;
+            auto *button = new TintedButton(TintedButton::Look::Prominent, &window);
+            button->setTint(tint);
+            button->setText(QStringLiteral("Set as Default Now"));
+            button->adjustSize();
+            window.resize(button->width() + 20, button->height() + 20);
+            const QColor asked = theme::color(tint.value_or(ThemeColor::Accent));
+            EXPECT_EQ(button->fillColor(), asked);
+            const test::DrawnContrast drawn = test::drawnContrast(button);
+            EXPECT_EQ(drawn.background.rgb(), asked.rgb()) << drawn.background.name().toStdString();
+            EXPECT_GE(drawn.ratio, theme::kTextContrast) << drawn.ink.name().toStdString();
+        });
+    }
+}

@@ -1,3 +1,4 @@
+#include "ui/kit/AppearanceManager.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SymbolView.h"
@@ -207,14 +208,15 @@ TEST(PlainLabelTest, ThemeColoursFollowAPaletteChange)
     auto *label = new PlainLabel(QStringLiteral("Protected"), &parent);
     label->setForeground(ThemeColor::Green);
     auto *symbol = new SymbolView(QStringLiteral("checkmark.shield.fill"), ThemeColor::Green, &parent);
+    // The label in the shade of the colour that reads as text.
     const QColor lightGreen = theme::color(ThemeColor::Green, parent.palette());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), lightGreen);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), theme::textColor(ThemeColor::Green, parent.palette()));
     EXPECT_EQ(symbol->currentColor(), lightGreen);
 
     parent.setPalette(paletteWithWindow(QColor(30, 30, 30), Qt::white));
     const QColor darkGreen = theme::color(ThemeColor::Green, parent.palette());
     ASSERT_NE(darkGreen, lightGreen);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), darkGreen);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), theme::textColor(ThemeColor::Green, parent.palette()));
     EXPECT_EQ(symbol->currentColor(), darkGreen);
     // Other roles still follow the parent.
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(30, 30, 30));
@@ -234,3 +236,55 @@ TEST(SettingsTabTest, RawValuesAreTheTabIdentifiers)
 }
 
 } // namespace
+
+TEST(ThemeTest, ContrastRatioOfKnownPairs)
+{
+    const struct
+    {
+        QColor a, b;
+        qreal ratio;
+    } cases[] = {
+        {Qt::white, Qt::black, 21.0},
+        {Qt::black, Qt::white, 21.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0xFF, 0x95, 0x00), Qt::white, 2.20},
+        {QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56), 1.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(theme::contrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString();
+}
+
+// Text in a signal colour reads on every background of the palette, in a
+// shade of its own hue: deeper in light, brighter in dark.
+TEST(ThemeTest, TextInASignalColourReadsOnEveryBackground)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QPalette p = dark ? AppearanceManager::darkPalette() : AppearanceManager::lightPalette();
+        for (ThemeColor c : {ThemeColor::Green, ThemeColor::Orange, ThemeColor::Red, ThemeColor::Blue,
+                             ThemeColor::Accent, ThemeColor::Secondary, ThemeColor::Primary}) {
+            SCOPED_TRACE(int(c));
+            const QColor text = theme::textColor(c, p);
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+                EXPECT_GE(theme::contrastRatio(text, p.color(role)), theme::kTextContrast) << text.name().toStdString();
+            const QColor asked = theme::color(c, p);
+            if (asked.hslSaturation() > 40) {
+                EXPECT_NEAR(text.hslHue(), asked.hslHue(), 3) << "the same hue";
+            }
+            if (text != asked) {
+                EXPECT_EQ(text.lightness() < asked.lightness(), !dark);
+            }
+        }
+    }
+    // A colour that reads already stays as it is.
+    EXPECT_EQ(theme::readableOn(Qt::black, {Qt::white}), QColor(Qt::black));
+}
+
+TEST(ThemeTest, TextOnAFillIsWhiteOrBlackWhicheverReads)
+{
+    for (const QColor fill : {QColor(0xFF, 0x95, 0x00), QColor(0x00, 0x7A, 0xFF), QColor(0x30, 0x8C, 0xC6),
+                              QColor(0x1C, 0x1C, 0x1E), QColor(0xFF, 0xDD, 0x00), QColor(0x34, 0xC7, 0x59)}) {
+        SCOPED_TRACE(fill.name().toStdString());
+        EXPECT_GE(theme::contrastRatio(theme::textOnFill(fill), fill), theme::kTextContrast);
+    }
+}

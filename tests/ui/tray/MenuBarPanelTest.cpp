@@ -154,8 +154,8 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
 
     // The colour each text is really drawn in.
     auto drawnIn = [](QLabel *l) { return l->palette().color(l->foregroundRole()); };
-    EXPECT_EQ(drawnIn(label(row, "title")), theme::color(ThemeColor::Secondary, row->palette()));
-    EXPECT_EQ(drawnIn(label(row, "name")), theme::color(ThemeColor::Primary, row->palette()));
+    EXPECT_EQ(drawnIn(label(row, "title")), theme::textColor(ThemeColor::Secondary, row->palette()));
+    EXPECT_EQ(drawnIn(label(row, "name")), theme::textColor(ThemeColor::Primary, row->palette()));
     const QStringList keys = segmentKeys(row);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString &key = keys[i];
@@ -164,7 +164,7 @@ void expectRow(QWidget *row, const RowCase &c, const QString &title)
                                     : key == kNotProtected ? ThemeColor::Red
                                                            : ThemeColor::Secondary;
         EXPECT_EQ(statusLine(row)->segments().at(i).color, expected) << key.toStdString();
-        EXPECT_EQ(statusLine(row)->colorOf(i), theme::color(expected, row->palette())) << key.toStdString();
+        EXPECT_EQ(statusLine(row)->colorOf(i), theme::textColor(expected, row->palette())) << key.toStdString();
     }
 }
 

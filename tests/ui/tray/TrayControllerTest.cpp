@@ -252,13 +252,15 @@ TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
         }
     }
 
-    // Each entry that does something, in menu order.
+    // Every entry does something, in menu order: a row's status lines open
+    // its tab like its heading (none is a faint disabled line).
     for (QAction *a : entries(menu)) {
-        if (a->isEnabled())
-            a->trigger();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        a->trigger();
     }
     EXPECT_EQ(f.recorder.calls,
-              (QStringList{QStringLiteral("tab:browser"), QStringLiteral("tab:email"), QStringLiteral("tab:general"),
+              (QStringList{QStringLiteral("tab:browser"), QStringLiteral("tab:browser"), QStringLiteral("tab:browser"),
+                           QStringLiteral("tab:email"), QStringLiteral("tab:email"), QStringLiteral("tab:general"),
                            QStringLiteral("tab:feedback"), QStringLiteral("about"), QStringLiteral("quit")}));
 }
 

@@ -500,14 +500,15 @@ TEST_F(FeedbackViewTest, TheSendButtonIsFilledAndItsLabelDrawnInTheButtonsTextCo
     auto *label = send->findChild<PlainLabel *>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Send feedback"));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-    // A white pixel of the label's text on the filled button.
-    const QImage shot = send->grab().toImage();
-    bool white = false;
-    for (int y = 0; y < shot.height() && !white; ++y)
-        for (int x = 0; x < shot.width() && !white; ++x)
-            white = shot.pixelColor(x, y).lightness() > 245;
-    EXPECT_TRUE(white);
+    // The text colour that reads on the fill (white or black).
+    const QColor text = send->labelColor();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), text);
+    // On the filled button, in the asked fill.
+    const QImage shot = send->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const test::DrawnContrast drawn = test::contrastIn(shot, shot.rect());
+    EXPECT_EQ(drawn.background.rgb(), send->fillColor().rgb()) << drawn.background.name().toStdString();
+    EXPECT_LE(std::abs(qGray(drawn.ink.rgb()) - qGray(text.rgb())), 10) << drawn.ink.name().toStdString();
+    EXPECT_GE(drawn.ratio, theme::kTextContrast);
 
     QTest::mouseClick(view->chip(FeedbackTag::Idea), Qt::LeftButton);
     EXPECT_FALSE(send->isEnabled());
