@@ -1,6 +1,7 @@
 #include "ui/kit/KitAccessibility.h"
 
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolGroupBox.h"
 
@@ -48,6 +49,52 @@ public:
     }
 };
 
+// A picker segment is one of a group of radio buttons; each of its actions
+// chooses it as a click does (Qt's own toggle would check it without a click).
+class SegmentAccessible : public QAccessibleWidget
+{
+public:
+    explicit SegmentAccessible(PickerSegment *w)
+        : QAccessibleWidget(w, QAccessible::RadioButton)
+    {
+    }
+
+    PickerSegment *segment() const { return static_cast<PickerSegment *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return segment()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = segment()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (segment()->isEnabled())
+            names = QStringList{pressAction(), toggleAction()} + names;
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!segment()->isEnabled())
+            return;
+        if (name == pressAction() || name == toggleAction())
+            segment()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 class GroupAccessible : public QAccessibleWidget
 {
 public:
@@ -86,6 +133,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("kestrune::SwitchToggle"))
         return new SwitchAccessible(static_cast<SwitchToggle *>(object));
+    if (className == QLatin1String("kestrune::PickerSegment"))
+        return new SegmentAccessible(static_cast<PickerSegment *>(object));
     if (className == QLatin1String("kestrune::SymbolGroupBox"))
         return new GroupAccessible(static_cast<SymbolGroupBox *>(object));
     if (className == QLatin1String("kestrune::BusyIndicator"))

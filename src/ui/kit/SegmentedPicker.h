@@ -1,22 +1,55 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
 #include <QWidget>
 
-class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
 
 namespace kestrune {
 
-// A choice of one among a few, shown as a row of joined toggle buttons. Each
-// segment is a button of its own, read by screen readers as a toggle button
-// with its text. Tab reaches the chosen segment, the arrow keys move the
-// choice (as in a group of radio buttons), Space or a click chooses. The
-// title is the picker's accessible name and each segment's description, so a
-// screen reader that lands on a segment says which choice it belongs to.
-// activated() reports a choice by the user only; setCurrentIndex() reports
+// One segment of a SegmentedPicker: a radio button drawn as a part of the
+// picker's joined face. The chosen one is filled with the accent colour.
+class PickerSegment : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit PickerSegment(const QString &text, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // The fill and text colours it paints with now.
+    QColor fillColor() const;
+    QColor textColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    bool m_focusVisible = false;
+};
+
+// A choice of one among a few, shown as a row of joined segments. Each
+// segment is a radio button to assistive technology, with its text as name;
+// its default action chooses it, as a click does. Tab reaches the chosen
+// segment, the arrow keys move the choice (as in a group of radio buttons),
+// Space or a click chooses. The title is the picker's accessible name and
+// each segment's description, so a screen reader that lands on a segment
+// says which choice it belongs to.
+//
+// activated() reports a change of the choice made by the user, whichever way
+// it came (click, key, assistive technology); setCurrentIndex() reports
 // nothing.
+//
+// The picker is as wide as setWidth() asks, or as wide as its segments'
+// texts need when that is more: the segments share the width equally unless
+// a text needs more than its share.
 class SegmentedPicker : public QWidget
 {
     Q_OBJECT
@@ -35,6 +68,12 @@ public:
     int currentIndex() const;
     void setCurrentIndex(int index);
 
+    // The width it keeps unless its texts need more.
+    void setWidth(int width);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void activated(int index);
 
@@ -42,10 +81,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int neededWidth() const;
+
     QButtonGroup *m_group = nullptr;
     QHBoxLayout *m_row = nullptr;
     QList<QAbstractButton *> m_segments;
     QString m_title;
+    int m_width = 0;
 };
 
 } // namespace kestrune

@@ -1,7 +1,13 @@
 #include "ui/kit/SegmentedPicker.h"
+#include "ui/kit/Theme.h"
+
+#include "RenderCheck.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,7 +36,7 @@ TEST(SegmentedPickerTest, OneChoiceReportedOnlyWhenTheUserMakesIt)
     QTest::mouseClick(picker.segment(1), Qt::LeftButton);
     QTest::mouseClick(picker.segment(1), Qt::LeftButton);
     EXPECT_EQ(picker.currentIndex(), 1) << "a second click keeps the choice";
-    ASSERT_EQ(activated.count(), 2);
+    ASSERT_EQ(activated.count(), 1) << "and changes nothing";
     EXPECT_EQ(activated.at(0).at(0).toInt(), 1);
 
     QTest::keyClick(picker.segment(1), Qt::Key_Left);
@@ -43,9 +49,105 @@ TEST(SegmentedPickerTest, OneChoiceReportedOnlyWhenTheUserMakesIt)
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(picker.segment(i));
         EXPECT_EQ(a->text(QAccessible::Name), picker.segment(i)->text());
         EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Filter")) << "before and after the title";
+        EXPECT_EQ(a->role(), QAccessible::RadioButton);
         EXPECT_TRUE(a->state().checkable);
         EXPECT_EQ(bool(a->state().checked), i == picker.currentIndex());
         EXPECT_GE(picker.segment(i)->width(), picker.segment(i)->sizeHint().width()) << "never squeezed";
+    }
+}
+
+// Assistive technology chooses a segment through its default action, which
+// checks it without a click: the choice is reported all the same, once.
+TEST(SegmentedPickerTest, TheDefaultActionOfASegmentChoosesIt)
+{
+    SegmentedPicker picker;
+    for (const char *text : {"System", "Light", "Dark"})
+        picker.addSegment(QString::fromLatin1(text));
+    picker.show();
+    QSignalSpy activated(&picker, &SegmentedPicker::activated);
+    for (const int index : {2, 0}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(picker.segment(index));
+        ASSERT_NE(a->actionInterface(), nullptr);
+        const QStringList actions = a->actionInterface()->actionNames();
+        ASSERT_FALSE(actions.isEmpty());
+        a->actionInterface()->doAction(actions.first());
+        EXPECT_EQ(picker.currentIndex(), index);
+        ASSERT_FALSE(activated.isEmpty());
+        EXPECT_EQ(activated.takeLast().at(0).toInt(), index);
+        EXPECT_TRUE(activated.isEmpty()) << "reported once";
+        EXPECT_TRUE(a->state().checked);
+    }
+    // Qt's own toggle (what a toggle action of a plain button calls) counts
+    // as a choice too.
+    picker.segment(1)->toggle();
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 1);
+}
+
+// The chosen segment stands apart from the others (3:1 between the fills),
+// and every segment's text reads on its fill, in both looks.
+TEST(SegmentedPickerTest, TheChosenSegmentIsPlainlyVisible)
+{
+    test::forEachAppearance([](bool) {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *picker = new SegmentedPicker(&window);
+        for (const char *text : {"All", "Browser", "Email"})
+            picker->addSegment(QString::fromLatin1(text));
+        picker->setWidth(250);
+        row->addWidget(picker);
+        picker->setCurrentIndex(1);
+        QList<test::DrawnContrast> drawn;
+        for (int i = 0; i < picker->count(); ++i) {
+            drawn.append(test::drawnContrast(picker->segment(i)));
+            EXPECT_GE(drawn.last().ratio, theme::kTextContrast) << i;
+        }
+        EXPECT_GE(theme::contrastRatio(drawn[1].background, drawn[0].background), 3.0)
+            << drawn[1].background.name().toStdString() << " beside " << drawn[0].background.name().toStdString();
+        EXPECT_EQ(drawn[0].background, drawn[2].background);
+    });
+}
+
+// As wide as asked where the texts fit; wider only by what the longest text
+// needs, shared equally.
+TEST(SegmentedPickerTest, KeepsTheAskedWidthUnlessATextNeedsMore)
+{
+    const struct
+    {
+        const char *name;
+        QStringList texts;
+        bool fitsAsked;
+    } cases[] = {
+        {"short texts", {QStringLiteral("All"), QStringLiteral("Browser"), QStringLiteral("Email")}, true},
+        {"a long text",
+         {QStringLiteral("Wszystkie"), QStringLiteral("Przeglądarka internetowa"), QStringLiteral("Poczta")},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *picker = new SegmentedPicker(&window);
+        for (const QString &text : c.texts)
+            picker->addSegment(text);
+        picker->setWidth(250);
+        row->addWidget(picker);
+        row->addStretch(1);
+        window.resize(700, 60);
+        window.show();
+        QApplication::processEvents();
+        int widest = 0;
+        for (int i = 0; i < picker->count(); ++i) {
+            QAbstractButton *s = picker->segment(i);
+            widest = std::max(widest, s->fontMetrics().horizontalAdvance(s->text()));
+            EXPECT_GE(s->width(), s->fontMetrics().horizontalAdvance(s->text()) + 8) << "the text has air";
+        }
+        if (c.fitsAsked) {
+            EXPECT_EQ(picker->width(), 250);
+        } else {
+            EXPECT_GT(picker->width(), 250);
+            EXPECT_LE(picker->width(), 3 * (widest + 2 * 12)) << "no more than the longest text needs";
+        }
     }
 }
 

@@ -270,7 +270,7 @@ QWidget *GeneralSettingsView::buildPreferences()
 
     // Appearance: three segments, one chosen.
     m_appearance = new SegmentedPicker;
-    m_appearance->setMinimumWidth(kControlWidth);
+    m_appearance->setWidth(kControlWidth);
     for (const AppearanceSegment &s : kAppearanceSegments)
         m_appearance->addSegment(m_language.localizedString(s.key));
     connect(m_appearance, &SegmentedPicker::activated, this,

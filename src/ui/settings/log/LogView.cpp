@@ -227,7 +227,7 @@ QWidget *LogView::buildHeader()
     m_filter->addSegment(text(LK("log_filter_all")));
     m_filter->addSegment(text(LK("log_filter_browser")));
     m_filter->addSegment(text(LK("log_filter_email")));
-    m_filter->setMinimumWidth(kFilterWidth);
+    m_filter->setWidth(kFilterWidth);
     connect(m_filter, &SegmentedPicker::activated, this,
             [this](int index) { setFilterType(static_cast<LogFilterType>(index)); });
 

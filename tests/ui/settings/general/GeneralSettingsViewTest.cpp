@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -242,6 +243,25 @@ TEST_F(GeneralViewTest, TheWheelOverAPickerScrollsThePageAndChangesNothing)
     const int index = view->intervalPicker()->currentIndex();
     turnWheel(view->intervalPicker(), index > 0 ? 1 : -1);
     EXPECT_NE(view->intervalPicker()->currentIndex(), index);
+}
+
+// A screen reader chooses a segment with its default action: the choice
+// is stored and takes effect as a click's does.
+TEST_F(GeneralViewTest, TheDefaultActionOfASegmentStoresTheAppearance)
+{
+    auto view = makeView();
+    showWhole(*view);
+    for (const AppearanceMode mode : {AppearanceMode::Dark, AppearanceMode::Light}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(segment(*view, mode));
+        ASSERT_NE(a->actionInterface(), nullptr);
+        ASSERT_FALSE(a->actionInterface()->actionNames().isEmpty());
+        a->actionInterface()->doAction(a->actionInterface()->actionNames().first());
+        env.clock.advance(0ms);
+        EXPECT_EQ(env.settings.get(settings::appearanceMode), mode);
+        EXPECT_EQ(env.appearance->isDark(), mode == AppearanceMode::Dark);
+    }
+    EXPECT_EQ(env.settingsChanged(),
+              (QStringList{QStringLiteral("appearance=dark"), QStringLiteral("appearance=light")}));
 }
 
 TEST_F(GeneralViewTest, TheArrowKeysChooseTheAppearance)

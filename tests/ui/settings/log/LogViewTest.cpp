@@ -581,7 +581,8 @@ void collectButtons(QAccessibleInterface *node, QMap<QString, QAccessible::Role>
 {
     if (!node)
         return;
-    if (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox)
+    if (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox
+        || node->role() == QAccessible::RadioButton)
         out.insert(node->text(QAccessible::Name), node->role());
     for (int i = 0; i < node->childCount(); ++i)
         collectButtons(node->child(i), out);
