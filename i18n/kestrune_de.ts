@@ -728,6 +728,10 @@
         <translation>Geschützt</translation>
     </message>
     <message>
+        <source>status_row_heading %@ %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
         <source>status_should_be %@</source>
         <translation>Sollte sein: %@</translation>
     </message>

@@ -728,6 +728,10 @@
         <translation>Protected</translation>
     </message>
     <message>
+        <source>status_row_heading %@ %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
         <source>status_should_be %@</source>
         <translation>Should be: %@</translation>
     </message>

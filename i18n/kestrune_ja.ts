@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>log_export_failed_message %@</source>
-        <translation>ログを保存できませんでした: %@</translation>
+        <translation>ログを保存できませんでした：%@</translation>
     </message>
     <message>
         <source>log_export_failed_title</source>
@@ -728,8 +728,12 @@
         <translation>保護中</translation>
     </message>
     <message>
+        <source>status_row_heading %@ %@</source>
+        <translation>%@：%@</translation>
+    </message>
+    <message>
         <source>status_should_be %@</source>
-        <translation>本来の設定: %@</translation>
+        <translation>本来の設定：%@</translation>
     </message>
     <message>
         <source>tab_browser</source>

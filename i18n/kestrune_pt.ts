@@ -728,6 +728,10 @@
         <translation>Protegido</translation>
     </message>
     <message>
+        <source>status_row_heading %@ %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
         <source>status_should_be %@</source>
         <translation>Deveria ser: %@</translation>
     </message>

@@ -728,6 +728,10 @@
         <translation>已保护</translation>
     </message>
     <message>
+        <source>status_row_heading %@ %@</source>
+        <translation>%@：%@</translation>
+    </message>
+    <message>
         <source>status_should_be %@</source>
         <translation>应为：%@</translation>
     </message>
