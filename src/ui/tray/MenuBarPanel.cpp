@@ -83,7 +83,10 @@ StatusRowLook statusRowLook(bool isProtected, bool isMismatch)
 
 QString rowHeading(const StatusRowValues &values, const LanguageManager &language)
 {
-    return language.localizedString(values.titleKey) + QStringLiteral(": ") + values.name;
+    // The table decides how heading and name are joined (French spaces the
+    // colon, Chinese and Japanese write a full-width one).
+    return fillPlaceholders(language.localizedString(LK("status_row_heading %@ %@")),
+                            {language.localizedString(values.titleKey), values.name});
 }
 
 std::optional<QString> shouldBeLine(const StatusRowValues &values, const LanguageManager &language)

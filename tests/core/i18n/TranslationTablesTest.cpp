@@ -230,3 +230,38 @@ TEST(TranslationTables, MenuItemsNameTheWindowTheyOpen)
 }
 
 } // namespace
+
+namespace {
+
+// Each language's own way with a colon: French puts a space before it (and
+// before ? ! ;), Chinese and Japanese write the full-width colon, the others
+// none of either. A text put together in code ("heading: name") is a key of
+// its own, so that the tables decide.
+TEST(TranslationTables, ColonsAndMarksFollowEachLanguage)
+{
+    const QString spaces = QStringLiteral(" \u00A0\u202F");
+    for (const AppLanguage language : allAppLanguages()) {
+        const QString code = languageCode(language);
+        SCOPED_TRACE(str(code));
+        const QMap<QString, QString> table = readSourceTable(code);
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            const QString &text = it.value();
+            for (qsizetype i = 1; i < text.size(); ++i) {
+                const QChar mark = text.at(i);
+                const bool spaced = spaces.contains(text.at(i - 1));
+                if (code == QLatin1String("fr")) {
+                    if (QStringLiteral(":?!;").contains(mark)) {
+                        EXPECT_TRUE(spaced) << str(it.key()) << ": " << str(text);
+                    }
+                } else if (code == QLatin1String("zh") || code == QLatin1String("ja")) {
+                    EXPECT_NE(mark, u':') << str(it.key()) << ": " << str(text);
+                } else if (mark == u':') {
+                    EXPECT_FALSE(spaced) << str(it.key()) << ": " << str(text);
+                }
+            }
+        }
+        EXPECT_EQ(table.value(QStringLiteral("status_row_heading %@ %@")).count(QStringLiteral("%@")), 2);
+    }
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 #include "ui/tray/TrayController.h"
 
 #include "FakeTrayHosts.h"
+#include "RenderCheck.h"
 #include "ShellTestSupport.h"
+#include "TableText.h"
 #include "ui/WindowController.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
@@ -264,6 +266,30 @@ TEST(TrayControllerTest, ContextMenuHoldsThePanelsLinesAndItems)
                            QStringLiteral("tab:feedback"), QStringLiteral("about"), QStringLiteral("quit")}));
 }
 
+// Heading and name are joined as each language writes it.
+TEST(TrayControllerTest, TheRowHeadingFollowsTheLanguagesColon)
+{
+    Fixture f;
+    f.build(kBrowserMismatch, kMailMatching);
+    const struct
+    {
+        AppLanguage language;
+        QString heading;
+    } cases[] = {
+        {AppLanguage::English, QStringLiteral("Default Browser: Beta")},
+        {AppLanguage::French,
+         test::tableText(QStringLiteral("fr"), QStringLiteral("status_default_browser")) + QStringLiteral(" : Beta")},
+        {AppLanguage::Japanese,
+         test::tableText(QStringLiteral("ja"), QStringLiteral("status_default_browser")) + QStringLiteral("：Beta")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(languageCode(c.language).toStdString());
+        test::useLanguage(f.env.language, f.env.clock, c.language);
+        Q_EMIT f.tray->menu().aboutToShow();
+        EXPECT_EQ(entries(f.tray->menu()).first()->text(), c.heading);
+    }
+}
+
 TEST(TrayControllerTest, TheKeysBesideTheMenuEntriesAreLabelsOnly)
 {
     Fixture f;
@@ -322,7 +348,7 @@ TEST(TrayControllerTest, LanguageRebuildRenewsPanelAndMenuTexts)
     f.tray->rebuild();
     QApplication::processEvents();
     const QList<QAction *> shown = entries(f.tray->menu());
-    EXPECT_EQ(shown.at(0)->text(), QStringLiteral("Navigateur par défaut: Beta"));
+    EXPECT_EQ(shown.at(0)->text(), QStringLiteral("Navigateur par défaut : Beta"));
     EXPECT_EQ(shown.last()->text(), QStringLiteral("Quitter Kestrune"));
     QLabel *title = f.tray->panel()
                         .findChild<QWidget *>(QStringLiteral("browserRow"))
