@@ -24,8 +24,9 @@ QByteArray changeLogExportText(const QList<ChangeLogEntry> &entries);
 QString changeLogExportFileName(const QString &prefix, const QDate &day, const QLocale &locale);
 
 // Writes the bytes in place of the file at path, all or nothing: a file
-// already there stays as it was when anything fails. The reason of a
-// failure, or nothing.
+// already there stays as it was when anything fails. A device or a pipe at
+// path is written to, not replaced. The reason of a failure in the
+// system's words ("No space left on device"), or nothing.
 std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace kestrune

@@ -36,8 +36,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <iostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace kestrune;
 using namespace std::chrono_literals;
@@ -533,20 +537,30 @@ TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     const QString existing = dir.filePath(QStringLiteral("existing.txt"));
     ASSERT_TRUE(test::writeFile(existing, old));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    // A device that is always full, made here rather than taking /dev/full:
+    // an export that replaced its target would remove the device.
+    const QString fullDevice = dir.filePath(QStringLiteral("full-device"));
+    const bool haveDevice = ::mknod(QFile::encodeName(fullDevice).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
 
     struct Case
     {
         const char *name;
         QString path;
         bool limitSize;
+        QString reason; // in the system's words; empty: any but "Unknown error"
     };
     const Case cases[] = {
-        {"disk full", existing, true},
-        {"a folder of that name", dir.filePath(QStringLiteral("folder.txt")), false},
-        {"a folder that does not exist", dir.filePath(QStringLiteral("missing/log.txt")), false},
+        {"a file larger than allowed", existing, true, qt_error_string(EFBIG)},
+        {"a full device", haveDevice ? fullDevice : QString(), false, qt_error_string(ENOSPC)},
+        {"a folder of that name", dir.filePath(QStringLiteral("folder.txt")), false, {}},
+        {"a folder that does not exist", dir.filePath(QStringLiteral("missing/log.txt")), false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.path.isEmpty()) {
+            std::cout << "not checked here (no device could be made): " << c.name << std::endl;
+            continue;
+        }
         console.clear();
         view->exportLogs();
         {
@@ -564,12 +578,22 @@ TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         const QString message = tableText(QStringLiteral("log_export_failed_message %@"));
         EXPECT_TRUE(box->informativeText().startsWith(message.left(message.indexOf(QStringLiteral("%@")))));
         EXPECT_GT(box->informativeText().size(), message.size() - 2) << "with the reason";
+        EXPECT_FALSE(box->informativeText().contains(QStringLiteral("Unknown error")));
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(box->informativeText().contains(c.reason)) << box->informativeText().toStdString();
+        }
         const QStringList lines = console.startingWith(QStringLiteral("❌ Log export failed: "));
         ASSERT_EQ(lines.size(), 1);
         EXPECT_TRUE(lines.first().contains(c.path));
         box->buttons().first()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(view->openAlert(), nullptr);
+    }
+    if (haveDevice) {
+        struct stat info
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(fullDevice).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device is still there";
     }
     EXPECT_EQ(readAll(existing), old) << "the old file is untouched";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existing.txt")})
