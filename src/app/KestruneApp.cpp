@@ -18,7 +18,7 @@
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/DesktopTrayHosts.h"
 #include "platform/linux/GioHandlerRegistry.h"
-#include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/MessageBoxAlertPresenter.h"
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/XdgAutostart.h"
 #include "ui/AboutWindow.h"

@@ -4,7 +4,7 @@
 
 #include "platform/IniSettingsStore.h"
 #include "platform/linux/GioHandlerRegistry.h"
-#include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/MessageBoxAlertPresenter.h"
 #include "ui/kit/TintedButton.h"
 
 #include "FixtureHome.h"

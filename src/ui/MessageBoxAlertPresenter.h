@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 
 #include <memory>
@@ -44,8 +45,9 @@ public:
     // The boxes waiting for an answer, oldest first.
     QList<QMessageBox *> openAlerts() const;
 
-    // The alert's icon: an orange shield with an exclamation mark.
-    static QPixmap shieldPixmap(int logicalSize, qreal devicePixelRatio);
+    // The alert's icon: the kit's warning shield in the theme's orange for
+    // the palette it is drawn against.
+    static QPixmap shieldPixmap(int logicalSize, qreal devicePixelRatio, const QPalette &palette);
 
 private:
     struct Pending;

@@ -1,11 +1,12 @@
-#include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/MessageBoxAlertPresenter.h"
+
+#include "ui/kit/Icons.h"
+#include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -27,6 +28,12 @@ class ShieldAlertBox final : public QMessageBox
 public:
     using QMessageBox::QMessageBox;
 
+    void drawShield()
+    {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        setIconPixmap(MessageBoxAlertPresenter::shieldPixmap(size > 0 ? size : 48, devicePixelRatioF(), palette()));
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -41,6 +48,15 @@ protected:
     {
         // Skips QMessageBox's own handler on purpose (see above).
         QDialog::closeEvent(event);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        // The shield's orange is the light or the dark one of the palette
+        // the box is shown with, also after an appearance switch.
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            drawShield();
     }
 };
 
@@ -99,8 +115,7 @@ AlertId MessageBoxAlertPresenter::show(const AlertContent &content, std::functio
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::Warning);
-    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
-    box->setIconPixmap(shieldPixmap(iconSize > 0 ? iconSize : 48, box->devicePixelRatioF()));
+    box->drawShield();
     box->setTextFormat(Qt::PlainText);
     // Selectable so a name can be copied; never a link, whatever it holds.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -174,36 +189,10 @@ QList<QMessageBox *> MessageBoxAlertPresenter::openAlerts() const
     return out;
 }
 
-QPixmap MessageBoxAlertPresenter::shieldPixmap(int logicalSize, qreal devicePixelRatio)
+QPixmap MessageBoxAlertPresenter::shieldPixmap(int logicalSize, qreal devicePixelRatio, const QPalette &palette)
 {
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QPixmap pixmap(QSize(logicalSize, logicalSize) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Drawn on a 64 × 64 grid.
-    painter.scale(logicalSize / 64.0, logicalSize / 64.0);
-
-    QPainterPath shield;
-    shield.moveTo(32, 3);
-    shield.lineTo(56, 11);
-    shield.lineTo(56, 29);
-    shield.cubicTo(56, 45, 45, 55, 32, 61);
-    shield.cubicTo(19, 55, 8, 45, 8, 29);
-    shield.lineTo(8, 11);
-    shield.closeSubpath();
-    painter.setPen(QPen(QColor(0xC2, 0x62, 0x00), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(0xFF, 0x95, 0x00));
-    painter.drawPath(shield);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(28.5, 16, 7, 24), 3.5, 3.5);
-    painter.drawEllipse(QPointF(32, 48), 4, 4);
-    painter.end();
-    return pixmap;
+    return icons::pixmap(QStringLiteral("exclamationmark.shield"), QSize(logicalSize, logicalSize),
+                         theme::color(ThemeColor::Orange, palette), devicePixelRatio > 0 ? devicePixelRatio : 1.0);
 }
 
 } // namespace kestrune

@@ -1,4 +1,10 @@
-#include "platform/linux/MessageBoxAlertPresenter.h"
+#include "ui/MessageBoxAlertPresenter.h"
+
+#include "FakeClock.h"
+#include "FakeColorSchemePreference.h"
+#include "RenderCheck.h"
+#include "ui/kit/AppearanceManager.h"
+#include "ui/kit/Theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +31,8 @@ void PrintTo(AlertChoice c, std::ostream *os)
 
 namespace test {
 namespace {
+
+using namespace std::chrono_literals;
 
 const AlertContent Plain{QStringLiteral("Browser changed"), QStringLiteral("Firefox was replaced by Chromium."),
                          QStringLiteral("Change back"), QStringLiteral("Keep Chromium")};
@@ -312,17 +320,34 @@ TEST(MessageBoxAlertPresenter, UpdateChangesTheOpenBoxInPlace)
     EXPECT_EQ(answers.got.size(), 1);
 }
 
-TEST(MessageBoxAlertPresenter, ShieldIsOrange)
+// The shield is the kit's symbol in the theme's orange, light or dark as
+// the appearance is, also when the appearance changes under an open box.
+TEST(MessageBoxAlertPresenter, TheShieldTakesTheOrangeOfTheAppearance)
 {
-    const QImage image = MessageBoxAlertPresenter::shieldPixmap(64, 2.0).toImage();
-    EXPECT_EQ(image.size(), QSize(128, 128));
-    const QColor body = image.pixelColor(40, 60); // left of the exclamation mark
-    EXPECT_GT(body.red(), 230);
-    EXPECT_GT(body.green(), 120);
-    EXPECT_LT(body.green(), 170);
-    EXPECT_LT(body.blue(), 40);
-    EXPECT_EQ(image.pixelColor(64, 60), QColor(Qt::white)); // the mark itself
-    EXPECT_EQ(image.pixelColor(2, 126).alpha(), 0);         // outside the shield
+    FakeColorSchemePreference desktop;
+    FakeClock clock;
+    AppearanceManager appearance(desktop, clock);
+    const auto apply = [&](AppearanceMode mode) {
+        appearance.apply(mode);
+        clock.advance(0ms);
+        QCoreApplication::processEvents();
+    };
+    apply(AppearanceMode::Light);
+    MessageBoxAlertPresenter presenter;
+    Answers answers;
+    presenter.show(Plain, answers.callback());
+    QMessageBox *box = onlyBox(presenter);
+    ASSERT_NE(box, nullptr);
+    auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(box->iconPixmap().isNull());
+    EXPECT_EQ(drawnInkColor(icon), theme::color(ThemeColor::Orange, AppearanceManager::lightPalette()));
+
+    apply(AppearanceMode::Dark);
+    EXPECT_EQ(drawnInkColor(icon), theme::color(ThemeColor::Orange, AppearanceManager::darkPalette()));
+    EXPECT_NE(theme::color(ThemeColor::Orange, AppearanceManager::darkPalette()),
+              theme::color(ThemeColor::Orange, AppearanceManager::lightPalette()));
+    apply(AppearanceMode::System);
 }
 
 } // namespace
