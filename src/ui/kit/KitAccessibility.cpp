@@ -137,6 +137,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return new SegmentAccessible(static_cast<PickerSegment *>(object));
     if (className == QLatin1String("kestrune::SymbolGroupBox"))
         return new GroupAccessible(static_cast<SymbolGroupBox *>(object));
+    if (className == QLatin1String("kestrune::ChoiceGroup"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     if (className == QLatin1String("kestrune::BusyIndicator"))
         return new BusyAccessible(static_cast<BusyIndicator *>(object));
     // Qt gives a plain QWidget window the role of a client area, which

@@ -1,8 +1,11 @@
 #include "ui/settings/feedback/ChoiceButton.h"
 
+#include "ui/kit/KitAccessibility.h"
 #include "ui/kit/KitInput.h"
 
 #include <QFocusEvent>
+
+#include <algorithm>
 
 namespace kestrune {
 
@@ -13,12 +16,36 @@ ChoiceButton::ChoiceButton(QWidget *parent)
     setCheckable(true);
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractButton::toggled, this, [this] { update(); });
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            makeChosenTheTabStop();
+        update();
+    });
+}
+
+ChoiceGroup::ChoiceGroup(QWidget *parent)
+    : QWidget(parent)
+{
+    installKitAccessibility();
+}
+
+void ChoiceButton::makeChosenTheTabStop()
+{
+    const QList<ChoiceButton *> group = parentWidget()
+                                            ? parentWidget()->findChildren<ChoiceButton *>(Qt::FindDirectChildrenOnly)
+                                            : QList<ChoiceButton *>{this};
+    const auto chosen = std::find_if(group.begin(), group.end(), [](ChoiceButton *b) { return b->isChecked(); });
+    if (chosen == group.end())
+        return;
+    for (ChoiceButton *b : group)
+        b->setFocusPolicy(b == *chosen ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void ChoiceButton::focusInEvent(QFocusEvent *event)
 {
+    // Qt makes the focused member the group's Tab stop; it stays the chosen one.
     QAbstractButton::focusInEvent(event);
+    makeChosenTheTabStop();
     m_keyboardFocus = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason
                       && event->reason() != Qt::PopupFocusReason;
     update();

@@ -39,10 +39,10 @@ constexpr int kMoodSpacing = 14;
 
 // The five moods, 14 apart and centred. The buttons are wider than their
 // circles (room for the glow), so they overlap and are placed by hand.
-class MoodRow final : public QWidget
+class MoodRow final : public ChoiceGroup
 {
 public:
-    using QWidget::QWidget;
+    using ChoiceGroup::ChoiceGroup;
 
     void add(MoodButton *button) { m_buttons.append(button); }
 
@@ -186,6 +186,7 @@ void FeedbackView::buildHeader(QVBoxLayout *column)
 void FeedbackView::buildMoods(QVBoxLayout *column)
 {
     auto *row = new MoodRow;
+    m_moodGroup = row;
     row->setObjectName(QStringLiteral("moods"));
     for (int i = 0; i < feedback::kMoodCount; ++i) {
         auto *button = new MoodButton(feedback::moodEmoji(i), row);
@@ -210,6 +211,7 @@ void FeedbackView::buildTopics(QVBoxLayout *column)
     stack->addWidget(label);
 
     auto *grid = new ChipGrid(section);
+    m_topicGroup = grid;
     for (FeedbackTag tag : allFeedbackTags()) {
         auto *chip = new TopicChip(tag, m_languageManager);
         chip->setObjectName(toRawValue(tag));
@@ -287,6 +289,9 @@ bool FeedbackView::canSend() const
 
 void FeedbackView::retranslate()
 {
+    // Each group of choices is named by its question.
+    m_moodGroup->setAccessibleName(m_languageManager.localizedString(LK("feedback_question")));
+    m_topicGroup->setAccessibleName(m_languageManager.localizedString(LK("feedback_tag_label")));
     for (qsizetype i = 0; i < m_moods.size(); ++i)
         m_moods.at(i)->setAccessibleName(m_languageManager.localizedString(kMoodNames[static_cast<std::size_t>(i)]));
     const QString text = m_languageManager.localizedString(m_sending ? LK("feedback_sending") : LK("feedback_send"));

@@ -77,6 +77,8 @@ private:
     bool m_sending = false;
     QString m_errorMessage;
 
+    QWidget *m_moodGroup = nullptr;
+    QWidget *m_topicGroup = nullptr;
     QList<MoodButton *> m_moods;
     QList<TopicChip *> m_chips;
     MessageSection *m_message = nullptr;

@@ -115,7 +115,7 @@ void TopicChip::paintEvent(QPaintEvent *)
 }
 
 ChipGrid::ChipGrid(QWidget *parent)
-    : QWidget(parent)
+    : ChoiceGroup(parent)
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -153,7 +153,7 @@ int ChipGrid::heightForWidth(int width) const
 
 void ChipGrid::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    ChoiceGroup::resizeEvent(event);
     arrange(width(), true);
 }
 

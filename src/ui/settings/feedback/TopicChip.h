@@ -46,7 +46,7 @@ private:
 
 // The chips in as many equal columns as fit at 160 points each, 10 apart,
 // filled row by row from the leading side.
-class ChipGrid : public QWidget
+class ChipGrid : public ChoiceGroup
 {
     Q_OBJECT
 

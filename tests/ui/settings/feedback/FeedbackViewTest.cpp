@@ -432,6 +432,58 @@ TEST_F(FeedbackViewTest, ASendOutlivesItsView)
     EXPECT_EQ(analytics.named(QStringLiteral("feedback_sent")).size(), 1);
 }
 
+// What a screen reader's "activate" does: the first of the control's actions.
+void activate(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    const QStringList actions = a->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty());
+    a->actionInterface()->doAction(actions.first());
+    QTest::qWait(150); // a press is animated
+}
+
+TEST_F(FeedbackViewTest, TheScreenReadersActionChoosesEachMoodAndTopic)
+{
+    show();
+    for (int i = 0; i < feedback::kMoodCount; ++i) {
+        activate(view->moodButton(i));
+        EXPECT_EQ(view->selectedMoodIndex(), i);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(view->moodButton(i))->role(), QAccessible::RadioButton);
+    }
+    for (FeedbackTag tag : allFeedbackTags()) {
+        activate(view->chip(tag));
+        EXPECT_EQ(view->selectedTag(), tag);
+        // What the send button allows follows the topic chosen that way.
+        EXPECT_EQ(view->sendButton()->isEnabled(), tag == FeedbackTag::CoolApp) << toRawValue(tag).toStdString();
+    }
+}
+
+TEST_F(FeedbackViewTest, TabEntersEachGroupOfChoicesAtItsChosenMember)
+{
+    show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Chosen by the program, as a reset after a send does, while the
+    // keyboard was last on another member.
+    view->moodButton(3)->setFocus(Qt::TabFocusReason);
+    view->moodButton(1)->setChecked(true);
+    view->chip(FeedbackTag::Idea)->setChecked(true);
+
+    view->sendButton()->setEnabled(true);
+    view->sendButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view->sendButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->moodButton(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->messageSection()->editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->chip(FeedbackTag::Idea));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view->moodButton(1));
+}
+
 TEST_F(FeedbackViewTest, EveryControlIsReachedByKeyboardAndNamed)
 {
     show();
@@ -467,6 +519,15 @@ TEST_F(FeedbackViewTest, EveryControlIsReachedByKeyboardAndNamed)
         QStringLiteral("Translation"),  QStringLiteral("Other"),     QStringLiteral("Send feedback")};
     for (qsizetype i = 0; i < controls.size(); ++i)
         EXPECT_EQ(accessibleName(controls.at(i)), names.at(i)) << i;
+    // Each group of choices is read with its question.
+    for (auto [member, question] :
+         {std::pair<QWidget *, QString>{view->moodButton(0), QStringLiteral("How do you like Kestrune?")},
+          std::pair<QWidget *, QString>{view->chip(FeedbackTag::Idea), QStringLiteral("What is it about?")}}) {
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(member)->parent();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_EQ(group->text(QAccessible::Name), question);
+    }
 
     // The arrow keys reach and choose every mood; Return and Space choose.
     view->moodButton(4)->setFocus(Qt::TabFocusReason);
