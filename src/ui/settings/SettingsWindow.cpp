@@ -43,20 +43,6 @@ const std::array<TabEntry, 5> kTabEntries{{
     {SettingsTab::Feedback, LK("tab_feedback"), QStringLiteral("bubble.left.and.bubble.right")},
 }};
 
-// The sidebar's background follows the theme's control background.
-class Sidebar final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), theme::color(ThemeColor::ControlBackground, palette()));
-    }
-};
-
 } // namespace
 
 SettingsWindow::SettingsWindow(LanguageManager &languageManager, SettingsTabSwitcher &tabSwitcher, Clock &clock,
@@ -134,6 +120,7 @@ void SettingsWindow::buildRoot()
         m_root->deleteLater();
     }
     m_buttons.clear();
+    m_sidebar = nullptr;
     m_content = nullptr;
 
     m_root = new QWidget(this);
@@ -141,7 +128,8 @@ void SettingsWindow::buildRoot()
     m_rootLayout->setContentsMargins(0, 0, 0, 0);
     m_rootLayout->setSpacing(0);
 
-    auto *sidebar = new Sidebar(m_root);
+    auto *sidebar = new TabSidebar(m_root);
+    m_sidebar = sidebar;
     sidebar->setObjectName(QStringLiteral("sidebar"));
     auto *entries = new QVBoxLayout(sidebar);
     entries->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +140,7 @@ void SettingsWindow::buildRoot()
         auto *button = new TabButton(m_languageManager, titleKey(tab), symbolName(tab), toRawValue(tab), sidebar);
         connect(button, &QAbstractButton::clicked, this, [this, button] { setSelectedTab(button->tag()); });
         entries->addWidget(button);
+        sidebar->addEntry(button);
         m_buttons[tab] = button;
         oneLine = std::max(oneLine, button->sizeHint().width());
         longestWord = std::max(longestWord, button->minimumSizeHint().width());
@@ -172,6 +161,8 @@ void SettingsWindow::showContent()
 {
     for (const auto &[tab, button] : m_buttons)
         button->setSelected(button->tag() == m_selectedTab);
+    if (m_sidebar)
+        m_sidebar->updateTabStops();
 
     if (m_content) {
         m_content->hide();

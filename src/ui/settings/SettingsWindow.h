@@ -17,6 +17,7 @@ class Clock;
 class LanguageManager;
 class SettingsTabSwitcher;
 class TabButton;
+class TabSidebar;
 
 // The settings window: a fixed 700 x 550 window with a sidebar of the five
 // tabs and the chosen tab's content beside it. Only the shown tab's content
@@ -87,6 +88,7 @@ private:
     QHBoxLayout *m_rootLayout = nullptr;
     QWidget *m_content = nullptr;
     std::map<SettingsTab, TabButton *> m_buttons;
+    TabSidebar *m_sidebar = nullptr;
 };
 
 } // namespace kestrune

@@ -4,7 +4,10 @@
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,12 +17,17 @@
 
 namespace kestrune {
 
+namespace {
+void installSidebarAccessibility();
+} // namespace
+
 TabButton::TabButton(LanguageManager &languageManager, const QString &titleKey, const QString &symbol,
                      const QString &tag, QWidget *parent)
     : ClickableRow(parent)
     , m_titleKey(titleKey)
     , m_tag(tag)
 {
+    installSidebarAccessibility();
     setFocusPolicy(Qt::TabFocus);
 
     auto *row = new QHBoxLayout(this);
@@ -92,6 +100,10 @@ void TabButton::setSelected(bool selected)
     m_selected = selected;
     applyColors();
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor TabButton::foregroundColor() const
@@ -119,11 +131,122 @@ void TabButton::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+
+class TabAccessible : public QAccessibleWidget
+{
+public:
+    explicit TabAccessible(TabButton *w)
+        : QAccessibleWidget(w, QAccessible::PageTab)
+    {
+    }
+
+    TabButton *button() const { return static_cast<TabButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = button()->isSelected();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *sidebarFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("kestrune::TabButton"))
+        return new TabAccessible(static_cast<TabButton *>(object));
+    if (className == QLatin1String("kestrune::TabSidebar"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::PageTabList);
+    return nullptr;
+}
+
+void installSidebarAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(sidebarFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 void TabButton::changeEvent(QEvent *event)
 {
     ClickableRow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyColors();
+}
+
+TabSidebar::TabSidebar(QWidget *parent)
+    : QWidget(parent)
+{
+    installSidebarAccessibility();
+}
+
+void TabSidebar::addEntry(TabButton *button)
+{
+    m_entries.append(button);
+}
+
+void TabSidebar::updateTabStops()
+{
+    const bool anySelected =
+        std::any_of(m_entries.begin(), m_entries.end(), [](TabButton *b) { return b->isSelected(); });
+    for (TabButton *b : m_entries)
+        b->setFocusPolicy(!anySelected || b->isSelected() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TabSidebar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), theme::color(ThemeColor::ControlBackground, palette()));
+}
+
+void TabSidebar::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    const qsizetype at = m_entries.indexOf(qobject_cast<TabButton *>(focusWidget()));
+    if (step == 0 || at < 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const qsizetype next = at + step;
+    if (next >= 0 && next < m_entries.size()) {
+        TabButton *target = m_entries.at(next);
+        target->setFocus(Qt::TabFocusReason);
+        // The selection follows, as the click would do it.
+        target->click();
+    }
+    event->accept();
 }
 
 } // namespace kestrune

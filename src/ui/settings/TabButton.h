@@ -2,7 +2,9 @@
 
 #include "ui/kit/ClickableRow.h"
 
+#include <QList>
 #include <QString>
+#include <QWidget>
 
 class QVBoxLayout;
 
@@ -47,6 +49,30 @@ private:
     SymbolView *m_symbol = nullptr;
     QVBoxLayout *m_symbolColumn = nullptr;
     LocalizedText *m_title = nullptr;
+};
+
+// The sidebar's column of entries, on the theme's control background. Read
+// as a list of page tabs, the selected entry as selected. Only the selected
+// entry is a Tab stop (every entry while none is); Up and Down go to the
+// entry above or below and select it, as a settings sidebar does.
+class TabSidebar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TabSidebar(QWidget *parent = nullptr);
+
+    void addEntry(TabButton *button);
+    const QList<TabButton *> &entries() const { return m_entries; }
+    // After the selection changed.
+    void updateTabStops();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QList<TabButton *> m_entries;
 };
 
 } // namespace kestrune

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
@@ -187,6 +188,53 @@ TEST_F(SettingsWindowTest, AFocusFrameOnlyWhereTheKeyboardMovedTheFocus)
     // Space chooses the focused entry.
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_EQ(w->selectedTab(), focused->tag());
+}
+
+TEST_F(SettingsWindowTest, ScreenReadersHearTheSidebarAsPageTabsWithTheSelectedOneSelected)
+{
+    SettingsWindow *w = openSettings();
+    for (SettingsTab tab : allSettingsTabs()) {
+        SCOPED_TRACE(toRawValue(tab).toStdString());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w->tabButton(tab));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::PageTab);
+        EXPECT_EQ(a->text(QAccessible::Name), language.localizedString(SettingsWindow::titleKey(tab)));
+        EXPECT_EQ(a->parent()->role(), QAccessible::PageTabList);
+        // Its action is a click: the entry becomes the one selected.
+        a->actionInterface()->doAction(a->actionInterface()->actionNames().first());
+        EXPECT_EQ(w->selectedTab(), toRawValue(tab));
+        for (SettingsTab other : allSettingsTabs()) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(w->tabButton(other))->state();
+            EXPECT_TRUE(state.selectable);
+            EXPECT_EQ(bool(state.selected), other == tab) << toRawValue(other).toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsWindowTest, UpAndDownGoThroughTheSidebarAndTabLeavesIt)
+{
+    SettingsWindow *w = openSettings();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->tabButton(SettingsTab::General)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::General)) << "the first entry is the top";
+    for (SettingsTab tab :
+         {SettingsTab::Browser, SettingsTab::Email, SettingsTab::Log, SettingsTab::Feedback, SettingsTab::Feedback}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), w->tabButton(tab));
+        EXPECT_EQ(w->selectedTab(), toRawValue(tab)) << "the selection follows";
+        EXPECT_TRUE(w->tabButton(tab)->showsFocusFrame());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(w->selectedTab(), QStringLiteral("log"));
+
+    // The sidebar is one Tab stop, its selected entry: Tab goes on into
+    // the content and comes back to that entry.
+    for (SettingsTab tab : allSettingsTabs()) {
+        EXPECT_EQ(bool(w->tabButton(tab)->focusPolicy() & Qt::TabFocus), tab == SettingsTab::Log)
+            << toRawValue(tab).toStdString();
+    }
 }
 
 TEST_F(SettingsWindowTest, ClickingAnEntryShowsItsContentAndDiscardsTheOld)
