@@ -143,8 +143,8 @@ QString startFolder()
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-// A warning with plain-text texts, parented to the view so that it goes with
-// it; shown window-modal without a nested event loop.
+// A warning with plain-text texts, parented to the given widget so that it
+// goes with it; shown window-modal without a nested event loop.
 QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &message)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, title, QString(), QMessageBox::NoButton, parent);
@@ -154,6 +154,25 @@ QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &mes
     box->setInformativeText(message);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
+}
+
+// Writes the export file; a failure goes to the console and to an alert
+// over alertParent (none when that is gone too).
+void writeExport(const QString &path, const QList<ChangeLogEntry> &entries, QWidget *alertParent, Console &console,
+                 LanguageManager &language)
+{
+    const std::optional<QString> failure = writeFileAtomically(path, changeLogExportText(entries));
+    if (!failure)
+        return;
+    console.printLine(QStringLiteral("❌ Log export failed: ") + Console::sanitized(path) + QStringLiteral(": ")
+                      + Console::sanitized(*failure));
+    if (!alertParent)
+        return;
+    QMessageBox *box =
+        makeAlert(alertParent, language.localizedString(LK("log_export_failed_title")),
+                  fillPlaceholders(language.localizedString(LK("log_export_failed_message %@")), {*failure}));
+    box->addButton(language.localizedString(LK("general_ok")), QMessageBox::AcceptRole);
+    box->open();
 }
 
 } // namespace
@@ -325,9 +344,9 @@ void LogView::refreshLogs()
 
 void LogView::showEntries()
 {
-    QList<ChangeLogEntry> shown = filteredLogs();
-    const bool empty = shown.isEmpty();
-    m_model->setEntries(std::move(shown));
+    *m_shown = filteredLogs();
+    m_model->setEntries(*m_shown);
+    const bool empty = m_shown->isEmpty();
     m_list->scrollToTop();
     m_area->setCurrentWidget(empty ? m_empty : static_cast<QWidget *>(m_list));
 }
@@ -354,25 +373,16 @@ void LogView::exportLogs()
 {
     const QString name =
         changeLogExportFileName(text(LK("log_export_filename")), m_clock.now().date(), QLocale::system());
+    // The dialog belongs to the window: a click on another tab or a language
+    // change replaces this view while the user is still choosing.
+    QPointer<QWidget> window(this->window());
     QPointer<LogView> self(this);
-    m_chooseSaveFile(this, name, [self](const QString &path) {
-        if (self)
-            self->writeExport(path);
-    });
-}
-
-void LogView::writeExport(const QString &path)
-{
-    // The entries shown now, when the user has confirmed the dialog.
-    const std::optional<QString> failure = writeFileAtomically(path, changeLogExportText(filteredLogs()));
-    if (!failure)
-        return;
-    m_console.printLine(QStringLiteral("❌ Log export failed: ") + Console::sanitized(path) + QStringLiteral(": ")
-                        + Console::sanitized(*failure));
-    QMessageBox *box = makeAlert(this, text(LK("log_export_failed_title")),
-                                 fillPlaceholders(text(LK("log_export_failed_message %@")), {*failure}));
-    box->addButton(text(LK("general_ok")), QMessageBox::AcceptRole);
-    box->open();
+    m_chooseSaveFile(
+        window, name,
+        [self, window, shown = m_shown, &console = m_console, &language = m_languageManager](const QString &path) {
+            QWidget *alertParent = self ? static_cast<QWidget *>(self) : window.data();
+            writeExport(path, *shown, alertParent, console, language);
+        });
 }
 
 } // namespace kestrune

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QMessageBox;
@@ -25,8 +26,8 @@ class SegmentedPicker;
 enum class LogFilterType { All, Browser, Email };
 
 // Asks the user where to save a file: shows a save dialog (parented to
-// parent, never blocking) with the proposed name, and calls chosen with the
-// path only when the user confirms one.
+// parent, the window it belongs to, never blocking) with the proposed name,
+// and calls chosen with the path only when the user confirms one.
 using SaveFileChooser =
     std::function<void(QWidget *parent, const QString &proposedName, std::function<void(const QString &path)> chosen)>;
 // The desktop's save dialog for a plain text file.
@@ -51,8 +52,10 @@ public:
     QList<ChangeLogEntry> filteredLogs() const;
 
     void refreshLogs();
-    // Opens the save dialog and returns at once; the file is written when
-    // the user confirms, with the entries shown at that moment.
+    // Opens the save dialog over the window and returns at once; the file
+    // is written when the user confirms, with the entries shown at that
+    // moment. The dialog outlives the view (a click on another tab, a
+    // language change): the export then holds what the view showed last.
     void exportLogs();
     // Asks for confirmation (without blocking); clears the whole log on yes.
     void clearLogs();
@@ -76,7 +79,6 @@ private:
     QWidget *buildHeader();
     QWidget *buildEmptyState();
     void showEntries();
-    void writeExport(const QString &path);
     QString text(const QString &key) const;
 
     LogManager &m_log;
@@ -87,6 +89,8 @@ private:
 
     QList<ChangeLogEntry> m_logs;
     LogFilterType m_filterType = LogFilterType::All;
+    // What the list shows, shared with an open save dialog.
+    std::shared_ptr<QList<ChangeLogEntry>> m_shown = std::make_shared<QList<ChangeLogEntry>>();
 
     SegmentedPicker *m_filter = nullptr;
     QPushButton *m_refresh = nullptr;

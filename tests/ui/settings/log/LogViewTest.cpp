@@ -8,6 +8,9 @@
 #include "core/i18n/RelativeTime.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedPicker.h"
+#include "ui/settings/SettingsTabSwitcher.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/TabButton.h"
 #include "ui/settings/log/ChangeLogList.h"
 #include "ui/settings/log/ChangeLogListModel.h"
 
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -461,12 +465,63 @@ TEST_F(LogViewTest, ExportTakesTheListAsItStandsWhenTheUserConfirms)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(readAll(path), QByteArray());
 
-    // The view gone before the answer: nothing is written, nothing breaks.
+    // The view gone before the answer (another tab was chosen): the export
+    // holds what it showed last.
+    record(ChangeLogType::Email, QStringLiteral("R"), QStringLiteral("S"));
+    view->refreshLogs();
     const QString later = dir.filePath(QStringLiteral("later.txt"));
     view->exportLogs();
     view.reset();
     dialog.confirm(later);
-    EXPECT_FALSE(QFile::exists(later));
+    EXPECT_EQ(readAll(later), expectedLine(log.getAllLogs().first(), "EMAIL").toUtf8());
+}
+
+TEST_F(LogViewTest, TheSaveDialogOutlivesATabSwitchAndALanguageChange)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    record(ChangeLogType::Email, QStringLiteral("P"), QStringLiteral("Q"));
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    SettingsTabSwitcher switcher{clock};
+    SettingsWindow window(language, switcher, clock);
+    window.setTabContentFactory(SettingsTab::Log,
+                                [this] { return new LogView(log, language, console, clock, fileDialogSaveChooser()); });
+    window.show();
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a click on another tab", [&] { QTest::mouseClick(window.tabButton(SettingsTab::General), Qt::LeftButton); }},
+        {"a language change", [&] { window.rebuildContent(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.setSelectedTab(QStringLiteral("log"));
+        QPointer<LogView> view = qobject_cast<LogView *>(window.currentContent());
+        ASSERT_FALSE(view.isNull());
+        view->setFilterType(LogFilterType::Browser);
+        QTest::mouseClick(view->exportButton(), Qt::LeftButton);
+        QPointer<QFileDialog> saveDialog = window.findChild<QFileDialog *>();
+        ASSERT_FALSE(saveDialog.isNull());
+        EXPECT_TRUE(saveDialog->isVisible());
+
+        c.leave();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view.isNull()) << "the tab was replaced";
+        ASSERT_FALSE(saveDialog.isNull()) << "the dialog went with the tab";
+        EXPECT_TRUE(saveDialog->isVisible());
+
+        const QString path = dir.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        saveDialog->setDirectory(dir.path());
+        saveDialog->selectFile(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(saveDialog, "accept");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(saveDialog.isNull());
+        EXPECT_EQ(readAll(path + QStringLiteral(".txt")), expectedLine(log.getAllLogs().first(), "BROWSER").toUtf8())
+            << "the entries the tab showed";
+    }
 }
 
 TEST_F(LogViewTest, TheProposedNameHoldsNoSlash)
