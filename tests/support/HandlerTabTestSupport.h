@@ -37,13 +37,14 @@ public:
     HandlerTab *tab = nullptr;
 
     // Builds the manager (unless built), then the tab in a window of the
-    // settings window's content size, shown as the window shows a tab.
+    // size the settings window gives its content in the current language
+    // and font, shown as the window shows a tab.
     HandlerTab &show()
     {
         if (!manager)
             build();
         window = std::make_unique<QWidget>();
-        window->resize(kTabArea);
+        window->resize(tabRoom(language));
         auto *layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         tab = new HandlerTab(*manager, tabCfg, language, clock);

@@ -137,7 +137,7 @@ TEST_P(HandlerTabContrast, EveryStateReads)
             e.manager->snoozeMonitoring();
         test::forEachAppearance([&](bool) {
             HandlerTab &tab = e.show();
-            e.window->resize(test::kTabArea.width(), tab.scrollArea()->widget()->sizeHint().height() + 40);
+            e.window->resize(test::tabRoom(e.language).width(), tab.scrollArea()->widget()->sizeHint().height() + 40);
             if (alreadyDefault) {
                 ASSERT_TRUE(tab.alreadyDefaultRow()->isVisibleTo(&tab));
             } else {

@@ -179,11 +179,12 @@ void SegmentedPicker::setWidth(int width)
 
 int SegmentedPicker::neededWidth() const
 {
-    // Equal shares: each segment as wide as the widest needs.
-    int widest = 0;
+    // Each segment as wide as its own text needs: a long one takes room
+    // from the short ones before the picker grows.
+    int needed = 0;
     for (const QAbstractButton *s : m_segments)
-        widest = std::max(widest, s->sizeHint().width());
-    return widest * count();
+        needed += s->sizeHint().width();
+    return needed;
 }
 
 QSize SegmentedPicker::sizeHint() const

@@ -48,8 +48,8 @@ private:
 // nothing.
 //
 // The picker is as wide as setWidth() asks, or as wide as its segments'
-// texts need when that is more: the segments share the width equally unless
-// a text needs more than its share.
+// texts need together when that is more: the segments share the width
+// equally unless a text needs more than its share.
 class SegmentedPicker : public QWidget
 {
     Q_OBJECT

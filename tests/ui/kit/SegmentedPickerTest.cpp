@@ -108,8 +108,8 @@ TEST(SegmentedPickerTest, TheChosenSegmentIsPlainlyVisible)
     });
 }
 
-// As wide as asked where the texts fit; wider only by what the longest text
-// needs, shared equally.
+// As wide as asked where the texts fit; wider only by what the texts need
+// together.
 TEST(SegmentedPickerTest, KeepsTheAskedWidthUnlessATextNeedsMore)
 {
     const struct
@@ -119,8 +119,12 @@ TEST(SegmentedPickerTest, KeepsTheAskedWidthUnlessATextNeedsMore)
         bool fitsAsked;
     } cases[] = {
         {"short texts", {QStringLiteral("All"), QStringLiteral("Browser"), QStringLiteral("Email")}, true},
-        {"a long text",
-         {QStringLiteral("Wszystkie"), QStringLiteral("Przeglądarka internetowa"), QStringLiteral("Poczta")},
+        {"one long text among short ones",
+         {QStringLiteral("Wszystkie"), QStringLiteral("Przeglądarka"), QStringLiteral("Poczta")},
+         true},
+        {"texts too long together",
+         {QStringLiteral("Wszystkie zmiany"), QStringLiteral("Przeglądarka internetowa"),
+          QStringLiteral("Poczta elektroniczna")},
          false},
     };
     for (const auto &c : cases) {
@@ -136,17 +140,17 @@ TEST(SegmentedPickerTest, KeepsTheAskedWidthUnlessATextNeedsMore)
         window.resize(700, 60);
         window.show();
         QApplication::processEvents();
-        int widest = 0;
+        int texts = 0;
         for (int i = 0; i < picker->count(); ++i) {
             QAbstractButton *s = picker->segment(i);
-            widest = std::max(widest, s->fontMetrics().horizontalAdvance(s->text()));
+            texts += s->fontMetrics().horizontalAdvance(s->text());
             EXPECT_GE(s->width(), s->fontMetrics().horizontalAdvance(s->text()) + 8) << "the text has air";
         }
         if (c.fitsAsked) {
             EXPECT_EQ(picker->width(), 250);
         } else {
             EXPECT_GT(picker->width(), 250);
-            EXPECT_LE(picker->width(), 3 * (widest + 2 * 12)) << "no more than the longest text needs";
+            EXPECT_LE(picker->width(), texts + 3 * 2 * 12) << "no more than the texts need";
         }
     }
 }

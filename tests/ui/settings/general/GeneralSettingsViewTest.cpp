@@ -43,15 +43,15 @@ namespace {
 constexpr int kTabWidth = test::kTabArea.width();
 
 // Shown at the tab's width, tall enough that nothing needs scrolling.
-void showWhole(GeneralSettingsView &view)
+void showWhole(GeneralSettingsView &view, int width = kTabWidth)
 {
-    view.resize(kTabWidth, 400);
+    view.resize(width, 400);
     view.show();
     QApplication::processEvents();
     QWidget *content = view.findChild<QWidget *>(QStringLiteral("generalContent"));
     ASSERT_NE(content, nullptr);
     // Room to spare goes to the stretch at the bottom.
-    view.resize(kTabWidth, content->heightForWidth(kTabWidth) + 200);
+    view.resize(width, content->heightForWidth(width) + 200);
     QApplication::processEvents();
 }
 
@@ -566,12 +566,16 @@ TEST(GeneralViewRender, NoTextIsCutInAnyLanguageOrAtTheLargerFont)
     // refusal shows it.
     env.autostart.refusal =
         LaunchAtLoginFailure{LaunchAtLoginFailure::Cause::PathHasPercentSign, QStringLiteral("/opt/100%")};
-    forEachLanguageAndFont(env.language, env.clock, [&](const RenderCase &) {
+    forEachLanguageAndFont(env.language, env.clock, [&](const RenderCase &c) {
         GeneralSettingsView view(env.dependencies());
         view.model().setLaunchAtLogin(true);
-        showWhole(view);
+        showWhole(view, test::tabRoom(env.language).width());
         EXPECT_TRUE(view.launchAtLoginFailure()->isVisible());
         EXPECT_TRUE(showsAllTexts(&view));
+        // The appearance picker keeps its width where its texts fit.
+        if (c.language == AppLanguage::English) {
+            EXPECT_EQ(view.appearancePicker()->width(), 200);
+        }
     });
 }
 
@@ -584,7 +588,7 @@ TEST(GeneralViewRender, EveryLaunchAtLoginNoteShowsWhole)
             env.autostart.refusal = LaunchAtLoginFailure{cause, QString()};
             GeneralSettingsView view(env.dependencies());
             view.model().setLaunchAtLogin(true);
-            showWhole(view);
+            showWhole(view, test::tabRoom(env.language).width());
             EXPECT_TRUE(showsAllTexts(view.launchAtLoginFailure()->parentWidget()));
         }
     });

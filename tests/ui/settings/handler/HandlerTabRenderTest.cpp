@@ -115,7 +115,8 @@ TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
             tab.scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             state.act(e);
             const int height = tab.scrollArea()->widget()->sizeHint().height();
-            e.window->resize(kTabArea.width(), std::max(kTabArea.height(), height + 40));
+            const QSize room = tabRoom(e.language);
+            e.window->resize(room.width(), std::max(room.height(), height + 40));
             EXPECT_TRUE(showsAllTexts(e.window.get()));
 
             // The pickers keep their widths.

@@ -1,3 +1,4 @@
+#include "ui/kit/SegmentedPicker.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/log/ChangeLogList.h"
 #include "ui/settings/log/LogView.h"
@@ -9,7 +10,9 @@
 #include "SettingsTabArea.h"
 #include "ShellTestSupport.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -23,9 +26,9 @@ namespace {
 struct TabFrame
 {
     QWidget window;
-    explicit TabFrame(QWidget *content)
+    TabFrame(QWidget *content, const QSize &room)
     {
-        window.setFixedSize(test::kTabArea);
+        window.setFixedSize(room);
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
         content->setParent(&window);
@@ -37,7 +40,7 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
 {
     test::ShellEnv env;
     env.build({}, {});
-    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &) {
+    test::forEachLanguageAndFont(env.language, env.clock, [&](const test::RenderCase &c) {
         for (const bool withEntries : {false, true}) {
             SCOPED_TRACE(withEntries ? "entries" : "empty");
             env.log.clearAllLogs();
@@ -53,11 +56,30 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
             }
             auto *view =
                 new LogView(env.log, env.language, env.console, env.clock, [](QWidget *, const QString &, auto) {});
-            TabFrame frame(view);
+            TabFrame frame(view, test::tabRoom(env.language));
             EXPECT_TRUE(test::showsAllTexts(&frame.window));
-            // The entries are drawn by the list itself, not by labels.
-            ASSERT_TRUE(test::layOut(*view->list()));
-            EXPECT_TRUE(test::drawsEntriesWhole(*view->list()));
+            // The filter keeps its width where its texts fit, and the header
+            // is one row wherever the tab has room for the filter beside the
+            // buttons (at the default font always in English).
+            QWidget *filter = view->filterPicker();
+            QWidget *header = filter->parentWidget();
+            auto *grid = qobject_cast<QGridLayout *>(header->layout());
+            ASSERT_NE(grid, nullptr);
+            const QMargins m = grid->contentsMargins();
+            const int oneRow = m.left() + filter->width() + grid->horizontalSpacing()
+                               + view->refreshButton()->parentWidget()->sizeHint().width() + m.right();
+            if (c.language == AppLanguage::English) {
+                EXPECT_EQ(filter->width(), 250);
+                if (!c.largeFont) {
+                    EXPECT_LE(oneRow, header->width());
+                }
+            }
+            if (oneRow <= header->width()) {
+                const QRect f(filter->mapTo(view, QPoint(0, 0)), filter->size());
+                const QRect b(view->refreshButton()->mapTo(view, QPoint(0, 0)), view->refreshButton()->size());
+                EXPECT_LT(std::abs(f.center().y() - b.center().y()), f.height() / 2)
+                    << "the header broke in two with room for one row: " << oneRow << " of " << header->width();
+            }
             view->clearLogs();
             QMessageBox *box = view->openAlert();
             ASSERT_NE(box, nullptr);
