@@ -1,6 +1,9 @@
 #include "platform/linux/FolderChangeGate.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +14,14 @@ namespace {
 
 constexpr uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
                              | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+// Where a link leads, links all the way followed; empty when it leads
+// nowhere.
+QByteArray resolvedPath(const QByteArray &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : QByteArray();
+}
 
 } // namespace
 
@@ -25,46 +36,70 @@ FolderChangeGate::~FolderChangeGate()
         ::close(m_fd);
 }
 
-void FolderChangeGate::watch(const QList<QByteArray> &folders)
+void FolderChangeGate::watch(const QList<Folder> &folders)
 {
-    for (const Folder &folder : std::as_const(m_folders)) {
-        if (folder.descriptor >= 0)
-            inotify_rm_watch(m_fd, folder.descriptor);
-    }
+    for (Watched &watched : m_folders)
+        unwatch(watched);
     drainEvents();
     m_folders.clear();
-    for (const QByteArray &path : folders)
-        m_folders.append({path, -1, false});
+    for (const Folder &folder : folders)
+        m_folders.append({folder, {}, -1, false});
+    m_changed = QList<bool>(m_folders.size(), true);
     m_fresh = true;
 }
 
 bool FolderChangeGate::changedSinceLastLook()
 {
-    bool changed = drainEvents() || m_fresh || m_fd < 0;
+    m_changed.fill(m_fresh || m_fd < 0);
     m_fresh = false;
-    for (Folder &folder : m_folders) {
-        if (folder.descriptor >= 0)
-            continue;
+    drainEvents();
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        Watched &watched = m_folders[i];
         struct stat st;
-        const bool exists = ::lstat(folder.path.constData(), &st) == 0;
+        if (watched.descriptor >= 0) {
+            // A link may have been pointed elsewhere: the watch stays on the
+            // folder it led to.
+            if (watched.resolved.isEmpty() || resolvedPath(watched.folder.path) == watched.resolved)
+                continue;
+            unwatch(watched);
+        }
+        const bool exists = ::lstat(watched.folder.path.constData(), &st) == 0;
         const bool absent = !exists && errno == ENOENT;
         // Nothing there to change.
-        if (absent && folder.absent)
+        if (absent && watched.absent)
             continue;
-        if (exists && S_ISDIR(st.st_mode) && m_fd >= 0)
-            folder.descriptor = inotify_add_watch(m_fd, folder.path.constData(), kEvents);
-        // It appeared or went, or it cannot be watched.
-        folder.absent = absent;
-        changed = true;
+        watched.resolved.clear();
+        QByteArray target = watched.folder.path;
+        if (exists && S_ISLNK(st.st_mode)) {
+            watched.resolved = resolvedPath(target);
+            target = watched.resolved;
+        }
+        if (exists && m_fd >= 0 && !target.isEmpty())
+            watched.descriptor = inotify_add_watch(m_fd, target.constData(), kEvents);
+        // It appeared, went or leads elsewhere, or it cannot be watched.
+        watched.absent = absent;
+        m_changed[i] = true;
     }
-    return changed;
+    return m_changed.contains(true);
 }
 
-bool FolderChangeGate::drainEvents()
+void FolderChangeGate::unwatch(Watched &watched)
+{
+    const int descriptor = watched.descriptor;
+    watched.descriptor = -1;
+    // Two paths that lead to one folder share its watch.
+    for (const Watched &other : std::as_const(m_folders)) {
+        if (other.descriptor == descriptor)
+            return;
+    }
+    if (descriptor >= 0 && m_fd >= 0)
+        inotify_rm_watch(m_fd, descriptor);
+}
+
+void FolderChangeGate::drainEvents()
 {
     if (m_fd < 0)
-        return false;
-    bool any = false;
+        return;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
@@ -72,29 +107,36 @@ bool FolderChangeGate::drainEvents()
             continue;
         if (got <= 0)
             break;
-        any = true;
         for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= got;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            // A watch follows its folder when it is moved away: watch what
-            // the path names now. The kernel drops the watch of a folder
-            // that went.
-            if (event->mask & IN_MOVE_SELF) {
-                inotify_rm_watch(m_fd, event->wd);
-                forget(event->wd);
-            } else if (event->mask & IN_IGNORED) {
-                forget(event->wd);
+            if (event->mask & IN_Q_OVERFLOW) {
+                m_changed.fill(true);
+            } else {
+                // A watch follows its folder when it is moved away: watch
+                // what the path names now. The kernel drops the watch of a
+                // folder that went.
+                if (event->mask & IN_MOVE_SELF)
+                    inotify_rm_watch(m_fd, event->wd);
+                markDescriptor(event->wd, event->len ? event->name : nullptr,
+                               event->mask & (IN_MOVE_SELF | IN_IGNORED));
             }
             at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
         }
     }
-    return any;
 }
 
-void FolderChangeGate::forget(int descriptor)
+void FolderChangeGate::markDescriptor(int descriptor, const char *name, bool dropped)
 {
-    for (Folder &folder : m_folders) {
-        if (folder.descriptor == descriptor)
-            folder.descriptor = -1;
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        Watched &watched = m_folders[i];
+        if (watched.descriptor != descriptor)
+            continue;
+        if (dropped)
+            watched.descriptor = -1;
+        // An event of the folder itself names no file.
+        if (!name || dropped || watched.folder.names.isEmpty()
+            || watched.folder.names.contains(QByteArray(name, qsizetype(std::strlen(name)))))
+            m_changed[i] = true;
     }
 }
 

@@ -200,10 +200,10 @@ struct GioCacheWatch::State
             return;
         desktopsVariable = variable;
         folders = watchedFolders(currentDesktops(variable));
-        QList<QByteArray> paths;
+        QList<FolderChangeGate::Folder> watched;
         for (const WatchedFolder &folder : std::as_const(folders))
-            paths.append(folder.path);
-        gate.watch(paths);
+            watched.append({folder.path});
+        gate.watch(watched);
     }
 
     QByteArray digestOf(const QByteArray &path, const FileStamp &stamp)

@@ -18,6 +18,15 @@ using kestrune::test::writeFile;
 
 namespace {
 
+// Folders where a change of any file counts.
+QList<FolderChangeGate::Folder> anyFileIn(std::initializer_list<QString> paths)
+{
+    QList<FolderChangeGate::Folder> out;
+    for (const QString &path : paths)
+        out.append({QFile::encodeName(path)});
+    return out;
+}
+
 class FolderChangeGateTest : public ::testing::Test
 {
 protected:
@@ -70,7 +79,7 @@ TEST_F(FolderChangeGateTest, SeesEachKindOfChangeInsideTheFolderOnce)
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/vendor")));
         ASSERT_TRUE(writeFile(file, "[Default Applications]\n"));
         FolderChangeGate gate;
-        gate.watch({QFile::encodeName(folder)});
+        gate.watch(anyFileIn({folder}));
         EXPECT_TRUE(gate.changedSinceLastLook()) << "a first look";
         EXPECT_FALSE(gate.changedSinceLastLook());
         ASSERT_TRUE(c.change());
@@ -83,7 +92,7 @@ TEST_F(FolderChangeGateTest, SeesEachKindOfChangeInsideTheFolderOnce)
 TEST_F(FolderChangeGateTest, FollowsTheFolderThePathNames)
 {
     FolderChangeGate gate;
-    gate.watch({QFile::encodeName(folder)});
+    gate.watch(anyFileIn({folder}));
     gate.changedSinceLastLook();
     ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".old")));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -100,7 +109,7 @@ TEST_F(FolderChangeGateTest, AFolderThatDoesNotExistCountsOnceItAppears)
 {
     const QString absent = temp.path() + QStringLiteral("/later/applications");
     FolderChangeGate gate;
-    gate.watch({QFile::encodeName(absent), QFile::encodeName(folder)});
+    gate.watch(anyFileIn({absent, folder}));
     gate.changedSinceLastLook();
     EXPECT_FALSE(gate.changedSinceLastLook());
     EXPECT_FALSE(gate.changedSinceLastLook());
@@ -112,15 +121,91 @@ TEST_F(FolderChangeGateTest, AFolderThatDoesNotExistCountsOnceItAppears)
     EXPECT_TRUE(gate.changedSinceLastLook()) << "watched since it appeared";
 }
 
-// Its target may change where no watch reaches.
-TEST_F(FolderChangeGateTest, AFolderThatIsALinkCountsAsChangedAtEveryLook)
+// A linked folder (a linked XDG_CONFIG_HOME) is watched where it leads,
+// and pointed elsewhere it counts as changed.
+TEST_F(FolderChangeGateTest, AFolderThatIsALinkIsWatchedWhereItLeads)
 {
     const QString link = temp.path() + QStringLiteral("/linked");
+    const QString other = temp.path() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(other));
     ASSERT_TRUE(QFile::link(folder, link));
     FolderChangeGate gate;
-    gate.watch({QFile::encodeName(link)});
-    for (int look = 0; look < 3; ++look)
-        EXPECT_TRUE(gate.changedSinceLastLook()) << look;
+    gate.watch(anyFileIn({link}));
+    EXPECT_TRUE(gate.changedSinceLastLook()) << "a first look";
+    EXPECT_FALSE(gate.changedSinceLastLook());
+    ASSERT_TRUE(writeFile(file, "x"));
+    EXPECT_TRUE(gate.changedSinceLastLook()) << "a file where it leads";
+    EXPECT_FALSE(gate.changedSinceLastLook());
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(other, link));
+    EXPECT_TRUE(gate.changedSinceLastLook()) << "pointed elsewhere";
+    EXPECT_FALSE(gate.changedSinceLastLook());
+    ASSERT_TRUE(writeFile(file, "y"));
+    EXPECT_FALSE(gate.changedSinceLastLook()) << "where it led before";
+    ASSERT_TRUE(writeFile(other + QStringLiteral("/mimeapps.list"), "y"));
+    EXPECT_TRUE(gate.changedSinceLastLook()) << "where it leads now";
+}
+
+// Other programs keep their settings next to mimeapps.list.
+TEST_F(FolderChangeGateTest, AFolderWatchedForSomeNamesCountsOnlyTheirChanges)
+{
+    const QString config = temp.path() + QStringLiteral("/config");
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/editor")));
+    const QString list = config + QStringLiteral("/mimeapps.list");
+    const QString desktopList = config + QStringLiteral("/xfce-mimeapps.list");
+    const struct
+    {
+        const char *what;
+        std::function<bool()> change;
+        bool seen;
+    } cases[] = {
+        {"another program's settings", [&] { return writeFile(config + QStringLiteral("/editor.conf"), "x"); }, false},
+        {"a file of a similar name", [&] { return writeFile(list + QStringLiteral(".bak"), "x"); }, false},
+        {"mimeapps.list written", [&] { return writeFile(list, "[Default Applications]\n"); }, true},
+        {"the desktop's own list written", [&] { return writeFile(desktopList, "[Default Applications]\n"); }, true},
+        {"mimeapps.list renamed into place",
+         [&] {
+             return writeFile(config + QStringLiteral("/.tmp"), "y")
+                    && QFile::rename(config + QStringLiteral("/.tmp"), list + QStringLiteral(".new"))
+                    && ::rename(QFile::encodeName(list + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(list).constData())
+                           == 0;
+         },
+         true},
+        {"mimeapps.list removed", [&] { return QFile::remove(list); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FolderChangeGate gate;
+        gate.watch(
+            {{QFile::encodeName(config), {QByteArrayLiteral("mimeapps.list"), QByteArrayLiteral("xfce-mimeapps.list")}},
+             {QFile::encodeName(folder)}});
+        ASSERT_TRUE(gate.changedSinceLastLook());
+        ASSERT_FALSE(gate.changedSinceLastLook());
+        ASSERT_TRUE(c.change());
+        EXPECT_EQ(gate.changedSinceLastLook(), c.seen);
+        EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{c.seen, false}));
+    }
+}
+
+TEST_F(FolderChangeGateTest, SaysWhichFoldersChanged)
+{
+    const QString other = temp.path() + QStringLiteral("/other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    FolderChangeGate gate;
+    gate.watch(anyFileIn({folder, other}));
+    ASSERT_TRUE(gate.changedSinceLastLook());
+    EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{true, true})) << "a first look";
+    ASSERT_FALSE(gate.changedSinceLastLook());
+    EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{false, false}));
+    ASSERT_TRUE(writeFile(other + QStringLiteral("/x"), "x"));
+    ASSERT_TRUE(gate.changedSinceLastLook());
+    EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{false, true}));
+    ASSERT_TRUE(writeFile(file, "x"));
+    ASSERT_TRUE(writeFile(other + QStringLiteral("/x"), "y"));
+    ASSERT_TRUE(gate.changedSinceLastLook());
+    EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{true, true}));
 }
 
 TEST_F(FolderChangeGateTest, WatchingOtherFoldersForgetsTheFirst)
@@ -128,9 +213,9 @@ TEST_F(FolderChangeGateTest, WatchingOtherFoldersForgetsTheFirst)
     const QString other = temp.path() + QStringLiteral("/other");
     ASSERT_TRUE(QDir().mkpath(other));
     FolderChangeGate gate;
-    gate.watch({QFile::encodeName(folder)});
+    gate.watch(anyFileIn({folder}));
     gate.changedSinceLastLook();
-    gate.watch({QFile::encodeName(other)});
+    gate.watch(anyFileIn({other}));
     EXPECT_TRUE(gate.changedSinceLastLook()) << "a first look";
     ASSERT_TRUE(writeFile(file, "x"));
     EXPECT_FALSE(gate.changedSinceLastLook());
