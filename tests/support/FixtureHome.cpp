@@ -77,6 +77,8 @@ FixtureHome::FixtureHome()
     // Start from nothing, also when several tests share one process.
     QDir(applicationsDir(Where::User)).removeRecursively();
     QDir(m_home + QStringLiteral("/fixture-system")).removeRecursively();
+    if (QFileInfo(m_configHome).isSymLink())
+        QFile::remove(m_configHome);
     QFile::remove(mimeAppsListPath());
     for (const QString &dir :
          {applicationsDir(Where::User), applicationsDir(Where::System), m_systemConfig, m_configHome}) {
@@ -165,6 +167,58 @@ bool FixtureHome::writeMimeAppsList(const QString &contents, Where where)
     return file.write(bytes) == bytes.size();
 }
 
+bool FixtureHome::linkMimeAppsList(const QString &target)
+{
+    if (!ok() || !isInside(target, m_home) || !QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    const QString link = mimeAppsListPath();
+    const QFileInfo info(link);
+    if (info.isSymLink()) {
+        if (!QFile::remove(link))
+            return false;
+    } else if (info.exists()) {
+        QFile::remove(target);
+        if (!QFile::rename(link, target))
+            return false;
+    }
+    return QFile::link(target, link);
+}
+
+bool FixtureHome::linkConfigHome(const QString &target)
+{
+    if (!ok() || !isInside(target, m_home) || !QDir().mkpath(target))
+        return false;
+    const QFileInfo info(m_configHome);
+    if (info.isSymLink()) {
+        if (!QFile::remove(m_configHome))
+            return false;
+    } else {
+        const QDir config(m_configHome);
+        for (const QString &name : config.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (!QFile::rename(config.filePath(name), target + QLatin1Char('/') + name))
+                return false;
+        }
+        if (!config.rmdir(m_configHome))
+            return false;
+    }
+    return QFile::link(target, m_configHome);
+}
+
+QString FixtureHome::freshGioDefault(const QString &scheme) const
+{
+    QByteArray output;
+    if (!ok()
+        || runTool(QStringLiteral("gio"), {QStringLiteral("mime"), QStringLiteral("x-scheme-handler/") + scheme},
+                   &output)
+               != 0)
+        return QString();
+    // "Default application for “x-scheme-handler/https”: alpha.desktop"
+    const QString first = QString::fromUtf8(output).section(QLatin1Char('\n'), 0, 0);
+    if (!first.startsWith(QLatin1String("Default application for ")))
+        return QString();
+    return first.section(QStringLiteral(": "), -1).trimmed();
+}
+
 QString FixtureHome::readMimeAppsList() const
 {
     QFile file(mimeAppsListPath());
@@ -220,6 +274,8 @@ QProcessEnvironment FixtureHome::environment() const
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
     env.insert(QStringLiteral("XDG_DATA_DIRS"), m_systemData);
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_systemConfig);
+    // The tools' own messages, untranslated.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return env;
 }
 

@@ -56,8 +56,17 @@ public:
     bool install(const FixtureApp &app, Where where = Where::User);
     bool uninstall(const QString &id, Where where = Where::User);
 
+    // Makes the user's mimeapps.list a link to the file at target (made, with
+    // its folders, when missing; the list's contents move there), as a
+    // dotfiles manager does. A link that is there already is pointed anew.
+    bool linkMimeAppsList(const QString &target);
+    // Makes $XDG_CONFIG_HOME a link to the folder target (made when missing;
+    // the first time, the config folder's files move there). A link that is
+    // there already is pointed anew, and nothing moves.
+    bool linkConfigHome(const QString &target);
+
     // Replaces $XDG_CONFIG_HOME/mimeapps.list (or the system one) in place,
-    // as a hand edit does.
+    // as a hand edit does; a linked one is written where it leads.
     bool writeMimeAppsList(const QString &contents, Where where = Where::User);
     // Its contents; empty when there is none.
     QString readMimeAppsList() const;
@@ -67,6 +76,11 @@ public:
     // Runs `xdg-mime default <id> x-scheme-handler/<scheme>` in the fixture's
     // environment; its exit code, or -1 when it could not run to its end.
     int xdgMimeDefault(const QString &id, const QString &scheme) const;
+
+    // The default for x-scheme-handler/<scheme> that a fresh GIO process
+    // (`gio mime`) finds in the fixture's environment; empty when there is
+    // none or it could not run.
+    QString freshGioDefault(const QString &scheme) const;
 
     // What `xdg-settings check default-web-browser <id>` answers in the
     // fixture's environment ("yes" or "no"); empty when it could not run.

@@ -3,6 +3,7 @@
 #include "platform/Console.h"
 #include "platform/FileStamp.h"
 #include "platform/linux/FolderChangeGate.h"
+#include "platform/linux/GioDefaultLookup.h"
 #include "platform/linux/GioHandles.h"
 #include "platform/linux/GioNoticeListener.h"
 
@@ -14,6 +15,7 @@
 #include <gio/gdesktopappinfo.h>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -91,9 +93,54 @@ QByteArray contentsOf(const QByteArray &path)
 struct WatchedFolder
 {
     QByteArray path;
+    // An applications folder: every file in it counts.
     bool stampFolder = false;
     QList<QByteArray> files;
 };
+
+QByteArray baseName(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
+}
+
+QByteArray resolved(const QByteArray &path)
+{
+    char buffer[PATH_MAX];
+    return ::realpath(path.constData(), buffer) ? QByteArray(buffer) : path;
+}
+
+bool isLink(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The paths a linked file leads through, each link followed in turn: the
+// first is what the file's own link names. Empty for a file that is no link.
+QList<QByteArray> linkHops(const QByteArray &path)
+{
+    constexpr int kMostHops = 40;
+    QList<QByteArray> hops;
+    QByteArray at = path;
+    for (int hop = 0; hop < kMostHops && isLink(at); ++hop) {
+        char buffer[PATH_MAX];
+        const ssize_t got = ::readlink(at.constData(), buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        QByteArray target(buffer, got);
+        if (!target.startsWith('/'))
+            target = folderOf(at) + '/' + target;
+        hops.append(target);
+        at = target;
+    }
+    return hops;
+}
 
 QList<WatchedFolder> watchedFolders(const QList<QByteArray> &desktops)
 {
@@ -139,15 +186,15 @@ struct CachedDigest
 
 struct CachedDefault
 {
-    GioCacheWatch::DefaultReader read = nullptr;
+    GioCacheWatch::Record record = nullptr;
     quint64 generation = 0;
     QByteArray pathVariable;
     std::optional<InstalledApplication> app;
-    // The entry named. An edit of it leaves the association files as they
-    // were, and it may lie where no watch reaches (a subfolder, the target
-    // of a link).
-    FileStamp entry;
-    bool entrySettled = false;
+    // The entries tried and their programs. An edit of an entry leaves the
+    // association files as they were, and it may lie where no watch reaches
+    // (a subfolder, the target of a link); the programs lie anywhere.
+    QList<FileStake> stakes;
+    bool stakesSettled = false;
 };
 
 } // namespace
@@ -179,8 +226,13 @@ struct GioCacheWatch::State
     FolderChangeGate gate;
     QByteArray desktopsVariable;
     QList<WatchedFolder> folders;
-    // A watched file that is a link changes where no watch reaches.
-    bool linkedFiles = false;
+    // What the gate watches beyond the folders: where linked association
+    // files lead.
+    QList<QByteArray> hops;
+    // By the folders: whether each is a link.
+    QList<bool> folderLinks;
+    // By the gate's folders: whether GIO hears of a change there.
+    QList<bool> gioHears;
     bool primed = false;
     quint64 seenNotices = 0;
     // Moves on whenever GIO's state may differ from the previous read's.
@@ -200,10 +252,49 @@ struct GioCacheWatch::State
             return;
         desktopsVariable = variable;
         folders = watchedFolders(currentDesktops(variable));
-        QList<FolderChangeGate::Folder> watched;
+        hops.clear();
+        folderLinks.clear();
         for (const WatchedFolder &folder : std::as_const(folders))
+            folderLinks.append(isLink(folder.path));
+        watchFolders();
+    }
+
+    // GIO hears of what changes in a folder it watches, unless the folder
+    // is a link, which may since lead elsewhere; where a linked file leads
+    // it hears nothing of.
+    void watchFolders()
+    {
+        QList<FolderChangeGate::Folder> watched;
+        QList<QByteArray> resolvedPaths;
+        gioHears.clear();
+        for (const WatchedFolder &folder : std::as_const(folders)) {
             watched.append({folder.path});
+            resolvedPaths.append(resolved(folder.path));
+            gioHears.append(!folderLinks.value(gioHears.size()));
+        }
+        for (const QByteArray &hop : std::as_const(hops)) {
+            const QByteArray folder = resolved(folderOf(hop));
+            const qsizetype at = resolvedPaths.indexOf(folder);
+            if (at < 0) {
+                watched.append({folder, {baseName(hop)}});
+                resolvedPaths.append(folder);
+                gioHears.append(false);
+            } else if (!watched[at].names.isEmpty() && !watched[at].names.contains(baseName(hop))) {
+                watched[at].names.append(baseName(hop));
+            }
+        }
         gate.watch(watched);
+    }
+
+    // Whether GIO hears of any of the changes the gate's last look found.
+    bool gioHearsOfLastChanges() const
+    {
+        const QList<bool> &changed = gate.changedAtLastLook();
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            if (changed.at(i) && gioHears.value(i))
+                return true;
+        }
+        return false;
     }
 
     QByteArray digestOf(const QByteArray &path, const FileStamp &stamp)
@@ -217,11 +308,12 @@ struct GioCacheWatch::State
         return cached.digest;
     }
 
-    void addStamp(QByteArray &part, const QByteArray &path)
+    void addStamp(QByteArray &part, const QByteArray &path, QList<QByteArray> &hopsNow)
     {
         bool link = false;
         const FileStamp stamp = FileStamp::of(path, &link);
-        linkedFiles = linkedFiles || link;
+        if (link)
+            hopsNow.append(linkHops(path));
         part.append(path).append('\0');
         part.append(reinterpret_cast<const char *>(&stamp), sizeof stamp);
         if (stamp.isRegularFile())
@@ -233,16 +325,25 @@ struct GioCacheWatch::State
     // stamp.
     QList<QByteArray> fingerprint()
     {
-        linkedFiles = false;
+        QList<QByteArray> hopsNow;
+        QList<bool> linksNow;
         QList<QByteArray> parts;
         parts.reserve(folders.size());
         for (const WatchedFolder &folder : std::as_const(folders)) {
             QByteArray part;
+            linksNow.append(isLink(folder.path));
             if (folder.stampFolder)
-                addStamp(part, folder.path);
+                addStamp(part, folder.path, hopsNow);
             for (const QByteArray &file : folder.files)
-                addStamp(part, file);
+                addStamp(part, file, hopsNow);
             parts.append(part);
+        }
+        // Links made, removed or pointed elsewhere: watch where they lead
+        // now. The gate's next look then counts everything as changed.
+        if (hopsNow != hops || linksNow != folderLinks) {
+            hops = hopsNow;
+            folderLinks = linksNow;
+            watchFolders();
         }
         return parts;
     }
@@ -281,25 +382,43 @@ struct GioCacheWatch::State
         return notices->count();
     }
 
-    // The files as a read found them.
-    void take(const QList<QByteArray> &now)
+    // The files as a read found them; true when they moved on.
+    bool take(const QList<QByteArray> &now)
     {
-        if (!primed || now != lastFingerprint)
+        const bool moved = !primed || now != lastFingerprint;
+        if (moved)
             ++generation;
         // The user's config folder comes first.
         if (!primed || now.value(0) != lastFingerprint.value(0))
             updateFault();
         lastFingerprint = now;
         primed = true;
+        return moved;
+    }
+
+    QList<QList<QByteArray>> associationFiles() const
+    {
+        QList<QList<QByteArray>> out;
+        for (const WatchedFolder &folder : folders)
+            out.append(folder.files);
+        return out;
+    }
+
+    QList<QByteArray> applicationsFolders() const
+    {
+        QList<QByteArray> out;
+        for (const WatchedFolder &folder : folders) {
+            if (folder.stampFolder)
+                out.append(folder.path);
+        }
+        return out;
     }
 
     bool isCurrent(const CachedDefault &cached, const QByteArray &pathVariable) const
     {
-        if (cached.generation != generation || cached.pathVariable != pathVariable)
+        if (cached.generation != generation || cached.pathVariable != pathVariable || !cached.stakesSettled)
             return false;
-        if (!cached.app || cached.app->path.isEmpty())
-            return true;
-        return cached.entrySettled && FileStamp::of(QFile::encodeName(cached.app->path)) == cached.entry;
+        return std::all_of(cached.stakes.cbegin(), cached.stakes.cend(), [](const FileStake &s) { return s.holds(); });
     }
 };
 
@@ -328,12 +447,14 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
     State &s = *m_state;
     quint64 notices = s.notices->count();
     s.followFolders();
+    const bool first = !s.primed;
     // The gate watches the folders again before any file is looked at.
-    const bool lookAgain = s.gate.changedSinceLastLook() || s.linkedFiles || !s.primed;
+    const bool lookAgain = s.gate.changedSinceLastLook() || first;
+    const bool gioHears = lookAgain && s.gioHearsOfLastChanges();
     const QList<QByteArray> now = lookAgain ? s.fingerprint() : s.lastFingerprint;
-    if (s.primed && now != s.lastFingerprint && notices == s.seenNotices)
+    if (!first && now != s.lastFingerprint && notices == s.seenNotices && gioHears)
         notices = s.waitForNotices(settleTimeout);
-    if (!s.primed || notices != s.seenNotices) {
+    if (first || notices != s.seenNotices) {
         ++s.generation;
         // What GIO dropped is read, and watched, again only at its next
         // lookup; until then a change there sends no notice.
@@ -354,7 +475,7 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
 void GioCacheWatch::settleAfterRead()
 {
     State &s = *m_state;
-    if (s.gate.changedSinceLastLook() || s.linkedFiles)
+    if (s.gate.changedSinceLastLook())
         s.take(s.fingerprint());
 }
 
@@ -363,20 +484,22 @@ const QString &GioCacheWatch::defaultsFault() const
     return m_state->fault;
 }
 
-std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &scheme, DefaultReader read)
+std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &scheme, Record record)
 {
     State &s = *m_state;
     const QByteArray pathVariable = qgetenv("PATH");
     CachedDefault &cached = s.defaults[scheme];
-    if (cached.read == read && s.isCurrent(cached, pathVariable))
+    if (cached.record == record && s.isCurrent(cached, pathVariable))
         return cached.app;
-    cached.read = read;
+    DefaultLookup found = DefaultLookup::of(QByteArrayLiteral("x-scheme-handler/") + scheme.toLatin1(),
+                                            s.associationFiles(), s.applicationsFolders());
+    cached.record = record;
     cached.generation = s.generation;
     cached.pathVariable = pathVariable;
-    cached.app = read(scheme);
-    cached.entry =
-        cached.app && !cached.app->path.isEmpty() ? FileStamp::of(QFile::encodeName(cached.app->path)) : FileStamp();
-    cached.entrySettled = isSettled(cached.entry);
+    cached.app = found.app ? std::optional(record(found.app.get())) : std::nullopt;
+    cached.stakes = found.stakes;
+    cached.stakesSettled = std::all_of(found.stakes.cbegin(), found.stakes.cend(),
+                                       [](const FileStake &stake) { return isSettled(stake.stamp); });
     return cached.app;
 }
 
@@ -404,8 +527,8 @@ bool GioCacheWatch::readAgainAfterNotices()
     catchUp(std::chrono::milliseconds(0), nullptr);
     const QList<QString> schemes = s.defaults.keys();
     for (const QString &scheme : schemes) {
-        if (const DefaultReader read = s.defaults.value(scheme).read)
-            defaultFor(scheme, read);
+        if (const Record record = s.defaults.value(scheme).record)
+            defaultFor(scheme, record);
     }
     settleAfterRead();
     return true;

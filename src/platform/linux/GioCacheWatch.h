@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 
+typedef struct _GAppInfo GAppInfo;
+
 namespace kestrune {
 
 class Console;
@@ -27,10 +29,16 @@ class Console;
 // notice and for those that follow it closely; a notice already in means
 // GIO has handled the change.
 //
+// GIO watches each folder where the path leads, not where a link in it
+// leads: the targets of linked association files are watched here as well,
+// and a change there is one GIO will not hear of, so nothing waits for it.
+// The defaults named are read from the files themselves (DefaultLookup).
+//
 // The defaults read are kept until something changes: the watched folders,
-// GIO's notices, or the entry a default names. Once the notices of a change
-// have stopped, the defaults read before are read again on GIO's notice
-// thread, so that a check after a change costs no more than one before it.
+// GIO's notices, PATH, or the entries and programs the answer rests on.
+// Once the notices of a change have stopped, the defaults read before are
+// read again on GIO's notice thread, so that a check after a change costs no
+// more than one before it.
 class GioCacheWatch
 {
 public:
@@ -55,10 +63,10 @@ public:
     // when there is none.
     const QString &defaultsFault() const;
 
-    // GIO's default for a URL scheme, as read reads it; read again only when
-    // something changed.
-    using DefaultReader = std::optional<InstalledApplication> (*)(const QString &scheme);
-    std::optional<InstalledApplication> defaultFor(const QString &scheme, DefaultReader read);
+    // GIO's default for a URL scheme, as a fresh lookup finds it, as record
+    // makes it; looked up again only when something changed.
+    using Record = InstalledApplication (*)(GAppInfo *info);
+    std::optional<InstalledApplication> defaultFor(const QString &scheme, Record record);
 
     // After GIO wrote mimeapps.list itself: it then drops its cache of that
     // folder without a notice, so one read sets its watch up again, and the

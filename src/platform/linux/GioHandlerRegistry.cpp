@@ -93,12 +93,9 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
     return app;
 }
 
-std::optional<InstalledApplication> readDefault(const QString &scheme)
+InstalledApplication recordOf(GAppInfo *info)
 {
-    gio::ObjectPtr<GAppInfo> info(g_app_info_get_default_for_uri_scheme(scheme.toLatin1().constData()));
-    if (!info)
-        return std::nullopt;
-    return toInstalled(info.get());
+    return toInstalled(info);
 }
 
 } // namespace
@@ -182,7 +179,7 @@ std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const Q
     if (!isValidScheme(scheme))
         return std::nullopt;
     GioCacheWatch &watch = GioCacheWatch::shared();
-    return watch.withCurrentState(m_settleTimeout, m_console, [&] { return watch.defaultFor(scheme, &readDefault); });
+    return watch.withCurrentState(m_settleTimeout, m_console, [&] { return watch.defaultFor(scheme, &recordOf); });
 }
 
 RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme)

@@ -47,6 +47,17 @@ QString defaultsBlock(const QString &scheme, const QString &id)
            + QStringLiteral(";\n");
 }
 
+bool writeProgram(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && test::writeFile(path, "#!/bin/sh\nexit 0\n")
+           && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString homePath(const char *relative)
+{
+    return qEnvironmentVariable("HOME") + QLatin1Char('/') + QLatin1String(relative);
+}
+
 class GioHandlerRegistryTest : public ::testing::Test
 {
 protected:
@@ -660,6 +671,244 @@ TEST_F(GioHandlerRegistryTest, SetsTheDefaultFromAWorkerThread)
     EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
     EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/https")).value(0).toStdString(),
               kBeta.toStdString());
+}
+
+// The defaults are read from the association files, in GIO's order of
+// folders and files; GIO's associations stand in when none can run.
+TEST_F(GioHandlerRegistryTest, ADefaultIsWhatAFreshGioLookupFinds)
+{
+    const QString userData = home.applicationsDir() + QStringLiteral("/mimeapps.list");
+    const QString userDefaults = home.applicationsDir() + QStringLiteral("/defaults.list");
+    const QString systemDefaults = home.applicationsDir(Where::System) + QStringLiteral("/defaults.list");
+    const struct
+    {
+        const char *what;
+        QString user, systemConfig, userDataList, userDataDefaults, systemDataDefaults;
+        QString id;
+    } cases[] = {
+        {"an entry not installed passed over",
+         QStringLiteral("[Default Applications]\nx-scheme-handler/https=gone.desktop;beta-browser.desktop;\n"),
+         {},
+         {},
+         {},
+         {},
+         kBeta},
+        {"the system's config folder", {}, defaultsBlock(QStringLiteral("https"), kGamma), {}, {}, {}, kGamma},
+        {"config folders before applications folders",
+         {},
+         defaultsBlock(QStringLiteral("https"), kAlpha),
+         defaultsBlock(QStringLiteral("https"), kBeta),
+         {},
+         {},
+         kAlpha},
+        {"an applications folder's own list",
+         {},
+         {},
+         defaultsBlock(QStringLiteral("https"), kGamma),
+         defaultsBlock(QStringLiteral("https"), kBeta),
+         {},
+         kGamma},
+        {"defaults.list", {}, {}, {}, {}, defaultsBlock(QStringLiteral("https"), kBeta), kBeta},
+        {"an added association when no default runs",
+         QStringLiteral("[Default Applications]\nx-scheme-handler/https=gone.desktop;\n"
+                        "[Added Associations]\nx-scheme-handler/https=gamma-browser.desktop;\n"),
+         {},
+         {},
+         {},
+         {},
+         kGamma},
+        {"a removed association",
+         QStringLiteral(
+             "[Removed Associations]\nx-scheme-handler/https=alpha-browser.desktop;gamma-browser.desktop;\n"),
+         {},
+         {},
+         {},
+         {},
+         kBeta},
+        {"a user file that cannot be parsed",
+         defaultsBlock(QStringLiteral("https"), kAlpha) + QStringLiteral("stray\n"),
+         defaultsBlock(QStringLiteral("https"), kGamma),
+         {},
+         {},
+         {},
+         kGamma},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::pair<QString, QString> files[] = {
+            {home.mimeAppsListPath(), c.user},
+            {home.mimeAppsListPath(Where::System), c.systemConfig},
+            {userData, c.userDataList},
+            {userDefaults, c.userDataDefaults},
+            {systemDefaults, c.systemDataDefaults},
+        };
+        for (const auto &[path, contents] : files) {
+            QFile::remove(path);
+            if (!contents.isEmpty()) {
+                ASSERT_TRUE(test::writeFile(path, contents.toUtf8()));
+            }
+        }
+        EXPECT_EQ(defaultId(QStringLiteral("https")), c.id.toStdString());
+        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), c.id.toStdString());
+    }
+}
+
+// A dotfiles manager links mimeapps.list into a folder of its own. GIO
+// watches the config folder, not where the link leads: each edit there made
+// the next check wait out the settle time for a notice that never came, and
+// then answer what GIO had read before.
+TEST_F(GioHandlerRegistryTest, EditsWhereALinkedMimeAppsListLeadsAreSeenAtOnce)
+{
+    const QString target = homePath("dotfiles/desktop/mimeapps.list");
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    ASSERT_TRUE(home.linkMimeAppsList(target));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+
+    for (int round = 0; round < 10; ++round) {
+        const QString id = round % 2 ? kAlpha : kBeta;
+        ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), id)));
+        ASSERT_TRUE(QFileInfo(home.mimeAppsListPath()).isSymLink());
+        QElapsedTimer timer;
+        timer.start();
+        const std::string found = defaultId(QStringLiteral("https"));
+        const qint64 elapsedMs = timer.elapsed();
+        EXPECT_EQ(found, id.toStdString()) << "round " << round;
+        EXPECT_LT(elapsedMs, 5) << "round " << round;
+        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), id.toStdString()) << "round " << round;
+    }
+
+    // Pointed at another file, as a switch of dotfiles does.
+    const QString other = homePath("dotfiles/laptop/mimeapps.list");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
+    ASSERT_TRUE(test::writeFile(other, defaultsBlock(QStringLiteral("https"), kGamma).toUtf8()));
+    ASSERT_TRUE(home.linkMimeAppsList(other));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kGamma.toStdString());
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    ASSERT_TRUE(test::writeFile(target, defaultsBlock(QStringLiteral("https"), kAlpha).toUtf8()));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString()) << "the file it no longer leads to";
+}
+
+// The whole config folder may be the link, and be pointed elsewhere.
+TEST_F(GioHandlerRegistryTest, ALinkedConfigFolderIsFollowedWhereItLeads)
+{
+    const QString first = homePath("dotfiles/config-a");
+    const QString second = homePath("dotfiles/config-b");
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    ASSERT_TRUE(home.linkConfigHome(first));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    ASSERT_TRUE(QDir().mkpath(second));
+    ASSERT_TRUE(test::writeFile(second + QStringLiteral("/mimeapps.list"),
+                                defaultsBlock(QStringLiteral("https"), kGamma).toUtf8()));
+
+    const struct
+    {
+        const char *what;
+        QString pointAt; // empty: stays
+        QString id;      // written where it leads
+    } rounds[] = {
+        {"pointed elsewhere", second, QString()}, {"an edit there", QString(), kBeta},
+        {"pointed back", first, QString()},       {"an edit there", QString(), kGamma},
+        {"and again", QString(), kBeta},
+    };
+    QString expected[] = {kGamma, kBeta, kAlpha, kGamma, kBeta};
+    int n = 0;
+    for (const auto &r : rounds) {
+        if (!r.pointAt.isEmpty()) {
+            ASSERT_TRUE(home.linkConfigHome(r.pointAt)) << r.what;
+        }
+        if (!r.id.isEmpty()) {
+            ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), r.id))) << r.what;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(defaultId(QStringLiteral("https")), expected[n].toStdString()) << r.what;
+        EXPECT_LT(timer.elapsed(), 5) << r.what;
+        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), expected[n].toStdString()) << r.what;
+        ++n;
+    }
+}
+
+// GIO passes over an entry whose program is missing or cannot be run. A kept
+// default stayed when its program went, and a listed entry whose program
+// came later never became the default, though GIO's answer changed.
+TEST_F(GioHandlerRegistryTest, AKeptDefaultFollowsThePrograms)
+{
+    const QString bin = homePath("programs/bin");
+    const QString lateBin = homePath("programs/late-bin");
+    const QString elsewhere = homePath("programs/opt");
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(lateBin) && QDir().mkpath(elsewhere));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+
+    const struct
+    {
+        const char *scheme;
+        const char *what;
+        bool firstRuns;       // before the change
+        bool secondIsListed;  // else only associated
+        QString firstProgram; // a name on PATH
+        std::function<bool()> change;
+        bool firstRunsAfter;
+    } cases[] = {
+        {"casea", "its program removed", true, true, QStringLiteral("a-first"),
+         [&] { return QFile::remove(bin + QStringLiteral("/a-first")); }, false},
+        {"caseb", "its program no longer executable", true, true, QStringLiteral("b-first"),
+         [&] { return QFile::setPermissions(bin + QStringLiteral("/b-first"), QFileDevice::ReadOwner); }, false},
+        {"casec", "the target of its program's link gone", true, true, QStringLiteral("c-first"),
+         [&] { return QFile::remove(elsewhere + QStringLiteral("/c-first")); }, false},
+        {"cased", "its program removed, an association left", true, false, QStringLiteral("d-first"),
+         [&] { return QFile::remove(bin + QStringLiteral("/d-first")); }, false},
+        {"casee", "a listed entry's program put in place", false, true, QStringLiteral("e-first"),
+         [&] { return writeProgram(bin + QStringLiteral("/e-first")); }, true},
+        {"casef", "a PATH folder added that holds it", false, true, QStringLiteral("f-first"),
+         [&] {
+             qputenv("PATH", QFile::encodeName(lateBin) + ':' + QFile::encodeName(bin) + ':' + path);
+             return true;
+         },
+         true},
+    };
+    QString defaults = QStringLiteral("[Default Applications]\n");
+    for (const auto &c : cases) {
+        const QString scheme = QString::fromLatin1(c.scheme);
+        const QString first = scheme + QStringLiteral("-first.desktop");
+        const QString second = scheme + QStringLiteral("-second.desktop");
+        const QStringList types{QStringLiteral("x-scheme-handler/") + scheme};
+        if (QLatin1String(c.scheme) == QLatin1String("casec")) {
+            ASSERT_TRUE(writeProgram(elsewhere + QStringLiteral("/c-first")));
+            ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/c-first"), bin + QStringLiteral("/c-first")));
+        } else if (QLatin1String(c.scheme) == QLatin1String("casef")) {
+            ASSERT_TRUE(writeProgram(lateBin + QStringLiteral("/f-first")));
+        } else if (c.firstRuns) {
+            ASSERT_TRUE(writeProgram(bin + QLatin1Char('/') + c.firstProgram)) << c.what;
+        }
+        ASSERT_TRUE(home.install({first, QStringLiteral("First"), types, c.firstProgram + QStringLiteral(" %u")}))
+            << c.what;
+        ASSERT_TRUE(home.install({second, QStringLiteral("Second"), types})) << c.what;
+        defaults += QStringLiteral("x-scheme-handler/%1=%2;%3\n")
+                        .arg(scheme, first, c.secondIsListed ? second + QLatin1Char(';') : QString());
+    }
+    ASSERT_TRUE(home.writeMimeAppsList(defaults));
+    // A file written within the last two seconds is read again at every
+    // read, as a rewrite may keep its timestamps; only a settled one is kept.
+    QThread::msleep(2100);
+
+    const auto expectedId = [](const auto &c, bool firstRuns) {
+        return QString::fromLatin1(c.scheme)
+               + (firstRuns ? QStringLiteral("-first.desktop") : QStringLiteral("-second.desktop"));
+    };
+    for (const auto &c : cases) {
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(defaultId(QString::fromLatin1(c.scheme)), expectedId(c, c.firstRuns).toStdString()) << c.what;
+    }
+    for (const auto &c : cases) {
+        ASSERT_TRUE(c.change()) << c.what;
+        const QString scheme = QString::fromLatin1(c.scheme);
+        const QString expected = expectedId(c, c.firstRunsAfter);
+        EXPECT_EQ(defaultId(scheme), expected.toStdString()) << c.what;
+        EXPECT_EQ(home.freshGioDefault(scheme).toStdString(), expected.toStdString()) << c.what;
+    }
+    qputenv("PATH", path);
 }
 
 } // namespace
