@@ -233,8 +233,13 @@ struct GioCacheWatch::State
     QList<bool> folderLinks;
     // By the gate's folders: whether GIO hears of a change there.
     QList<bool> gioHears;
+    // A change was taken that GIO heard nothing of: its copy of a file lags
+    // behind, and any of its notices may bring it up to date.
+    bool gioLags = false;
     bool primed = false;
     quint64 seenNotices = 0;
+    // A change GIO will send a notice of was taken before the notice came.
+    bool noticeOwed = false;
     // Moves on whenever GIO's state may differ from the previous read's.
     quint64 generation = 0;
     QList<QByteArray> lastFingerprint;
@@ -259,16 +264,22 @@ struct GioCacheWatch::State
         watchFolders();
     }
 
-    // GIO hears of what changes in a folder it watches, unless the folder
-    // is a link, which may since lead elsewhere; where a linked file leads
-    // it hears nothing of.
+    // A config folder counts for its association files only: other
+    // programs keep their settings there. GIO hears of what changes in a
+    // folder it watches, unless the folder is a link, which may since lead
+    // elsewhere; where a linked file leads it hears nothing of.
     void watchFolders()
     {
         QList<FolderChangeGate::Folder> watched;
         QList<QByteArray> resolvedPaths;
         gioHears.clear();
         for (const WatchedFolder &folder : std::as_const(folders)) {
-            watched.append({folder.path});
+            QList<QByteArray> names;
+            if (!folder.stampFolder) {
+                for (const QByteArray &file : folder.files)
+                    names.append(baseName(file));
+            }
+            watched.append({folder.path, names});
             resolvedPaths.append(resolved(folder.path));
             gioHears.append(!folderLinks.value(gioHears.size()));
         }
@@ -286,15 +297,26 @@ struct GioCacheWatch::State
         gate.watch(watched);
     }
 
-    // Whether GIO hears of any of the changes the gate's last look found.
-    bool gioHearsOfLastChanges() const
+    // Whether GIO hears of the changes the gate's last look found, or of
+    // none of them.
+    struct Hearing
     {
+        bool some = false;
+        bool notAll = false;
+    };
+    Hearing gioHearsOfLastChanges() const
+    {
+        Hearing out;
         const QList<bool> &changed = gate.changedAtLastLook();
         for (qsizetype i = 0; i < changed.size(); ++i) {
-            if (changed.at(i) && gioHears.value(i))
-                return true;
+            if (!changed.at(i))
+                continue;
+            if (gioHears.value(i))
+                out.some = true;
+            else
+                out.notAll = true;
         }
-        return false;
+        return out;
     }
 
     QByteArray digestOf(const QByteArray &path, const FileStamp &stamp)
@@ -450,18 +472,24 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
     const bool first = !s.primed;
     // The gate watches the folders again before any file is looked at.
     const bool lookAgain = s.gate.changedSinceLastLook() || first;
-    const bool gioHears = lookAgain && s.gioHearsOfLastChanges();
+    const State::Hearing gio = lookAgain ? s.gioHearsOfLastChanges() : State::Hearing();
     const QList<QByteArray> now = lookAgain ? s.fingerprint() : s.lastFingerprint;
-    if (!first && now != s.lastFingerprint && notices == s.seenNotices && gioHears)
+    if (!first && now != s.lastFingerprint && notices == s.seenNotices && gio.some)
         notices = s.waitForNotices(settleTimeout);
+    const bool moved = s.take(now);
+    s.gioLags = s.gioLags || (!first && moved && gio.notAll);
     if (first || notices != s.seenNotices) {
-        ++s.generation;
+        // A notice of GIO's may stand for a file no default rests on.
+        if (moved || s.noticeOwed || s.gioLags)
+            ++s.generation;
+        s.noticeOwed = false;
         // What GIO dropped is read, and watched, again only at its next
         // lookup; until then a change there sends no notice.
         watchAgain();
+    } else if (moved && gio.some) {
+        s.noticeOwed = true;
     }
     s.seenNotices = notices;
-    s.take(now);
     if (s.faultUnsaid && console) {
         console->printLine(QStringLiteral("⚠️ ") + Console::sanitized(s.fault)
                            + QStringLiteral("; changes of the defaults are not recorded until it can be read"));
@@ -475,8 +503,13 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
 void GioCacheWatch::settleAfterRead()
 {
     State &s = *m_state;
-    if (s.gate.changedSinceLastLook())
-        s.take(s.fingerprint());
+    if (!s.gate.changedSinceLastLook())
+        return;
+    const State::Hearing gio = s.gioHearsOfLastChanges();
+    if (!s.take(s.fingerprint()))
+        return;
+    s.noticeOwed = s.noticeOwed || gio.some;
+    s.gioLags = s.gioLags || gio.notAll;
 }
 
 const QString &GioCacheWatch::defaultsFault() const
@@ -491,6 +524,7 @@ std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &sch
     CachedDefault &cached = s.defaults[scheme];
     if (cached.record == record && s.isCurrent(cached, pathVariable))
         return cached.app;
+    ++m_lookups;
     DefaultLookup found = DefaultLookup::of(QByteArrayLiteral("x-scheme-handler/") + scheme.toLatin1(),
                                             s.associationFiles(), s.applicationsFolders());
     cached.record = record;
@@ -508,8 +542,11 @@ void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
     State &s = *m_state;
     gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
     s.seenNotices = s.notices->count();
+    s.noticeOwed = false;
     s.gate.changedSinceLastLook();
-    s.take(s.fingerprint());
+    const State::Hearing gio = s.gioHearsOfLastChanges();
+    if (s.take(s.fingerprint()) && gio.notAll)
+        s.gioLags = true;
     ++s.generation;
 }
 
@@ -524,7 +561,10 @@ bool GioCacheWatch::readAgainAfterNotices()
     if (s.notices->count() == s.seenNotices)
         return true;
     // A notice is in, so this never waits.
+    const quint64 generation = s.generation;
     catchUp(std::chrono::milliseconds(0), nullptr);
+    if (s.generation == generation)
+        return true;
     const QList<QString> schemes = s.defaults.keys();
     for (const QString &scheme : schemes) {
         if (const Record record = s.defaults.value(scheme).record)

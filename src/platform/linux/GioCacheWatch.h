@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -34,11 +35,12 @@ class Console;
 // and a change there is one GIO will not hear of, so nothing waits for it.
 // The defaults named are read from the files themselves (DefaultLookup).
 //
-// The defaults read are kept until something changes: the watched folders,
-// GIO's notices, PATH, or the entries and programs the answer rests on.
-// Once the notices of a change have stopped, the defaults read before are
-// read again on GIO's notice thread, so that a check after a change costs no
-// more than one before it.
+// The defaults read are kept until something changes: the association
+// files, the applications folders, PATH, or the entries and programs the
+// answer rests on. GIO's notices alone, which any file in a config folder
+// sends, do not count. Once the notices of a change have stopped, the
+// defaults read before are read again on GIO's notice thread, so that a
+// check after a change costs no more than one before it.
 class GioCacheWatch
 {
 public:
@@ -68,10 +70,14 @@ public:
     using Record = InstalledApplication (*)(GAppInfo *info);
     std::optional<InstalledApplication> defaultFor(const QString &scheme, Record record);
 
-    // After GIO wrote mimeapps.list itself: it then drops its cache of that
-    // folder without a notice, so one read sets its watch up again, and the
-    // state taken now keeps the next read from waiting for a notice that
-    // will not come.
+    // How many times a default was looked up since the start.
+    quint64 lookups() const { return m_lookups.load(); }
+
+    // After mimeapps.list was written here. GIO drops its cache of that
+    // folder without a notice when it wrote the file itself, so one read
+    // sets its watch up again, and the state taken now keeps the next read
+    // from waiting for a notice that will not come. Written where a linked
+    // file leads, the file changed where GIO does not look.
     void acceptOwnWrite(const QByteArray &mimeType);
 
 private:
@@ -85,6 +91,7 @@ private:
     struct State;
     std::mutex m_mutex;
     std::unique_ptr<State> m_state;
+    std::atomic<quint64> m_lookups{0};
 };
 
 // Why GIO could not read this association file as a key file; empty when it

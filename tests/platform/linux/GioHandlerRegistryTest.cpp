@@ -1,6 +1,7 @@
 #include "platform/linux/GioHandlerRegistry.h"
 
 #include "platform/DisplayName.h"
+#include "platform/linux/GioCacheWatch.h"
 
 #include "FakeConsole.h"
 #include "FixtureHome.h"
@@ -909,6 +910,41 @@ TEST_F(GioHandlerRegistryTest, AKeptDefaultFollowsThePrograms)
         EXPECT_EQ(home.freshGioDefault(scheme).toStdString(), expected.toStdString()) << c.what;
     }
     qputenv("PATH", path);
+}
+
+// Other programs keep their settings in the config folder, and GIO sends a
+// notice for each of their writes: each had the defaults looked up again.
+TEST_F(GioHandlerRegistryTest, OtherProgramsSettingsAreNoReasonToLookUpAgain)
+{
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    // Only a default whose files have settled is kept from check to check.
+    QThread::msleep(2100);
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    ASSERT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
+    // Whatever the notice thread does after the first reads is over.
+    QThread::msleep(100);
+    GioCacheWatch &watch = GioCacheWatch::shared();
+    const quint64 before = watch.lookups();
+
+    const QString settings = home.configHome() + QStringLiteral("/editor/settings.conf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    for (int write = 0; write < 5; ++write) {
+        ASSERT_TRUE(test::writeFile(home.configHome() + QStringLiteral("/editorrc"), QByteArray::number(write)));
+        ASSERT_TRUE(test::writeFile(settings, QByteArray::number(write)));
+        QThread::msleep(30);
+    }
+    EXPECT_EQ(watch.lookups(), before) << "by the notice thread";
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    EXPECT_EQ(watch.lookups(), before) << "by a check";
+
+    // An association file does count, and the notice thread reads it.
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+    QElapsedTimer timer;
+    timer.start();
+    while (watch.lookups() == before && timer.elapsed() < 2000)
+        QThread::msleep(5);
+    EXPECT_GT(watch.lookups(), before);
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
 }
 
 } // namespace
