@@ -229,12 +229,16 @@ QString FixtureHome::readMimeAppsList() const
 
 QStringList FixtureHome::defaultsInMimeAppsList(const QString &mimeType) const
 {
+    return listedInMimeAppsList("Default Applications", mimeType);
+}
+
+QStringList FixtureHome::listedInMimeAppsList(const char *group, const QString &mimeType) const
+{
     const QByteArray data = readMimeAppsList().toUtf8();
     gio::KeyFilePtr keyFile(g_key_file_new());
     if (!g_key_file_load_from_data(keyFile.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE, nullptr))
         return {};
-    gio::StrvPtr ids(g_key_file_get_string_list(keyFile.get(), "Default Applications", mimeType.toUtf8().constData(),
-                                                nullptr, nullptr));
+    gio::StrvPtr ids(g_key_file_get_string_list(keyFile.get(), group, mimeType.toUtf8().constData(), nullptr, nullptr));
     return toStringList(ids.get());
 }
 

@@ -72,6 +72,8 @@ public:
     QString readMimeAppsList() const;
     // The [Default Applications] entries for one MIME type, in order.
     QStringList defaultsInMimeAppsList(const QString &mimeType) const;
+    // The same of any group ("Added Associations").
+    QStringList listedInMimeAppsList(const char *group, const QString &mimeType) const;
 
     // Runs `xdg-mime default <id> x-scheme-handler/<scheme>` in the fixture's
     // environment; its exit code, or -1 when it could not run to its end.

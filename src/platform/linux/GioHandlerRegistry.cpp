@@ -3,6 +3,7 @@
 #include "platform/DisplayName.h"
 #include "platform/linux/GioCacheWatch.h"
 #include "platform/linux/GioHandles.h"
+#include "platform/linux/GioMimeAppsList.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -10,12 +11,14 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace kestrune {
 
 static_assert(GioHandlerRegistry::InvalidArgument == G_IO_ERROR_INVALID_ARGUMENT);
 static_assert(GioHandlerRegistry::NotFound == G_IO_ERROR_NOT_FOUND);
 static_assert(GioHandlerRegistry::Unreadable == G_IO_ERROR_INVALID_DATA);
+static_assert(GioHandlerRegistry::Unwritable == G_IO_ERROR_PERMISSION_DENIED);
 
 namespace {
 
@@ -96,6 +99,12 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
 InstalledApplication recordOf(GAppInfo *info)
 {
     return toInstalled(info);
+}
+
+bool isLink(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 } // namespace
@@ -206,6 +215,20 @@ RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdenti
         const QByteArray written = writtenMimeAppsList();
         if (const QString reason = mimeAppsListUnreadableReason(written); !reason.isEmpty())
             return {Unreadable, mimeAppsListCannotBeRead(written, reason) + QStringLiteral("; not changed"), true};
+
+        // GIO would put a file of its own in the link's place (a dotfiles
+        // manager's, say), and the file the link leads to would go stale.
+        if (isLink(written)) {
+            const QString failure = setDefaultInFile(written, bundleIdentifier.toUtf8(), type);
+            watch.acceptOwnWrite(type);
+            if (failure.isEmpty())
+                return {0, QString()};
+            return {Unwritable,
+                    QStringLiteral("mimeapps.list is a link and the file it leads to cannot be written: ")
+                        + QString::fromLocal8Bit(written) + QStringLiteral(": ") + failure
+                        + QStringLiteral("; not changed"),
+                    true};
+        }
 
         GError *rawError = nullptr;
         const gboolean ok = g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.constData(), &rawError);

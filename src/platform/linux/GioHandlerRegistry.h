@@ -28,6 +28,7 @@ public:
     static constexpr int InvalidArgument = 13; // G_IO_ERROR_INVALID_ARGUMENT
     static constexpr int NotFound = 1;         // G_IO_ERROR_NOT_FOUND
     static constexpr int Unreadable = 35;      // G_IO_ERROR_INVALID_DATA
+    static constexpr int Unwritable = 14;      // G_IO_ERROR_PERMISSION_DENIED
     // GIO's generic failure code is 0, which would read as success.
     static constexpr int GenericFailure = -1;
 
@@ -49,7 +50,10 @@ public:
     //
     // GIO starts from an empty file when it cannot read the mimeapps.list it
     // writes to, which would wipe every other association of the user; such
-    // a request is refused (Unreadable) and nothing is written.
+    // a request is refused (Unreadable) and nothing is written. A
+    // mimeapps.list that is a link stays one: the file it leads to is
+    // rewritten, or, when that cannot be, the request is refused
+    // (Unwritable).
     RegistryStatus setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme) override;
     // The same for a MIME type ("text/html"); setDefaultForScheme() sets
     // "x-scheme-handler/<scheme>" this way.

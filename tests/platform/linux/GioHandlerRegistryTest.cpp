@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kestrune;
@@ -910,6 +911,103 @@ TEST_F(GioHandlerRegistryTest, AKeptDefaultFollowsThePrograms)
         EXPECT_EQ(home.freshGioDefault(scheme).toStdString(), expected.toStdString()) << c.what;
     }
     qputenv("PATH", path);
+}
+
+// What GIO would write into mimeapps.list, written where a linked one
+// leads: GIO put a file of its own in the link's place, and the file in the
+// dotfiles folder went stale.
+TEST_F(GioHandlerRegistryTest, SettingADefaultKeepsALinkedMimeAppsListALink)
+{
+    const QString target = homePath("dotfiles/mimeapps.list");
+    const QString https = QStringLiteral("x-scheme-handler/https");
+    const struct
+    {
+        const char *what;
+        QString contents;
+    } cases[] = {
+        {"other associations",
+         QStringLiteral("# kept by hand\n[Default Applications]\nx-scheme-handler/mailto=post-office.desktop;\n"
+                        "[Added Associations]\napplication/pdf=reader.desktop;\n")},
+        {"another default", QStringLiteral("[Default Applications]\nx-scheme-handler/https=alpha-browser.desktop;\n"
+                                           "[Added Associations]\nx-scheme-handler/https=alpha-browser.desktop;\n")},
+        {"listed as added and as removed",
+         QStringLiteral(
+             "[Added Associations]\nx-scheme-handler/https=beta-browser.desktop;alpha-browser.desktop;\n"
+             "[Removed Associations]\nx-scheme-handler/https=gamma-browser.desktop;beta-browser.desktop;\n")},
+        {"the default already",
+         QStringLiteral("[Default Applications]\nx-scheme-handler/https=beta-browser.desktop\n"
+                        "[Added Associations]\nx-scheme-handler/https=alpha-browser.desktop;beta-browser.desktop;\n")},
+        {"no groups", QStringLiteral("\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // GIO's own write, into a file that is no link.
+        QFile::remove(home.mimeAppsListPath());
+        ASSERT_TRUE(home.writeMimeAppsList(c.contents));
+        ASSERT_EQ(registry.setDefaultForScheme(kBeta, QStringLiteral("https")).code, 0);
+        const char *const groups[] = {"Default Applications", "Added Associations", "Removed Associations"};
+        QList<QStringList> gioWrote;
+        for (const char *group : groups)
+            gioWrote.append(home.listedInMimeAppsList(group, https));
+
+        ASSERT_TRUE(home.writeMimeAppsList(c.contents));
+        ASSERT_TRUE(home.linkMimeAppsList(target));
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+        ASSERT_EQ(status.code, 0) << status.message.toStdString();
+        const QFileInfo link(home.mimeAppsListPath());
+        EXPECT_TRUE(link.isSymLink());
+        EXPECT_EQ(link.symLinkTarget().toStdString(), target.toStdString());
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        for (qsizetype g = 0; g < gioWrote.size(); ++g)
+            EXPECT_EQ(home.listedInMimeAppsList(groups[g], https), gioWrote.at(g)) << groups[g];
+        if (c.contents.startsWith(QLatin1Char('#'))) {
+            EXPECT_TRUE(home.readMimeAppsList().startsWith(QStringLiteral("# kept by hand")));
+            EXPECT_EQ(home.defaultsInMimeAppsList(QStringLiteral("x-scheme-handler/mailto")), QStringList{kPost});
+        }
+        EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    }
+}
+
+// When the file a link leads to cannot be written, nothing is: GIO would
+// have put a file of its own in the link's place.
+TEST_F(GioHandlerRegistryTest, ALinkedMimeAppsListThatCannotBeWrittenIsRefused)
+{
+    const QString link = home.mimeAppsListPath();
+    const QString dangling = homePath("dotfiles/missing/mimeapps.list");
+    ASSERT_TRUE(QFile::link(dangling, link));
+    RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+    EXPECT_EQ(status.code, GioHandlerRegistry::Unwritable);
+    EXPECT_TRUE(status.refused);
+    EXPECT_TRUE(status.message.startsWith(
+        QStringLiteral("mimeapps.list is a link and the file it leads to cannot be written: ") + link))
+        << status.message.toStdString();
+    EXPECT_TRUE(status.message.endsWith(QStringLiteral("; not changed"))) << status.message.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+
+    // A read-only store of dotfiles: only a user other than root is kept out.
+    if (::geteuid() == 0)
+        return;
+    const QString readOnly = homePath("store/mimeapps.list");
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(readOnly).absolutePath()));
+    ASSERT_TRUE(test::writeFile(readOnly, defaultsBlock(QStringLiteral("https"), kAlpha).toUtf8()));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(QFileInfo(readOnly).absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(QFile::link(readOnly, link));
+    status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+    EXPECT_EQ(status.code, GioHandlerRegistry::Unwritable);
+    EXPECT_TRUE(status.refused);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test::fileContents(readOnly), defaultsBlock(QStringLiteral("https"), kAlpha).toUtf8());
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(readOnly).absolutePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
 // Other programs keep their settings in the config folder, and GIO sends a
