@@ -330,12 +330,13 @@ struct GioCacheWatch::State
         return cached.digest;
     }
 
-    void addStamp(QByteArray &part, const QByteArray &path, QList<QByteArray> &hopsNow)
+    // hops, when given, gains where the file leads when it is a link.
+    void addStamp(QByteArray &part, const QByteArray &path, QList<QByteArray> *hops)
     {
         bool link = false;
         const FileStamp stamp = FileStamp::of(path, &link);
-        if (link)
-            hopsNow.append(linkHops(path));
+        if (link && hops)
+            hops->append(linkHops(path));
         part.append(path).append('\0');
         part.append(reinterpret_cast<const char *>(&stamp), sizeof stamp);
         if (stamp.isRegularFile())
@@ -354,10 +355,11 @@ struct GioCacheWatch::State
         for (const WatchedFolder &folder : std::as_const(folders)) {
             QByteArray part;
             linksNow.append(isLink(folder.path));
+            // The gate follows a linked folder itself.
             if (folder.stampFolder)
-                addStamp(part, folder.path, hopsNow);
+                addStamp(part, folder.path, nullptr);
             for (const QByteArray &file : folder.files)
-                addStamp(part, file, hopsNow);
+                addStamp(part, file, &hopsNow);
             parts.append(part);
         }
         // Links made, removed or pointed elsewhere: watch where they lead
