@@ -13,9 +13,10 @@ public:
     // one call per line.
     virtual void printLine(const QString &line) = 0;
 
-    // Outside text (application names, feed contents) made safe to print:
-    // control characters, line breaks included, are dropped so that it cannot
-    // forge extra lines or terminal escapes.
+    // Outside text (application names, feed contents, a server's answer)
+    // made safe to print: control characters, line breaks included, and
+    // direction marks are dropped so that it cannot forge extra lines,
+    // terminal escapes or a line that reads backwards.
     static QString sanitized(const QString &outsideText);
 };
 

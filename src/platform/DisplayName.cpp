@@ -8,18 +8,16 @@
 
 namespace kestrune {
 
+bool isBidiControl(char32_t c)
+{
+    return c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
 namespace {
 
 bool isLineBreak(char32_t c)
 {
     return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-// Marks that reorder the text around them: a name holding one could draw
-// the sentence it is put in backwards.
-bool isBidiControl(char32_t c)
-{
-    return c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
 bool isControl(char32_t c)

@@ -18,4 +18,8 @@ QString displayName(const QString &outsideName);
 // without the cut.
 QString displayText(const QString &outsideText);
 
+// Marks that reorder the text around them: outside text holding one could
+// draw the sentence it is put in backwards.
+bool isBidiControl(char32_t c);
+
 } // namespace kestrune

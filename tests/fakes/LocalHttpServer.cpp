@@ -1,11 +1,16 @@
 #include "LocalHttpServer.h"
 
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace kestrune::test {
 
 namespace {
+
+// How much of a huge body is written at a time.
+constexpr qint64 kChunk = 64 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -127,25 +132,84 @@ void LocalHttpServer::answer(QTcpSocket *socket, const QString &path)
 
     if (reply.mode == Reply::Mode::StallBeforeHeaders)
         return;
+    if (reply.mode == Reply::Mode::CloseAtOnce) {
+        socket->disconnectFromHost();
+        return;
+    }
     if (reply.mode == Reply::Mode::Raw) {
         socket->write(reply.body);
         socket->disconnectFromHost();
         return;
     }
 
+    const qint64 length = reply.mode == Reply::Mode::Huge ? reply.hugeBodySize : reply.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (reply.sendContentLength)
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head);
 
-    if (reply.mode == Reply::Mode::StallMidBody) {
+    switch (reply.mode) {
+    case Reply::Mode::CloseMidHead:
+        socket->write(head.left(head.size() / 2));
+        socket->disconnectFromHost();
+        return;
+    case Reply::Mode::StallMidBody:
+    case Reply::Mode::CloseMidBody:
+        socket->write(head);
         socket->write(reply.body.left(reply.body.size() / 2));
+        m_bodyBytesSent += reply.body.size() / 2;
+        if (reply.mode == Reply::Mode::CloseMidBody)
+            socket->disconnectFromHost();
+        return;
+    case Reply::Mode::Drip: {
+        socket->write(head);
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+            ++m_bodyBytesSent;
+        });
+        timer->start(reply.dripIntervalMs);
         return;
     }
+    case Reply::Mode::Huge: {
+        socket->write(head);
+        // Written as the connection drains, never more than a little ahead,
+        // so the server itself holds no big body.
+        auto left = std::make_shared<qint64>(length);
+        auto *tls = qobject_cast<QSslSocket *>(socket);
+        auto refill = [this, socket, tls, left] {
+            const auto queued = [&] { return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+            while (*left > 0 && queued() < 4 * kChunk) {
+                const qint64 n = std::min(kChunk, *left);
+                socket->write(QByteArray(n, 'x'));
+                *left -= n;
+                m_bodyBytesSent += n;
+            }
+            if (*left == 0) {
+                *left = -1;
+                socket->disconnectFromHost();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+        if (tls)
+            connect(tls, &QSslSocket::encryptedBytesWritten, socket, refill);
+        refill();
+        return;
+    }
+    default:
+        break;
+    }
+    socket->write(head);
     socket->write(reply.body);
+    m_bodyBytesSent += reply.body.size();
     socket->disconnectFromHost();
 }
 

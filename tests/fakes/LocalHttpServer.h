@@ -29,6 +29,11 @@ public:
             StallBeforeHeaders, // reads the request, sends nothing
             StallMidBody,       // sends the headers and half the body, then nothing
             Raw,                // sends the body as it is, no HTTP around it
+            Drip,               // sends the headers, then the body a byte every dripInterval
+            Huge,               // sends the headers, then hugeBodySize bytes of 'x' as fast as they are read
+            CloseMidHead,       // sends the first half of the status line and headers, then closes
+            CloseMidBody,       // sends the headers and half the body, then closes
+            CloseAtOnce,        // reads the request and closes without a byte of answer
         };
         int status = 200;
         QByteArray body;
@@ -36,6 +41,8 @@ public:
         Mode mode = Mode::Complete;
         // Without a length the body ends when the connection closes.
         bool sendContentLength = true;
+        int dripIntervalMs = 50;
+        qint64 hugeBodySize = 0;
     };
 
     // One request as it arrived, its body read to its declared length.
@@ -60,6 +67,8 @@ public:
     // Requests so far, in order, and their paths.
     const QList<Request> &requests() const { return m_requests; }
     QStringList requestedPaths() const;
+    // Bytes of answer bodies handed to the connections so far.
+    qint64 bodyBytesSent() const { return m_bodyBytesSent; }
 
 private:
     void accept();
@@ -69,6 +78,7 @@ private:
     bool m_tls = false;
     QHash<QString, Reply> m_routes;
     QList<Request> m_requests;
+    qint64 m_bodyBytesSent = 0;
 };
 
 } // namespace kestrune::test

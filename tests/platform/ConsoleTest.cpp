@@ -36,6 +36,8 @@ TEST(Console, SanitizedDropsControlCharactersAndKeepsTheRest)
         {QStringLiteral("a\u0085b\u009bc"), QStringLiteral("abc")},
         // Unicode line and paragraph separators break lines in some viewers.
         {QStringLiteral("one\u2028two\u2029three"), QStringLiteral("onetwothree")},
+        // Direction marks and overrides would turn the line around.
+        {QStringLiteral("ok \u202edeliaf\u202c \u2066x\u2069 \u200e\u200f."), QStringLiteral("ok deliaf x .")},
         // Everything else stands as it is: letters, marks, emoji, no-break space.
         {QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x"),
          QStringLiteral("Fïrefox ESR 🦊 中文 E\u0301\u00a0x")},

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -23,7 +24,10 @@ namespace kestrune {
 //
 // Over HTTPS only, TLS errors never ignored, redirects followed only within
 // the same origin (the key never goes to another host), and a key that
-// could add a header line is never put into a request. Main thread only.
+// could add a header line is never put into a request. One send is one
+// request (Qt would send it again by itself after a connection closed early),
+// the whole exchange has the time-out as its limit, and no more of an answer
+// is kept than is logged. Main thread only.
 class FeedbackSender : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,7 @@ public:
     {
         QUrl endpoint;
         QString apiKey;
+        // For the whole exchange, from sending to the answer's last byte.
         std::chrono::milliseconds timeout{20'000};
     };
 
@@ -61,13 +66,17 @@ public:
     // How an error of our own (domain "Feedback") reads: -1 for an answer
     // that is not HTTP, else the refused status.
     static QString errorDescription(int code);
-    // A refused answer's body for the log: UTF-8 or "<empty>", control
-    // characters dropped, at most kMaxLoggedBodyChars characters.
+    // A refused answer's body for the log: UTF-8 or "<empty>", control and
+    // direction characters dropped, its first kMaxLoggedBodyBytes bytes
+    // (never half a character) and "…" when there was more.
     static QString loggedBody(const QByteArray &body);
-    static constexpr int kMaxLoggedBodyChars = 2048;
+    static constexpr int kMaxLoggedBodyBytes = 2048;
 
 private:
-    void finished(QNetworkReply *reply, const FeedbackPayload &payload, const Done &done);
+    struct Exchange;
+    void post(const std::shared_ptr<Exchange> &exchange, const QUrl &url);
+    void readSome(Exchange &exchange);
+    void finished(const std::shared_ptr<Exchange> &exchange);
 
     Settings m_settings;
     QNetworkAccessManager *m_network = nullptr;

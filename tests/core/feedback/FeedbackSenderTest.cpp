@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,60 @@ TEST_F(FeedbackSenderTest, AServiceThatStaysSilentTimesOut)
     expectFailure({}, QStringLiteral("The request timed out."));
 }
 
+// The limit is for the whole exchange: an answer that keeps trickling in
+// never holds the form longer.
+TEST_F(FeedbackSenderTest, AnAnswerThatDripsInEndsAtTheLimit)
+{
+    m_tls.trust();
+    LocalHttpServer::Reply drip = answer(200, QByteArray(200, 'd'));
+    drip.mode = Mode::Drip;
+    drip.dripIntervalMs = 40;
+    m_service->route(kPath, drip);
+    FeedbackSender sender(settings(800ms));
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(send(sender), Outcome::Failed);
+    EXPECT_LT(took.elapsed(), 4000) << "the answer would have taken 8 s";
+    EXPECT_GT(m_service->bodyBytesSent(), 0) << "the answer did start";
+    expectFailure({}, QStringLiteral("The request timed out."));
+}
+
+// Only what is logged of a refused answer is read: a huge body is neither
+// kept nor waited for.
+TEST_F(FeedbackSenderTest, AHugeRefusedAnswerIsReadOnlyAsFarAsItIsLogged)
+{
+    m_tls.trust();
+    LocalHttpServer::Reply huge = answer(500);
+    huge.mode = Mode::Huge;
+    huge.hugeBodySize = qint64(128) * 1024 * 1024;
+    m_service->route(kPath, huge);
+    FeedbackSender sender(settings());
+    EXPECT_EQ(send(sender), Outcome::Failed);
+    EXPECT_LT(m_service->bodyBytesSent(), huge.hugeBodySize / 8) << "the whole body was read";
+    const QString body = QString(FeedbackSender::kMaxLoggedBodyBytes, u'x') + QStringLiteral("…");
+    expectFailure({QStringLiteral("Feedback send failed: status=500, body=") + body},
+                  FeedbackSender::errorDescription(500));
+}
+
+// Qt sends a request again on its own when a connection closes before the
+// answer has come; one send is one request, whatever the answer does.
+TEST_F(FeedbackSenderTest, AConnectionClosedMidAnswerSendsOnlyOnce)
+{
+    m_tls.trust();
+    for (const Mode mode : {Mode::CloseAtOnce, Mode::CloseMidHead, Mode::CloseMidBody}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        m_analytics.clear();
+        m_service = std::make_unique<LocalHttpServer>(m_tls.serverConfiguration());
+        LocalHttpServer::Reply cut = answer(200, QByteArray(4000, 'c'));
+        cut.mode = mode;
+        m_service->route(kPath, cut);
+        FeedbackSender sender(settings());
+        EXPECT_EQ(send(sender), Outcome::Failed);
+        EXPECT_EQ(m_service->requests().size(), 1);
+        EXPECT_EQ(m_analytics.names(), QStringList{QStringLiteral("feedback_send_failed")});
+    }
+}
+
 TEST_F(FeedbackSenderTest, AnUntrustedCertificateEndsTheSend)
 {
     m_service->route(kPath, answer(200));
@@ -307,6 +362,10 @@ TEST(FeedbackSenderBody, ARefusedAnswersBodyIsLoggedSafely)
         {QByteArrayLiteral("\xff\xfe not UTF-8"), QStringLiteral("<empty>")},
         {QByteArrayLiteral("line one\r\nFake: line\x1b[31m red\x7f"), QStringLiteral("line oneFake: line[31m red")},
         {QByteArray(3000, 'x'), QString(2048, u'x') + QStringLiteral("…")},
+        // Marks that would turn the rest of the line around.
+        {QByteArrayLiteral("ok \xE2\x80\xAE"
+                           "deliaf \xE2\x81\xA6x\xE2\x81\xA9 \xE2\x80\x8F."),
+         QStringLiteral("ok deliaf x .")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FeedbackSender::loggedBody(c.body), c.logged) << c.body.left(40).toStdString();
