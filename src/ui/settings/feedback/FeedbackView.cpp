@@ -347,8 +347,8 @@ void FeedbackView::sendFeedback()
             self->finished(outcome);
     });
     if (!started) {
-        // Nothing was sent: no key, or none that can be sent.
-        showAlert(false);
+        // Nothing was sent: the build gives no key, or none that can be sent.
+        showAlert(false, LK("feedback_not_set_up_message"));
         return;
     }
     setSending(true);
@@ -360,7 +360,7 @@ void FeedbackView::finished(FeedbackSender::Outcome outcome)
         reset();
         showAlert(true);
     } else {
-        showAlert(false);
+        showAlert(false, LK("feedback_error_message"));
     }
     setSending(false);
 }
@@ -373,7 +373,7 @@ void FeedbackView::reset()
     m_moods.at(feedback::kDefaultMoodIndex)->setChecked(true);
 }
 
-void FeedbackView::showAlert(bool success)
+void FeedbackView::showAlert(bool success, const QString &errorKey)
 {
     if (m_alert)
         m_alert->deleteLater();
@@ -384,7 +384,7 @@ void FeedbackView::showAlert(bool success)
     const QString title =
         m_languageManager.localizedString(success ? LK("feedback_sent_title") : LK("feedback_error_title"));
     if (!success)
-        m_errorMessage = m_languageManager.localizedString(LK("feedback_error_message"));
+        m_errorMessage = m_languageManager.localizedString(errorKey);
     const QString message = success ? m_languageManager.localizedString(LK("feedback_sent_message")) : m_errorMessage;
     box->setWindowTitle(title);
     box->setText(title);

@@ -69,7 +69,8 @@ private:
     void updateSendButton();
     void setSending(bool sending);
     void finished(FeedbackSender::Outcome outcome);
-    void showAlert(bool success);
+    // errorKey: the text a failure shows.
+    void showAlert(bool success, const QString &errorKey = QString());
     void reset();
 
     LanguageManager &m_languageManager;

@@ -68,6 +68,8 @@ TEST_F(FeedbackRender, EveryTextShowsWholeInEveryLanguage)
 
 TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
 {
+    if (!startService())
+        GTEST_SKIP() << kNoOpenssl;
     answerWith(200);
     forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
         showWhole();
@@ -78,4 +80,26 @@ TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
         EXPECT_TRUE(showsAllTexts(view->alert()));
         window.reset();
     });
+}
+
+// Both failure alerts, without a service: no key, and nobody listening.
+TEST_F(FeedbackRender, TheFailureAlertsShowTheirTextsWhole)
+{
+    const QUrl nowhere(QStringLiteral("https://127.0.0.1:1/api/feedback"));
+    for (const QString &key : {QString(), QString(kKey)}) {
+        SCOPED_TRACE(key.isEmpty() ? "no key" : "no service");
+        sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{nowhere, key});
+        forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
+            showWhole();
+            window->show();
+            view->sendFeedback();
+            ASSERT_TRUE(waitForSend());
+            ASSERT_NE(view->alert(), nullptr);
+            EXPECT_EQ(view->alert()->informativeText(),
+                      shell.language.localizedString(key.isEmpty() ? QStringLiteral("feedback_not_set_up_message")
+                                                                   : QStringLiteral("feedback_error_message")));
+            EXPECT_TRUE(showsAllTexts(view->alert()));
+            window.reset();
+        });
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A Feedback tab in a window of the width the settings window gives it, on
-// a language manager in memory, with a feedback service over TLS on
-// 127.0.0.1 that the process trusts.
+// a language manager in memory. Its sender posts to an address where nothing
+// listens until a test starts the feedback service over TLS on 127.0.0.1
+// that the process trusts (that alone needs openssl).
 
 #include "core/feedback/FeedbackSender.h"
 #include "core/i18n/LanguageManager.h"
@@ -34,14 +35,27 @@ protected:
 
     void SetUp() override
     {
-        if (!LocalTls::opensslAvailable())
-            GTEST_SKIP() << "openssl is missing; scripts/install-deps.sh installs it";
-        ASSERT_TRUE(tls.error().isEmpty()) << tls.error().toStdString();
-        tls.trust();
-        service = std::make_unique<LocalHttpServer>(tls.serverConfiguration());
-        ASSERT_TRUE(service->isListening());
-        sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{service->url(kPath), kKey});
+        sender = std::make_unique<FeedbackSender>(
+            FeedbackSender::Settings{QUrl(QStringLiteral("https://127.0.0.1:1/api/feedback")), kKey});
     }
+
+    // Starts the service and points the sender at it; false when openssl is
+    // missing. A test that needs the service skips then:
+    //     if (!startService())
+    //         GTEST_SKIP() << kNoOpenssl;
+    bool startService()
+    {
+        if (!LocalTls::opensslAvailable())
+            return false;
+        tls = std::make_unique<LocalTls>();
+        EXPECT_TRUE(tls->error().isEmpty()) << tls->error().toStdString();
+        tls->trust();
+        service = std::make_unique<LocalHttpServer>(tls->serverConfiguration());
+        EXPECT_TRUE(service->isListening());
+        sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{service->url(kPath), kKey});
+        return true;
+    }
+    static constexpr char kNoOpenssl[] = "openssl is missing; scripts/install-deps.sh installs it";
 
     // The view in a window as wide as the settings window's content.
     FeedbackView *show()
@@ -75,7 +89,7 @@ protected:
     FakeAnalyticsClient analytics;
     ScopedAnalyticsClient scopedAnalytics{analytics};
     LogCapture log{"Feedback"};
-    LocalTls tls;
+    std::unique_ptr<LocalTls> tls;
     std::unique_ptr<LocalHttpServer> service;
     std::unique_ptr<FeedbackSender> sender;
     std::unique_ptr<QWidget> window;

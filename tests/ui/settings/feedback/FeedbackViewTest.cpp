@@ -326,11 +326,14 @@ TEST_F(FeedbackViewTest, TopicsOtherThanCoolAppNeedAMessage)
     view->sendFeedback();
     EXPECT_FALSE(view->isSending());
     EXPECT_EQ(view->alert(), nullptr);
-    EXPECT_TRUE(service->requests().isEmpty());
+    EXPECT_EQ(sender->pendingCount(), 0);
+    EXPECT_TRUE(log.texts().isEmpty()) << "a send starts with its line";
 }
 
 TEST_F(FeedbackViewTest, ASuccessfulSendClearsExactlyWhatWasSent)
 {
+    if (!startService())
+        GTEST_SKIP() << kNoOpenssl;
     answerWith(200);
     show();
     QTest::mouseClick(view->moodButton(1), Qt::LeftButton);
@@ -384,6 +387,8 @@ TEST_F(FeedbackViewTest, ASuccessfulSendClearsExactlyWhatWasSent)
 
 TEST_F(FeedbackViewTest, AFailedSendKeepsTheFormAndSaysSo)
 {
+    if (!startService())
+        GTEST_SKIP() << kNoOpenssl;
     answerWith(500);
     show();
     QTest::mouseClick(view->chip(FeedbackTag::Issue), Qt::LeftButton);
@@ -404,24 +409,30 @@ TEST_F(FeedbackViewTest, AFailedSendKeepsTheFormAndSaysSo)
     EXPECT_EQ(analytics.named(QStringLiteral("feedback_send_failed")).size(), 1);
 }
 
-TEST_F(FeedbackViewTest, WithoutAKeyNothingIsSentAndTheErrorShows)
+TEST_F(FeedbackViewTest, WithoutAKeyNothingIsSentAndTheErrorSaysSendingIsNotSetUp)
 {
-    sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{service->url(kPath), QString()});
+    sender = std::make_unique<FeedbackSender>(
+        FeedbackSender::Settings{QUrl(QStringLiteral("https://127.0.0.1:1/api/feedback")), QString()});
     show();
     QTest::mouseClick(view->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(view->isSending());
     EXPECT_FALSE(view->busyIndicator()->isVisible()) << "the button never shows progress";
     ASSERT_NE(view->alert(), nullptr);
     EXPECT_EQ(view->alert()->text(), QStringLiteral("Feedback not sent"));
+    // Not the connection's fault: no try again will help.
+    EXPECT_EQ(view->alert()->informativeText(),
+              QStringLiteral("Sending feedback is not set up in this copy of Kestrune."));
+    EXPECT_EQ(view->errorMessage(), view->alert()->informativeText());
     EXPECT_EQ(log.texts(),
               QStringList{QStringLiteral("Feedback send aborted: missing KESTRUNE_FEEDBACK_KEY build setting")});
-    QTest::qWait(100);
-    EXPECT_TRUE(service->requests().isEmpty());
+    EXPECT_EQ(sender->pendingCount(), 0);
     EXPECT_TRUE(analytics.named(QStringLiteral("feedback_send_failed")).isEmpty());
 }
 
 TEST_F(FeedbackViewTest, ASendOutlivesItsView)
 {
+    if (!startService())
+        GTEST_SKIP() << kNoOpenssl;
     answerWith(200);
     show();
     QTest::mouseClick(view->sendButton(), Qt::LeftButton);
