@@ -16,6 +16,7 @@ constexpr int kLayoutBatch = 50;
 // A ticking time changes a few rows at once; a longer run of changed rows is
 // laid out again without asking each.
 constexpr int kRowsMeasuredOnChange = 32;
+constexpr int kScrollStep = 20;
 
 } // namespace
 
@@ -29,6 +30,9 @@ ChangeLogList::ChangeLogList(ChangeLogListModel &model, QWidget *parent)
     // change when the list grows longer than the tab.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A wheel notch moves as far as on the other settings pages (a scroll
+    // area's step), not by most of an item.
+    verticalScrollBar()->setSingleStep(kScrollStep);
     setLayoutMode(QListView::Batched);
     setBatchSize(kLayoutBatch);
     setResizeMode(QListView::Adjust);

@@ -7,6 +7,7 @@
 #include "core/i18n/Localization.h"
 #include "core/i18n/RelativeTime.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
@@ -33,10 +34,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,16 @@ TEST_F(LogViewTest, AFullLogShowsEveryEntryInOrderAndTheEndIsReachedByKeyboard)
     EXPECT_EQ(list->currentIndex(), last);
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last))) << "the last entry is in view";
     EXPECT_GT(list->verticalScrollBar()->value(), 0);
+
+    // The wheel (here up, back from the end) moves the list as far as it
+    // moves a settings page.
+    std::unique_ptr<QScrollArea> page(newScrollPage(nullptr));
+    const int before = list->verticalScrollBar()->value();
+    QWheelEvent notch(QPointF(50, 50), list->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &notch);
+    EXPECT_EQ(before - list->verticalScrollBar()->value(),
+              QApplication::wheelScrollLines() * page->verticalScrollBar()->singleStep());
 
     // A new filter starts at the top.
     view->setFilterType(LogFilterType::Email);
