@@ -69,7 +69,6 @@ UpdateAvailableView::UpdateAvailableView(LanguageManager &languageManager, Clock
     m_message->setWordWrap(true);
     m_message->setFixedWidth(440 - 2 * 24);
     m_message->setOpenExternalLinks(false);
-    m_message->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_message, &QLabel::linkActivated, this, [this](const QString &link) {
         if (const auto url = httpsUrl(link); url && m_openUrl)
             m_openUrl(*url);
@@ -163,12 +162,20 @@ void UpdateAvailableView::retranslate()
     const QString title = m_languageManager.localizedString(LK("update_available_title"));
     setWindowTitle(title);
     m_title->setText(title);
-    m_message->setText(messageHtml());
+    const QString message = messageHtml();
+    m_message->setText(message);
+    // A Tab stop only for a link to reach: the label shows no focus itself.
+    const bool hasLink = message.contains(QLatin1String("<a "));
+    m_message->setTextInteractionFlags(hasLink ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
+                                               : Qt::NoTextInteraction);
     m_laterButton->setText(m_languageManager.localizedString(LK("update_later_button")));
     if (m_brewSection) {
         m_brewHint->setText(m_languageManager.localizedString(LK("update_brew_hint")));
         m_brewCommandHint->setText(m_languageManager.localizedString(LK("update_brew_command_hint")));
-        m_copyButton->setToolTip(m_languageManager.localizedString(LK("update_copy_command")));
+        const QString copy = m_languageManager.localizedString(LK("update_copy_command"));
+        m_copyButton->setToolTip(copy);
+        // The button shows a symbol only: the tip is its name.
+        m_copyButton->setAccessibleName(copy);
     }
 }
 

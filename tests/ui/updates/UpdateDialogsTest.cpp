@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "ui/kit/PlainLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -103,6 +104,27 @@ TEST_F(UpdateDialogs, SheetForHomebrewShowsTheCommand)
         labels.append(label->text());
     EXPECT_TRUE(labels.contains(text("update_brew_hint")));
     EXPECT_TRUE(labels.contains(text("update_brew_command_hint")));
+}
+
+TEST_F(UpdateDialogs, TheKeyboardGoesFromCopyToLaterAndTheCopyButtonIsNamed)
+{
+    UpdateAvailableView view(language, clock, QStringLiteral("2.1"), true);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QAccessibleInterface *copy = QAccessible::queryAccessibleInterface(view.copyButton());
+    EXPECT_EQ(copy->text(QAccessible::Name), text("update_copy_command"));
+
+    // The message holds no link: it is no Tab stop that would show nothing.
+    QList<QWidget *> stops;
+    QWidget *w = view.nextInFocusChain();
+    for (int i = 0; i < 50 && w != &view; ++i, w = w->nextInFocusChain()) {
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            stops.append(w);
+    }
+    EXPECT_EQ(stops, (QList<QWidget *>{view.copyButton(), view.laterButton()}));
+    view.copyButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.copyButton(), Qt::Key_Return);
+    EXPECT_TRUE(view.isCopied());
 }
 
 TEST_F(UpdateDialogs, CopyPutsExactlyTheCommandOnTheClipboardAndTicksForTwoSeconds)
