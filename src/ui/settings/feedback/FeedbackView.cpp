@@ -391,6 +391,9 @@ void FeedbackView::showAlert(bool success, const QString &errorKey)
     box->setInformativeText(message);
     QPushButton *ok = box->addButton(m_languageManager.localizedString(LK("general_ok")), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
+    // The outcome appears without the form's focus moving to it: the button
+    // the alert opens on says it to a screen reader.
+    ok->setAccessibleDescription(message);
     box->setEscapeButton(ok);
     m_alert = box;
     // Window-modal and without a nested event loop.

@@ -626,6 +626,17 @@ void HandlerTab::updateSelectionStatus()
     m_setFailed->setVisible(failed);
     m_setFailedReason->setText(failed ? m_manager.changeFailure() : QString());
     m_setFailedReason->setVisible(failed && !m_manager.changeFailure().isEmpty());
+    // What shows beside the buttons without the focus moving is their
+    // description, which screen readers are told of and read with them:
+    // the wait with Stop, the failure with Set now.
+    m_stopButton->setAccessibleDescription(waiting ? text(HandlerTabText::WaitingPrompt) : QString());
+    QString failure;
+    if (failed) {
+        failure = text(HandlerTabText::SetFailed);
+        if (!m_manager.changeFailure().isEmpty())
+            failure += QLatin1Char(' ') + m_manager.changeFailure();
+    }
+    m_setNowButton->setAccessibleDescription(failure);
 
     // Keyboard users stay on the button that took the place of the one they pressed.
     if (buttonHadFocus && m_selectionColumn->isVisible()) {

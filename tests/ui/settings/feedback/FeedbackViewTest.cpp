@@ -370,6 +370,8 @@ TEST_F(FeedbackViewTest, ASuccessfulSendClearsExactlyWhatWasSent)
     ASSERT_NE(view->alert(), nullptr);
     EXPECT_EQ(view->alert()->text(), QStringLiteral("Thank you!"));
     EXPECT_EQ(view->alert()->informativeText(), QStringLiteral("Your feedback has been sent."));
+    // Read with the button that takes the focus as the alert opens.
+    EXPECT_EQ(view->alert()->defaultButton()->accessibleDescription(), view->alert()->informativeText());
     EXPECT_EQ(view->alert()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(view->alert()->isVisible());
     EXPECT_EQ(view->alert()->buttons().size(), 1);
@@ -406,6 +408,7 @@ TEST_F(FeedbackViewTest, AFailedSendKeepsTheFormAndSaysSo)
     EXPECT_EQ(view->alert()->informativeText(),
               QStringLiteral("Your feedback could not be sent. Please check your connection and try again."));
     EXPECT_EQ(view->errorMessage(), view->alert()->informativeText());
+    EXPECT_EQ(view->alert()->defaultButton()->accessibleDescription(), view->errorMessage());
     EXPECT_EQ(analytics.named(QStringLiteral("feedback_send_failed")).size(), 1);
 }
 

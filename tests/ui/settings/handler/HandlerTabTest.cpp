@@ -1,6 +1,7 @@
 // The Browser and the Email tab: one view over either handler manager, each
 // case run on both.
 
+#include "AccessibleEvents.h"
 #include "HandlerTabTestSupport.h"
 #include "TableText.h"
 #include "WheelTurn.h"
@@ -405,6 +406,29 @@ TEST_P(HandlerTabTest, StopEndsTheWaitAndARunOutRequestSaysSo)
     EXPECT_FALSE(tab.setFailedLabel()->isVisibleTo(&tab));
 }
 
+TEST_P(HandlerTabTest, TheWaitAndAFailureAreToldToScreenReadersWithTheButtons)
+{
+    Desk d(twin());
+    d.storeTarget(kBeta, kBetaName);
+    d.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
+    HandlerTab &tab = d.show();
+    AccessibleEvents events;
+
+    tab.setNowButton()->click();
+    ASSERT_EQ(d.status(), QStringLiteral("waiting"));
+    EXPECT_EQ(events.descriptionsOf(tab.stopButton()).value(0), d.text(HandlerTabText::WaitingPrompt));
+    ASSERT_TRUE(d.waitForPollStart());
+    d.clock.advance(60s);
+    ASSERT_EQ(d.status(), QStringLiteral("set now"));
+    EXPECT_TRUE(events.descriptionsOf(tab.setNowButton()).contains(d.text(HandlerTabText::SetFailed)));
+    EXPECT_EQ(tab.setNowButton()->accessibleDescription(), d.text(HandlerTabText::SetFailed));
+    EXPECT_EQ(tab.stopButton()->accessibleDescription(), QString());
+
+    // A new attempt takes the failure away.
+    tab.setNowButton()->click();
+    EXPECT_EQ(tab.setNowButton()->accessibleDescription(), QString());
+}
+
 TEST_P(HandlerTabTest, ARefusedWriteSaysSoAtOnceWithTheSystemsReason)
 {
     Desk d(twin());
@@ -421,6 +445,7 @@ TEST_P(HandlerTabTest, ARefusedWriteSaysSoAtOnceWithTheSystemsReason)
     ASSERT_TRUE(tab.setFailedReasonLabel()->isVisibleTo(&tab));
     EXPECT_EQ(tab.setFailedReasonLabel()->text(), refused.message);
     EXPECT_EQ(tab.setFailedReasonLabel()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(tab.setNowButton()->accessibleDescription().endsWith(refused.message)) << "a screen reader hears why";
     EXPECT_FALSE(d.console.contains(d.twin.pollStartLine()));
 
     // Another choice is not what failed.
