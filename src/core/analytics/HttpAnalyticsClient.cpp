@@ -52,13 +52,13 @@ QNetworkRequest HttpAnalyticsClient::request() const
     request.setRawHeader(keyHeader(), m_key.toUtf8());
     // A redirect would carry the key to an address nobody configured.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(transferTimeoutMs);
+    request.setTransferTimeout(kTransferTimeoutMs);
     return request;
 }
 
 void HttpAnalyticsClient::record(const QString &event, const QVariantMap &properties)
 {
-    if (!isEnabled() || m_pending >= maxPendingRequests)
+    if (!isEnabled() || m_pending >= kMaxPendingRequests)
         return;
     if (!m_network)
         m_network = new QNetworkAccessManager(this);

@@ -36,8 +36,8 @@ public:
     int pendingRequests() const { return m_pending; }
     // Beyond this many unanswered requests new events are dropped, so a
     // service that never answers cannot make them pile up.
-    static constexpr int maxPendingRequests = 16;
-    static constexpr int transferTimeoutMs = 15000;
+    static constexpr int kMaxPendingRequests = 16;
+    static constexpr int kTransferTimeoutMs = 15000;
     // Name of the header that carries the application key.
     static QByteArray keyHeader() { return QByteArrayLiteral("X-Kestrune-App-Key"); }
 

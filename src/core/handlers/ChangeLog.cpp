@@ -80,7 +80,7 @@ std::optional<QList<ChangeLogEntry>> decode(const QByteArray &bytes)
     const QJsonArray array = document.array();
     // The log keeps the newest entries, written first; what a longer array
     // (written by another program) holds past them is never decoded.
-    const qsizetype kept = std::min<qsizetype>(array.size(), LogManager::maxLogs);
+    const qsizetype kept = std::min<qsizetype>(array.size(), LogManager::kMaxLogs);
     entries.reserve(kept);
     for (qsizetype i = 0; i < kept; ++i) {
         auto entry = fromJson(array.at(i));
@@ -223,8 +223,8 @@ void LogManager::addLog(const ChangeLogEntry &entry)
     }
 
     entries.prepend(entry);
-    if (entries.size() > maxLogs)
-        entries.resize(maxLogs);
+    if (entries.size() > kMaxLogs)
+        entries.resize(kMaxLogs);
     m_settings.set(settings::changeLog, encode(entries));
 }
 

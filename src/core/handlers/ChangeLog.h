@@ -50,7 +50,7 @@ public:
     // Removes every kept copy of an unreadable log (the backup keys below).
     void removeUnreadableBackups();
 
-    static constexpr int maxLogs = 1000;
+    static constexpr int kMaxLogs = 1000;
     static QString logsKey();
     // Where a stored log that could not be read is kept before the next
     // addition replaces it; further ones get "2", "3", ... appended.

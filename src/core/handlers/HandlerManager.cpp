@@ -23,9 +23,9 @@ namespace kestrune {
 
 namespace {
 
-constexpr auto pollPeriod = 1000ms;
-constexpr int maxPollAttempts = 60;
-constexpr auto loginCheckDelay = 2000ms;
+constexpr auto kPollPeriod = 1000ms;
+constexpr int kMaxPollAttempts = 60;
+constexpr auto kLoginCheckDelay = 2000ms;
 
 QString flagText(bool on)
 {
@@ -110,7 +110,7 @@ HandlerManager::HandlerManager(HandlerManagerConfig config, const HandlerManager
         m_console.printLine(m_config.lines.launchedAtLogin);
         // Not held back by a snooze: login is when a change made while the
         // machine was off shows up.
-        m_clock.callLater(loginCheckDelay, this, [this] { checkDefault(); });
+        m_clock.callLater(kLoginCheckDelay, this, [this] { checkDefault(); });
     }
 
     if (monitoringEnabled())
@@ -606,7 +606,7 @@ void HandlerManager::startPolling(const QString &targetId, const HandlerEntry &t
     m_pollingTimer = m_clock.createTimer();
     Timer *timer = m_pollingTimer.get();
     connect(timer, &Timer::timeout, this, [this, state, timer] { pollTick(*state, timer); });
-    timer->start(pollPeriod, true);
+    timer->start(kPollPeriod, true);
 }
 
 void HandlerManager::pollTick(PollState &state, Timer *timer)
@@ -632,7 +632,7 @@ void HandlerManager::pollTick(PollState &state, Timer *timer)
         timer->stop();
         return;
     }
-    if (state.attempts >= maxPollAttempts) {
+    if (state.attempts >= kMaxPollAttempts) {
         m_console.printLine(m_config.lines.timeout);
         m_console.printLine(m_config.lines.timeoutDetail + Console::sanitized(state.target.name));
         // Only a request the user is still waiting for is reported as failed;

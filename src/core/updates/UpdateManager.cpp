@@ -125,7 +125,7 @@ bool UpdateManager::checkForUpdatesWithUpdater()
 void UpdateManager::scheduleUpdaterReset()
 {
     m_updaterResetWorkItem = std::make_unique<QObject>();
-    m_clock.callLater(updaterResetDelay, m_updaterResetWorkItem.get(), [this] { m_isUpdaterCheckInProgress = false; });
+    m_clock.callLater(kUpdaterResetDelay, m_updaterResetWorkItem.get(), [this] { m_isUpdaterCheckInProgress = false; });
 }
 
 void UpdateManager::checkAutomaticallyAndPresentIfAvailable()
@@ -146,9 +146,9 @@ void UpdateManager::checkAutomaticallyAndPresentIfAvailable()
         }
         if (!self->checkForUpdatesWithUpdater())
             return;
-        self->snoozeAutoReminder(*version, autoReminderSnoozeHours);
+        self->snoozeAutoReminder(*version, kAutoReminderSnoozeHours);
         self->m_console.printLine(QStringLiteral("🔕 Auto update reminder snoozed for ")
-                                  + QString::number(static_cast<qint64>(autoReminderSnoozeHours))
+                                  + QString::number(static_cast<qint64>(kAutoReminderSnoozeHours))
                                   + QStringLiteral("h (version ") + shown + QStringLiteral(")"));
     });
 }

@@ -52,9 +52,9 @@ public:
     // The feed of the site this build was configured with.
     static QUrl defaultAppcastUrl();
 
-    static constexpr double autoReminderSnoozeHours = 4.0;
+    static constexpr double kAutoReminderSnoozeHours = 4.0;
     // A hand-over blocks the next ones until this long after it ran.
-    static constexpr std::chrono::milliseconds updaterResetDelay{8000};
+    static constexpr std::chrono::milliseconds kUpdaterResetDelay{8000};
 
     UpdateManager(SettingsStore &settings, Console &console, Clock &clock, Collaborators collaborators,
                   QObject *parent = nullptr);

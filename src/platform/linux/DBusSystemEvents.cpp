@@ -14,10 +14,10 @@ namespace kestrune {
 
 namespace {
 
-const QString Logind = QStringLiteral("org.freedesktop.login1");
-const QString LogindPath = QStringLiteral("/org/freedesktop/login1");
-const QString LogindManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString LogindSession = QStringLiteral("org.freedesktop.login1.Session");
+const QString kLogind = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kLogindSession = QStringLiteral("org.freedesktop.login1.Session");
 
 struct ScreenSaverSource
 {
@@ -28,7 +28,7 @@ struct ScreenSaverSource
 
 // KDE and others speak the freedesktop interface, at either path; GNOME
 // Shell and xfce4-screensaver keep their own.
-constexpr ScreenSaverSource ScreenSavers[] = {
+constexpr ScreenSaverSource kScreenSavers[] = {
     {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
@@ -69,14 +69,14 @@ DBusSystemEvents::~DBusSystemEvents()
     // QtDBus would drop the hooks with this object anyway; doing it here
     // keeps the bus's match rules from outliving us.
     if (m_system.isConnected()) {
-        m_system.disconnect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"), this,
+        m_system.disconnect(kLogind, kLogindPath, kLogindManager, QStringLiteral("PrepareForSleep"), this,
                             SLOT(onPrepareForSleep(bool)));
         if (!m_sessionPath.isEmpty())
-            m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"), this,
+            m_system.disconnect(kLogind, m_sessionPath, kLogindSession, QStringLiteral("Unlock"), this,
                                 SLOT(onSessionUnlock()));
     }
     if (m_session.isConnected()) {
-        for (const ScreenSaverSource &s : ScreenSavers)
+        for (const ScreenSaverSource &s : kScreenSavers)
             m_session.disconnect(QString::fromLatin1(s.service), QString::fromLatin1(s.path),
                                  QString::fromLatin1(s.interface), QStringLiteral("ActiveChanged"), this,
                                  SLOT(onScreenSaverActiveChanged(bool)));
@@ -96,14 +96,14 @@ void DBusSystemEvents::subscribeSystemBus()
             QStringLiteral("⚠️ System bus unavailable: wake events and logind unlock events will not be seen"));
         return;
     }
-    if (!m_system.connect(Logind, LogindPath, LogindManager, QStringLiteral("PrepareForSleep"), this,
+    if (!m_system.connect(kLogind, kLogindPath, kLogindManager, QStringLiteral("PrepareForSleep"), this,
                           SLOT(onPrepareForSleep(bool)))) {
         m_console.printLine(QStringLiteral("⚠️ Could not listen to logind: wake events will not be seen"));
     }
 
     // The session object has to be looked up, and again whenever logind
     // (re)appears on the bus.
-    m_logindWatcher = new QDBusServiceWatcher(Logind, m_system, QDBusServiceWatcher::WatchForOwnerChange, this);
+    m_logindWatcher = new QDBusServiceWatcher(kLogind, m_system, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_logindWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (!newOwner.isEmpty())
@@ -119,7 +119,7 @@ void DBusSystemEvents::subscribeSessionBus()
             QStringLiteral("⚠️ Session bus unavailable: screen-saver unlock events will not be seen"));
         return;
     }
-    for (const ScreenSaverSource &s : ScreenSavers) {
+    for (const ScreenSaverSource &s : kScreenSavers) {
         m_session.connect(QString::fromLatin1(s.service), QString::fromLatin1(s.path), QString::fromLatin1(s.interface),
                           QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActiveChanged(bool)));
     }
@@ -143,7 +143,7 @@ void DBusSystemEvents::askLogindByPid()
 
 void DBusSystemEvents::askLogind(const QString &method, const QVariant &argument, bool byPidFollows)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(Logind, LogindPath, LogindManager, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, method);
     call << argument;
     // Asynchronous: a blocking call would stall start-up while logind is
     // slow, and a blocking wait in the GUI thread is a nested loop.
@@ -193,11 +193,11 @@ void DBusSystemEvents::followSession(const QString &path)
     if (path == m_sessionPath)
         return;
     if (!m_sessionPath.isEmpty())
-        m_system.disconnect(Logind, m_sessionPath, LogindSession, QStringLiteral("Unlock"), this,
+        m_system.disconnect(kLogind, m_sessionPath, kLogindSession, QStringLiteral("Unlock"), this,
                             SLOT(onSessionUnlock()));
     m_sessionPath.clear();
     // Only our own session's path: another user's unlock is not ours.
-    if (m_system.connect(Logind, path, LogindSession, QStringLiteral("Unlock"), this, SLOT(onSessionUnlock())))
+    if (m_system.connect(kLogind, path, kLogindSession, QStringLiteral("Unlock"), this, SLOT(onSessionUnlock())))
         m_sessionPath = path;
 }
 
@@ -224,7 +224,7 @@ void DBusSystemEvents::reportUnlock()
     if (m_lastUnlock.isValid()) {
         const qint64 since = m_lastUnlock.msecsTo(now);
         // A clock set backwards starts afresh rather than muting unlocks.
-        if (since >= 0 && since < UnlockWindow.count())
+        if (since >= 0 && since < kUnlockWindow.count())
             return;
     }
     m_lastUnlock = now;

@@ -38,7 +38,7 @@ class DBusSystemEvents final : public SystemEvents
 public:
     // Several desktop services report the same unlock; reports closer
     // together than this are one unlock.
-    static constexpr std::chrono::milliseconds UnlockWindow{2000};
+    static constexpr std::chrono::milliseconds kUnlockWindow{2000};
 
     DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, Console &console,
                      Clock &clock, QObject *parent = nullptr);

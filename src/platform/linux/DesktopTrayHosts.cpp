@@ -16,10 +16,10 @@ namespace kestrune {
 
 namespace {
 
-const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString WatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // Signals after which the watcher's answer may have changed; the property
 // change is announced only by some watchers, the host signals by others.
@@ -28,15 +28,15 @@ struct WatcherSignal
     const QString &interface;
     const char *member;
 };
-const WatcherSignal WatcherSignals[] = {
-    {WatcherInterface, "StatusNotifierHostRegistered"},
-    {WatcherInterface, "StatusNotifierHostUnregistered"},
-    {Properties, "PropertiesChanged"},
+const WatcherSignal kWatcherSignals[] = {
+    {kWatcherInterface, "StatusNotifierHostRegistered"},
+    {kWatcherInterface, "StatusNotifierHostUnregistered"},
+    {kProperties, "PropertiesChanged"},
 };
 
 // A watcher that does not answer within this is taken as no host; the next
 // look asks again.
-constexpr int AnswerTimeoutMs = 5000;
+constexpr int kAnswerTimeoutMs = 5000;
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
 {
@@ -88,7 +88,7 @@ void DesktopTrayHosts::start()
         m_statusNotifierHost = Presence::Absent;
         return;
     }
-    m_watcherOwner = new QDBusServiceWatcher(Watcher, m_session, QDBusServiceWatcher::WatchForOwnerChange, this);
+    m_watcherOwner = new QDBusServiceWatcher(kWatcher, m_session, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcherOwner, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (newOwner.isEmpty()) {
@@ -98,8 +98,8 @@ void DesktopTrayHosts::start()
                     askWatcher();
                 }
             });
-    for (const WatcherSignal &s : WatcherSignals)
-        m_session.connect(Watcher, WatcherPath, s.interface, QString::fromLatin1(s.member), this,
+    for (const WatcherSignal &s : kWatcherSignals)
+        m_session.connect(kWatcher, kWatcherPath, s.interface, QString::fromLatin1(s.member), this,
                           SLOT(onWatcherSaysHostsChanged()));
     askWatcher();
 }
@@ -113,8 +113,8 @@ void DesktopTrayHosts::stop()
     if (m_xcb)
         QCoreApplication::instance()->removeNativeEventFilter(this);
     if (m_session.isConnected()) {
-        for (const WatcherSignal &s : WatcherSignals)
-            m_session.disconnect(Watcher, WatcherPath, s.interface, QString::fromLatin1(s.member), this,
+        for (const WatcherSignal &s : kWatcherSignals)
+            m_session.disconnect(kWatcher, kWatcherPath, s.interface, QString::fromLatin1(s.member), this,
                                  SLOT(onWatcherSaysHostsChanged()));
     }
     // Later: stop() may run inside the watcher's own signal.
@@ -138,12 +138,12 @@ void DesktopTrayHosts::onWatcherSaysHostsChanged()
 
 void DesktopTrayHosts::askWatcher()
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(Watcher, WatcherPath, Properties, QStringLiteral("Get"));
-    get << WatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
+    QDBusMessage get = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, kProperties, QStringLiteral("Get"));
+    get << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
     // Asking must never launch a watcher that is merely installed.
     get.setAutoStartService(false);
     const quint64 question = ++m_question;
-    auto *call = new QDBusPendingCallWatcher(m_session.asyncCall(get, AnswerTimeoutMs), this);
+    auto *call = new QDBusPendingCallWatcher(m_session.asyncCall(get, kAnswerTimeoutMs), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, question](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
         if (question != m_question)

@@ -15,10 +15,10 @@
 
 namespace kestrune {
 
-static_assert(GioHandlerRegistry::InvalidArgument == G_IO_ERROR_INVALID_ARGUMENT);
-static_assert(GioHandlerRegistry::NotFound == G_IO_ERROR_NOT_FOUND);
-static_assert(GioHandlerRegistry::Unreadable == G_IO_ERROR_INVALID_DATA);
-static_assert(GioHandlerRegistry::Unwritable == G_IO_ERROR_PERMISSION_DENIED);
+static_assert(GioHandlerRegistry::kInvalidArgument == G_IO_ERROR_INVALID_ARGUMENT);
+static_assert(GioHandlerRegistry::kNotFound == G_IO_ERROR_NOT_FOUND);
+static_assert(GioHandlerRegistry::kUnreadable == G_IO_ERROR_INVALID_DATA);
+static_assert(GioHandlerRegistry::kUnwritable == G_IO_ERROR_PERMISSION_DENIED);
 
 namespace {
 
@@ -194,27 +194,27 @@ std::optional<InstalledApplication> GioHandlerRegistry::defaultForScheme(const Q
 RegistryStatus GioHandlerRegistry::setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme)
 {
     if (!isValidScheme(scheme))
-        return {InvalidArgument, QStringLiteral("not a valid URL scheme")};
+        return {kInvalidArgument, QStringLiteral("not a valid URL scheme")};
     return setDefaultForType(bundleIdentifier, QString::fromLatin1(schemeType(scheme)));
 }
 
 RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdentifier, const QString &mimeType)
 {
     if (!isValidMimeType(mimeType))
-        return {InvalidArgument, QStringLiteral("not a valid MIME type")};
+        return {kInvalidArgument, QStringLiteral("not a valid MIME type")};
     if (!isPlausibleDesktopId(bundleIdentifier))
-        return {InvalidArgument, QStringLiteral("not a desktop-file ID")};
+        return {kInvalidArgument, QStringLiteral("not a desktop-file ID")};
     const QByteArray type = mimeType.toLatin1();
 
     GioCacheWatch &watch = GioCacheWatch::shared();
     return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> RegistryStatus {
         gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(bundleIdentifier.toUtf8().constData()));
         if (!info)
-            return {NotFound, QStringLiteral("no installed application has this ID")};
+            return {kNotFound, QStringLiteral("no installed application has this ID")};
 
         const QByteArray written = writtenMimeAppsList();
         if (const QString reason = mimeAppsListUnreadableReason(written); !reason.isEmpty())
-            return {Unreadable, mimeAppsListCannotBeRead(written, reason) + QStringLiteral("; not changed"), true};
+            return {kUnreadable, mimeAppsListCannotBeRead(written, reason) + QStringLiteral("; not changed"), true};
 
         // GIO would put a file of its own in the link's place (a dotfiles
         // manager's, say), and the file the link leads to would go stale.
@@ -223,7 +223,7 @@ RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdenti
             watch.acceptOwnWrite(type);
             if (failure.isEmpty())
                 return {0, QString()};
-            return {Unwritable,
+            return {kUnwritable,
                     QStringLiteral("mimeapps.list is a link and the file it leads to cannot be written: ")
                         + QString::fromLocal8Bit(written) + QStringLiteral(": ") + failure
                         + QStringLiteral("; not changed"),
@@ -239,8 +239,8 @@ RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdenti
         if (ok)
             return {0, QString()};
         if (!error)
-            return {GenericFailure, QStringLiteral("GIO did not set the handler")};
-        return {error->code != 0 ? error->code : GenericFailure, QString::fromUtf8(error->message)};
+            return {kGenericFailure, QStringLiteral("GIO did not set the handler")};
+        return {error->code != 0 ? error->code : kGenericFailure, QString::fromUtf8(error->message)};
     });
 }
 

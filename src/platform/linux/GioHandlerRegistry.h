@@ -25,12 +25,12 @@ class GioHandlerRegistry final : public HandlerRegistry
 public:
     // Status codes for requests refused before GIO is asked; they are GIO's
     // own codes for the same faults.
-    static constexpr int InvalidArgument = 13; // G_IO_ERROR_INVALID_ARGUMENT
-    static constexpr int NotFound = 1;         // G_IO_ERROR_NOT_FOUND
-    static constexpr int Unreadable = 35;      // G_IO_ERROR_INVALID_DATA
-    static constexpr int Unwritable = 14;      // G_IO_ERROR_PERMISSION_DENIED
+    static constexpr int kInvalidArgument = 13; // G_IO_ERROR_INVALID_ARGUMENT
+    static constexpr int kNotFound = 1;         // G_IO_ERROR_NOT_FOUND
+    static constexpr int kUnreadable = 35;      // G_IO_ERROR_INVALID_DATA
+    static constexpr int kUnwritable = 14;      // G_IO_ERROR_PERMISSION_DENIED
     // GIO's generic failure code is 0, which would read as success.
-    static constexpr int GenericFailure = -1;
+    static constexpr int kGenericFailure = -1;
 
     static constexpr std::chrono::milliseconds kSettleTimeout{250};
 
@@ -45,15 +45,15 @@ public:
     std::optional<InstalledApplication> application(const QString &bundleIdentifier) const override;
     QList<InstalledApplication> applicationsForScheme(const QString &scheme) const override;
     std::optional<InstalledApplication> defaultForScheme(const QString &scheme) const override;
-    // status.code is 0 on success, else GIO's error code (GenericFailure in
+    // status.code is 0 on success, else GIO's error code (kGenericFailure in
     // place of 0) or one of the codes above, with a message.
     //
     // GIO starts from an empty file when it cannot read the mimeapps.list it
     // writes to, which would wipe every other association of the user; such
-    // a request is refused (Unreadable) and nothing is written. A
+    // a request is refused (kUnreadable) and nothing is written. A
     // mimeapps.list that is a link stays one: the file it leads to is
     // rewritten, or, when that cannot be, the request is refused
-    // (Unwritable).
+    // (kUnwritable).
     RegistryStatus setDefaultForScheme(const QString &bundleIdentifier, const QString &scheme) override;
     // The same for a MIME type ("text/html"); setDefaultForScheme() sets
     // "x-scheme-handler/<scheme>" this way.

@@ -187,7 +187,7 @@ void UpdateAvailableView::copyBrewCommand()
     m_isCopied = true;
     showCopyState();
     // Each copy clears the tick on its own; a later copy does not prolong it.
-    m_clock.callLater(copiedTickDuration, this, [this] {
+    m_clock.callLater(kCopiedTickDuration, this, [this] {
         m_isCopied = false;
         showCopyState();
     });

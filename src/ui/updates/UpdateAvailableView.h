@@ -29,7 +29,7 @@ class UpdateAvailableView : public QDialog
 
 public:
     static QString brewUpgradeCommand() { return QStringLiteral("brew upgrade kestrune"); }
-    static constexpr std::chrono::milliseconds copiedTickDuration{2000};
+    static constexpr std::chrono::milliseconds kCopiedTickDuration{2000};
 
     UpdateAvailableView(LanguageManager &languageManager, Clock &clock, QString version, bool isBrewInstall,
                         std::function<void()> onDismiss = {}, UrlOpener openUrl = desktopUrlOpener(),

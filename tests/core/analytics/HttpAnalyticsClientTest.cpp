@@ -78,7 +78,7 @@ TEST(HttpAnalyticsClient, RequestCarriesTheKeyInAHeaderAndFollowsNoRedirect)
     EXPECT_EQ(r.header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("application/json"));
     EXPECT_EQ(r.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
               int(QNetworkRequest::ManualRedirectPolicy));
-    EXPECT_EQ(r.transferTimeout(), HttpAnalyticsClient::transferTimeoutMs);
+    EXPECT_EQ(r.transferTimeout(), HttpAnalyticsClient::kTransferTimeoutMs);
 }
 
 TEST(HttpAnalyticsClient, FailuresStayInsideAndRepliesAreFreed)
@@ -107,9 +107,9 @@ TEST(HttpAnalyticsClient, UnansweredRequestsAreCapped)
 {
     auto client = std::make_unique<HttpAnalyticsClient>(QUrl(QStringLiteral("https://127.0.0.1:1/v1/events")));
     client->start(kKey);
-    for (int i = 0; i < HttpAnalyticsClient::maxPendingRequests + 5; ++i)
+    for (int i = 0; i < HttpAnalyticsClient::kMaxPendingRequests + 5; ++i)
         client->record(QStringLiteral("screen_view"), {});
-    EXPECT_EQ(client->pendingRequests(), HttpAnalyticsClient::maxPendingRequests);
+    EXPECT_EQ(client->pendingRequests(), HttpAnalyticsClient::kMaxPendingRequests);
     // Going away with requests in flight must be safe.
     client.reset();
 }

@@ -134,8 +134,8 @@ TEST(ChangeLog, CapKeepsTheNewestThousand)
         ASSERT_EQ(entries.size(), c.expected) << c.stored;
         EXPECT_EQ(entries.first().message, QStringLiteral("Browser changed from Chromium to Firefox"));
         const bool oldestKept = entries.last().message == QStringLiteral("entry 0");
-        EXPECT_EQ(oldestKept, c.stored < LogManager::maxLogs) << c.stored;
-        if (c.stored == LogManager::maxLogs) {
+        EXPECT_EQ(oldestKept, c.stored < LogManager::kMaxLogs) << c.stored;
+        if (c.stored == LogManager::kMaxLogs) {
             EXPECT_EQ(entries.last().message, QStringLiteral("entry 1"));
         }
         EXPECT_EQ(f.storedArray().size(), c.expected);
@@ -153,12 +153,12 @@ TEST(ChangeLog, ALongerStoredArrayReadsAsItsFirstThousand)
     f.settings.preset(LogManager::logsKey(), arrayBytes(a));
 
     const auto entries = f.log.getAllLogs();
-    ASSERT_EQ(entries.size(), LogManager::maxLogs);
+    ASSERT_EQ(entries.size(), LogManager::kMaxLogs);
     EXPECT_EQ(entries.first().message, QStringLiteral("entry 1499"));
     EXPECT_EQ(entries.last().message, QStringLiteral("entry 500"));
 
     f.log.logEmailChange(QStringLiteral("A"), QStringLiteral("B"));
-    EXPECT_EQ(f.storedArray().size(), LogManager::maxLogs);
+    EXPECT_EQ(f.storedArray().size(), LogManager::kMaxLogs);
 }
 
 TEST(ChangeLog, NewEntryGoesFirstEvenWhenOlderAndReadsSortItIn)

@@ -319,7 +319,7 @@ TEST_F(DBusSystemEventsTest, ReportsCloserThanTheWindowAreOneUnlock)
     unlockFrom(UnlockSources[4]); // logind, same moment
     EXPECT_EQ(unlocks->count(), 1);
 
-    clock.advance(DBusSystemEvents::UnlockWindow - 1ms);
+    clock.advance(DBusSystemEvents::kUnlockWindow - 1ms);
     unlockFrom(UnlockSources[0]); // freedesktop, still inside the window
     EXPECT_EQ(unlocks->count(), 1);
 

@@ -540,7 +540,7 @@ TEST_F(GioHandlerRegistryTest, RefusesHostileSchemes)
     };
     for (const QString &scheme : schemes) {
         const RegistryStatus status = registry.setDefaultForScheme(kAlpha, scheme);
-        EXPECT_EQ(status.code, GioHandlerRegistry::InvalidArgument) << scheme.toStdString();
+        EXPECT_EQ(status.code, GioHandlerRegistry::kInvalidArgument) << scheme.toStdString();
         EXPECT_FALSE(status.message.isEmpty());
         EXPECT_EQ(home.readMimeAppsList().toStdString(), before.toStdString()) << scheme.toStdString();
         EXPECT_TRUE(registry.applicationsForScheme(scheme).isEmpty()) << scheme.toStdString();
@@ -585,7 +585,7 @@ TEST_F(GioHandlerRegistryTest, AMimeAppsListThatCannotBeReadIsNeverWrittenOver)
         ASSERT_TRUE(home.writeMimeAppsList(c.contents)) << c.name;
         const QByteArray before = home.readMimeAppsList().toUtf8();
         const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
-        EXPECT_EQ(status.code, GioHandlerRegistry::Unreadable) << c.name;
+        EXPECT_EQ(status.code, GioHandlerRegistry::kUnreadable) << c.name;
         EXPECT_TRUE(status.refused) << c.name;
         const QString message = status.message;
         EXPECT_TRUE(message.startsWith(QStringLiteral("mimeapps.list cannot be read: ") + path + QStringLiteral(": ")))
@@ -600,7 +600,7 @@ TEST_F(GioHandlerRegistryTest, AMimeAppsListThatCannotBeReadIsNeverWrittenOver)
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
     if (::geteuid() != 0) {
         const RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
-        EXPECT_EQ(status.code, GioHandlerRegistry::Unreadable);
+        EXPECT_EQ(status.code, GioHandlerRegistry::kUnreadable);
         EXPECT_TRUE(status.message.contains(QStringLiteral("Permission denied"))) << status.message.toStdString();
     }
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -980,7 +980,7 @@ TEST_F(GioHandlerRegistryTest, ALinkedMimeAppsListThatCannotBeWrittenIsRefused)
     const QString dangling = homePath("dotfiles/missing/mimeapps.list");
     ASSERT_TRUE(QFile::link(dangling, link));
     RegistryStatus status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
-    EXPECT_EQ(status.code, GioHandlerRegistry::Unwritable);
+    EXPECT_EQ(status.code, GioHandlerRegistry::kUnwritable);
     EXPECT_TRUE(status.refused);
     EXPECT_TRUE(status.message.startsWith(
         QStringLiteral("mimeapps.list is a link and the file it leads to cannot be written: ") + link))
@@ -1001,7 +1001,7 @@ TEST_F(GioHandlerRegistryTest, ALinkedMimeAppsListThatCannotBeWrittenIsRefused)
         QFile::setPermissions(QFileInfo(readOnly).absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     ASSERT_TRUE(QFile::link(readOnly, link));
     status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
-    EXPECT_EQ(status.code, GioHandlerRegistry::Unwritable);
+    EXPECT_EQ(status.code, GioHandlerRegistry::kUnwritable);
     EXPECT_TRUE(status.refused);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(test::fileContents(readOnly), defaultsBlock(QStringLiteral("https"), kAlpha).toUtf8());

@@ -64,8 +64,8 @@ protected:
 TEST_F(LogViewAtTheCap, ShowingFilteringAndScrollingEachTakeLessThanAFrame)
 {
     settings.preset(LogManager::logsKey(),
-                    test::storedLog(test::manyEntries(LogManager::maxLogs, clock.now().addSecs(-30))));
-    ASSERT_EQ(log.getAllLogs().size(), LogManager::maxLogs);
+                    test::storedLog(test::manyEntries(LogManager::kMaxLogs, clock.now().addSecs(-30))));
+    ASSERT_EQ(log.getAllLogs().size(), LogManager::kMaxLogs);
 
     // The quickest of a few runs: a busy machine only ever makes a run slower.
     std::chrono::nanoseconds show = 1h, filter = 1h, scroll = 1h;

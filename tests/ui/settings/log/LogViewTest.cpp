@@ -237,20 +237,20 @@ TEST_F(LogViewTest, TheRelativeTimesFollowTheClockWhileShown)
 TEST_F(LogViewTest, AFullLogShowsEveryEntryInOrderAndTheEndIsReachedByKeyboard)
 {
     settings.preset(LogManager::logsKey(),
-                    test::storedLog(test::manyEntries(LogManager::maxLogs, clock.now().addSecs(-10))));
+                    test::storedLog(test::manyEntries(LogManager::kMaxLogs, clock.now().addSecs(-10))));
     auto view = showView();
     QApplication::setActiveWindow(view.get());
     ChangeLogList *list = view->list();
     ASSERT_TRUE(test::layOut(*list));
     const QList<ChangeLogEntry> all = log.getAllLogs();
-    ASSERT_EQ(shownCount(*view), LogManager::maxLogs);
-    for (int i = 0; i < LogManager::maxLogs; ++i)
+    ASSERT_EQ(shownCount(*view), LogManager::kMaxLogs);
+    for (int i = 0; i < LogManager::kMaxLogs; ++i)
         ASSERT_EQ(view->listModel()->entry(i).id, all[i].id) << i;
 
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_End);
     QCoreApplication::processEvents();
-    const QModelIndex last = view->listModel()->index(LogManager::maxLogs - 1);
+    const QModelIndex last = view->listModel()->index(LogManager::kMaxLogs - 1);
     EXPECT_EQ(list->currentIndex(), last);
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last))) << "the last entry is in view";
     EXPECT_GT(list->verticalScrollBar()->value(), 0);
@@ -268,7 +268,7 @@ TEST_F(LogViewTest, AFullLogShowsEveryEntryInOrderAndTheEndIsReachedByKeyboard)
     // A new filter starts at the top.
     view->setFilterType(LogFilterType::Email);
     ASSERT_TRUE(test::layOut(*list));
-    EXPECT_EQ(shownCount(*view), LogManager::maxLogs / 2);
+    EXPECT_EQ(shownCount(*view), LogManager::kMaxLogs / 2);
     EXPECT_EQ(list->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(view->listModel()->index(0))));
 }
