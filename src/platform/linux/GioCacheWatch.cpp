@@ -195,6 +195,7 @@ struct CachedDefault
     // (a subfolder, the target of a link); the programs lie anywhere.
     QList<FileStake> stakes;
     bool stakesSettled = false;
+    bool fromAssociations = false;
 };
 
 } // namespace
@@ -234,7 +235,8 @@ struct GioCacheWatch::State
     // By the gate's folders: whether GIO hears of a change there.
     QList<bool> gioHears;
     // A change was taken that GIO heard nothing of: its copy of a file lags
-    // behind, and any of its notices may bring it up to date.
+    // behind, and any of its notices may bring it up to date (GIO reads a
+    // folder afresh after any notice of it).
     bool gioLags = false;
     bool primed = false;
     quint64 seenNotices = 0;
@@ -420,6 +422,21 @@ struct GioCacheWatch::State
         return moved;
     }
 
+    // Whether an answer rests on what GIO's lagging copy says: the
+    // associations it stands in with, or, when an applications folder is a
+    // link, the entries it knows.
+    bool lagMatters() const
+    {
+        if (!gioLags)
+            return false;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (folders.at(i).stampFolder && folderLinks.value(i))
+                return true;
+        }
+        return std::any_of(defaults.cbegin(), defaults.cend(),
+                           [](const CachedDefault &cached) { return cached.fromAssociations; });
+    }
+
     QList<QList<QByteArray>> associationFiles() const
     {
         QList<QList<QByteArray>> out;
@@ -482,7 +499,7 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
     s.gioLags = s.gioLags || (!first && moved && gio.notAll);
     if (first || notices != s.seenNotices) {
         // A notice of GIO's may stand for a file no default rests on.
-        if (moved || s.noticeOwed || s.gioLags)
+        if (moved || s.noticeOwed || s.lagMatters())
             ++s.generation;
         s.noticeOwed = false;
         // What GIO dropped is read, and watched, again only at its next
@@ -534,6 +551,7 @@ std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &sch
     cached.pathVariable = pathVariable;
     cached.app = found.app ? std::optional(record(found.app.get())) : std::nullopt;
     cached.stakes = found.stakes;
+    cached.fromAssociations = found.fromAssociations;
     cached.stakesSettled = std::all_of(found.stakes.cbegin(), found.stakes.cend(),
                                        [](const FileStake &stake) { return isSettled(stake.stamp); });
     return cached.app;

@@ -137,6 +137,7 @@ DefaultLookup DefaultLookup::of(const QByteArray &mimeType, const QList<QList<QB
         addEntries(id, info.get());
         if (info) {
             out.app.reset(G_APP_INFO(info.release()));
+            out.fromAssociations = false;
             return out;
         }
     }

@@ -37,6 +37,9 @@ struct DefaultLookup
     // be run, so a program removed, made unrunnable or put in place changes
     // the answer with no association file touched.
     QList<FileStake> stakes;
+    // No default named could be run: the answer is GIO's association (or
+    // none), which rests on GIO's own copy of the files.
+    bool fromAssociations = true;
 
     // associationFiles holds GIO's association files folder by folder, in
     // GIO's order (the config folders, then the applications folders);

@@ -1045,4 +1045,52 @@ TEST_F(GioHandlerRegistryTest, OtherProgramsSettingsAreNoReasonToLookUpAgain)
     EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
 }
 
+// GIO's copy of a linked mimeapps.list lags behind an edit where it leads,
+// until a notice of the config folder (any program's file there) has it read
+// the folder again. Only an answer that rests on that copy, GIO's
+// associations, is looked up again then.
+TEST_F(GioHandlerRegistryTest, ANoticeIsAReasonToLookUpOnlyForWhatGiosLaggingCopySays)
+{
+    const QString target = homePath("dotfiles/mimeapps.list");
+    const QString otherSettings = home.configHome() + QStringLiteral("/editorrc");
+    GioCacheWatch &watch = GioCacheWatch::shared();
+    const auto quietLookups = [&] {
+        quint64 seen = watch.lookups();
+        for (;;) {
+            QThread::msleep(60);
+            if (watch.lookups() == seen)
+                return seen;
+            seen = watch.lookups();
+        }
+    };
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)));
+    ASSERT_TRUE(home.linkMimeAppsList(target));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+
+    // A default named and run: GIO's copy has no say.
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
+    quint64 before = quietLookups();
+    for (int write = 0; write < 3; ++write) {
+        ASSERT_TRUE(test::writeFile(otherSettings, QByteArray::number(write)));
+        QThread::msleep(30);
+    }
+    EXPECT_EQ(quietLookups(), before);
+
+    // None named: the answer is GIO's association, from its old copy until
+    // it reads the folder again.
+    ASSERT_TRUE(home.writeMimeAppsList(
+        QStringLiteral("[Added Associations]\nx-scheme-handler/https=gamma-browser.desktop;\n")));
+    defaultId(QStringLiteral("https"));
+    before = quietLookups();
+    ASSERT_TRUE(test::writeFile(otherSettings, "again"));
+    QElapsedTimer timer;
+    timer.start();
+    while (watch.lookups() == before && timer.elapsed() < 2000)
+        QThread::msleep(5);
+    EXPECT_GT(watch.lookups(), before);
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kGamma.toStdString());
+    EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), kGamma.toStdString());
+}
+
 } // namespace
