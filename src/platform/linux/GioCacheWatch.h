@@ -38,7 +38,8 @@ class Console;
 // The defaults read are kept until something changes: the association
 // files, the applications folders, PATH, or the entries and programs the
 // answer rests on. GIO's notices alone, which any file in a config folder
-// sends, do not count. Once the notices of a change have stopped, the
+// sends, do not count, unless an answer rests on GIO's copy of a linked
+// file that lags behind. Once the notices of a change have stopped, the
 // defaults read before are read again on GIO's notice thread, so that a
 // check after a change costs no more than one before it.
 class GioCacheWatch
@@ -59,6 +60,10 @@ public:
         return result;
     }
 
+    // How many times a default was looked up since the start; from any
+    // thread.
+    quint64 lookups() const { return m_lookups.load(); }
+
     // The rest is called within withCurrentState().
 
     // The user's association file that GIO cannot read, as a line; empty
@@ -69,9 +74,6 @@ public:
     // makes it; looked up again only when something changed.
     using Record = InstalledApplication (*)(GAppInfo *info);
     std::optional<InstalledApplication> defaultFor(const QString &scheme, Record record);
-
-    // How many times a default was looked up since the start.
-    quint64 lookups() const { return m_lookups.load(); }
 
     // After mimeapps.list was written here. GIO drops its cache of that
     // folder without a notice when it wrote the file itself, so one read
