@@ -46,8 +46,10 @@ class NetworkFeedRequest final : public QObject, public FeedRequest
     Q_OBJECT
 
 public:
-    NetworkFeedRequest(QNetworkReply *reply, qint64 maxBodyBytes, std::function<void(const FeedResponse &)> done)
-        : m_reply(reply)
+    NetworkFeedRequest(std::shared_ptr<QNetworkAccessManager> network, QNetworkReply *reply, qint64 maxBodyBytes,
+                       std::function<void(const FeedResponse &)> done)
+        : m_network(std::move(network))
+        , m_reply(reply)
         , m_maxBodyBytes(maxBodyBytes)
         , m_done(std::move(done))
     {
@@ -124,12 +126,16 @@ private:
         } else if (error != QNetworkReply::NoError) {
             response.error = reply->errorString();
         }
+        // Done with the network: the manager goes unless another request
+        // still uses it.
+        m_network.reset();
         auto done = std::move(m_done);
         m_done = nullptr;
         if (done)
             done(response);
     }
 
+    std::shared_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
     qint64 m_maxBodyBytes;
     std::function<void(const FeedResponse &)> m_done;
@@ -177,17 +183,21 @@ std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url, std::fun
     if (!isAllowed(url))
         return std::make_unique<RefusedRequest>(std::move(done));
 
-    if (!m_network) {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        m_network->setAutoDeleteReplies(false);
+    std::shared_ptr<QNetworkAccessManager> network = m_network.lock();
+    if (!network) {
+        // Let go from a reply's own signal: deleted on a later turn.
+        network = std::shared_ptr<QNetworkAccessManager>(new QNetworkAccessManager,
+                                                         [](QNetworkAccessManager *m) { m->deleteLater(); });
+        network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        network->setAutoDeleteReplies(false);
+        m_network = network;
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(m_limits.transferTimeout.count()));
     // No sslErrors handler: a certificate problem ends the request.
-    QNetworkReply *reply = m_network->get(request);
-    return std::make_unique<NetworkFeedRequest>(reply, m_limits.maxBodyBytes, std::move(done));
+    QNetworkReply *reply = network->get(request);
+    return std::make_unique<NetworkFeedRequest>(std::move(network), reply, m_limits.maxBodyBytes, std::move(done));
 }
 
 } // namespace kestrune

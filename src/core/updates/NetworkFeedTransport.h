@@ -3,6 +3,7 @@
 #include "core/updates/FeedTransport.h"
 
 #include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -28,6 +29,9 @@ public:
 
     const Limits &limits() const { return m_limits; }
 
+    // Whether a network manager is held: only while a request is in flight.
+    bool holdsNetworkManager() const { return !m_network.expired(); }
+
     // The descriptions of failures that the network layer cannot name itself.
     static QString timedOutDescription();
     static QString oversizedDescription();
@@ -39,8 +43,10 @@ protected:
 
 private:
     Limits m_limits;
-    // Made on the first request, so that building the transport costs nothing.
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    // Shared by the requests in flight and let go with the last of them:
+    // a check runs once a day or so, and a manager keeps a thread and
+    // buffers for as long as it lives.
+    std::weak_ptr<QNetworkAccessManager> m_network;
 };
 
 } // namespace kestrune

@@ -7,6 +7,7 @@
 #include "LocalTls.h"
 #include "platform/Clock.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -205,6 +206,32 @@ TEST_F(FeedClientOverHttp, NoServerIsATransportFailure)
     EXPECT_FALSE(result->transportError.isEmpty());
     ASSERT_EQ(console.lines.size(), 1);
     EXPECT_EQ(console.lines.first(), QStringLiteral("❌ Update check failed: ") + result->transportError);
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A check runs once a day or so: the network manager, and the thread it runs
+// its connections on, go once the check is over, and the next check makes
+// them anew.
+TEST_F(FeedClientOverHttp, NoNetworkManagerOutlivesAFinishedCheck)
+{
+    server.route(QStringLiteral("/feed"), reply(200, appcastWithVersions({QStringLiteral("2.0")})));
+    const int threadsBefore = threadCount();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        UpdateFeedClient client(transport, clock, &console, server.url(QStringLiteral("/feed")), QStringLiteral("1.0"));
+        std::optional<FeedCheckResult> result;
+        client.check([&](const FeedCheckResult &r) { result = r; });
+        EXPECT_TRUE(transport.holdsNetworkManager());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
+        EXPECT_EQ(result->status, Status::UpdateAvailable);
+        EXPECT_FALSE(transport.holdsNetworkManager());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() <= threadsBefore; }, 5000))
+            << threadCount() << " threads after the check, " << threadsBefore << " before";
+    }
 }
 
 TEST_F(FeedClientOverHttp, ANewCheckCancelsTheOneInFlightSilently)
