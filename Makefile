@@ -27,9 +27,10 @@ test: build
 	@$(MAKE) --no-print-directory fuzz
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Checks against a spawn of xdg-mime, and the idle program's wake-ups, on a
-# fixture desktop under Xvfb; prints the figures and the goals met. Takes
-# about a minute and a half (KESTRUNE_BENCH_IDLE_SECONDS sets the idle part).
+# Checks against a spawn of xdg-mime, start-up against a bare Qt tray
+# program, the idle program's wake-ups and its memory, on a fixture desktop
+# under Xvfb; prints the figures and the goals met, fails when one is not.
+# Takes about four minutes (KESTRUNE_BENCH_IDLE_SECONDS sets the idle part).
 bench: build
 	@cmake --build $(BUILD_DIR) --target kestrune_bench
 	@$(BUILD_DIR)/bench/kestrune_bench --gtest_brief=1
