@@ -1,7 +1,6 @@
 #include "core/handlers/MonitoringPeriods.h"
 
 #include "core/CaseTable.h"
-#include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
 
 #include <QTimeZone>
@@ -98,11 +97,6 @@ QList<CheckInterval> allCheckIntervals()
     return allCases(kIntervals);
 }
 
-QString displayName(CheckInterval interval)
-{
-    return LanguageManager::shared().localizedString(displayNameKey(interval));
-}
-
 QString displayNameKey(CheckInterval interval)
 {
     return row(interval).nameKey;
@@ -133,11 +127,6 @@ double timeInterval(SnoozeDuration duration, const QDateTime &now)
 QList<SnoozeDuration> allSnoozeDurations()
 {
     return allCases(kSnoozes);
-}
-
-QString displayName(SnoozeDuration duration)
-{
-    return LanguageManager::shared().localizedString(displayNameKey(duration));
 }
 
 QString displayNameKey(SnoozeDuration duration)

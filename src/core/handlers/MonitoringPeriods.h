@@ -22,9 +22,8 @@ std::optional<CheckInterval> checkIntervalFromRaw(const QString &raw);
 double timeInterval(CheckInterval interval);
 // Picker order.
 QList<CheckInterval> allCheckIntervals();
-// Looked up in the current language at every call.
-QString displayName(CheckInterval interval);
-// The localisation key of that name, for views with a language manager of their own.
+// The localisation key of the case's name; a view looks it up in its
+// language whenever it is drawn again.
 QString displayNameKey(CheckInterval interval);
 
 // Stored forms: "15min", "30min", "1hour", "4hours", "today".
@@ -34,7 +33,6 @@ std::optional<SnoozeDuration> snoozeDurationFromRaw(const QString &raw);
 // (28800 when that moment cannot be worked out), not clamped.
 double timeInterval(SnoozeDuration duration, const QDateTime &now);
 QList<SnoozeDuration> allSnoozeDurations();
-QString displayName(SnoozeDuration duration);
 QString displayNameKey(SnoozeDuration duration);
 
 } // namespace kestrune

@@ -4,7 +4,6 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "core/i18n/LanguageManager.h"
-#include "platform/Services.h"
 
 #include <QTimeZone>
 
@@ -117,35 +116,43 @@ TEST(MonitoringPeriods, TodayOnDaylightSavingDays)
     EXPECT_DOUBLE_EQ(timeInterval(SnoozeDuration::Today, QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC)), 86399);
 }
 
-TEST(MonitoringPeriods, DisplayNamesComeFromTheCurrentLanguage)
+// The pickers show each case by its key, in the language of their view.
+TEST(MonitoringPeriods, EachCaseHasTheKeyOfItsName)
 {
     FakeSettingsStore settings;
     FakeConsole console;
     FakeClock clock;
-    installServices(Services{&settings, &console, &clock});
-    LanguageManager::shared().setCurrentLanguage(AppLanguage::English);
+    LanguageManager language{settings, console, clock, {QStringLiteral("en")}};
+
+    struct Name
+    {
+        const char *key;
+        const char *english;
+    };
+    const std::vector<std::pair<CheckInterval, Name>> intervals{
+        {CheckInterval::None, {"interval_none", "Never"}},
+        {CheckInterval::OneMinute, {"interval_every_minute", "Every minute"}},
+        {CheckInterval::FiveMinutes, {"interval_every_5_minutes", "Every 5 minutes"}},
+        {CheckInterval::TenMinutes, {"interval_every_10_minutes", "Every 10 minutes"}},
+        {CheckInterval::SixtyMinutes, {"interval_every_hour", "Every hour"}},
+        {CheckInterval::Daily, {"interval_daily", "Daily"}}};
+    for (const auto &[interval, name] : intervals) {
+        EXPECT_EQ(displayNameKey(interval), QString::fromUtf8(name.key));
+        EXPECT_EQ(language.localizedString(displayNameKey(interval)), QString::fromUtf8(name.english));
+    }
+    const std::vector<std::pair<SnoozeDuration, Name>> snoozes{
+        {SnoozeDuration::FifteenMinutes, {"snooze_15_minutes", "15 minutes"}},
+        {SnoozeDuration::ThirtyMinutes, {"snooze_30_minutes", "30 minutes"}},
+        {SnoozeDuration::OneHour, {"snooze_1_hour", "1 hour"}},
+        {SnoozeDuration::FourHours, {"snooze_4_hours", "4 hours"}},
+        {SnoozeDuration::Today, {"snooze_rest_of_today", "Rest of today"}}};
+    for (const auto &[duration, name] : snoozes) {
+        EXPECT_EQ(displayNameKey(duration), QString::fromUtf8(name.key));
+        EXPECT_EQ(language.localizedString(displayNameKey(duration)), QString::fromUtf8(name.english));
+    }
+
+    language.setCurrentLanguage(AppLanguage::German);
     clock.advance(std::chrono::seconds(1)); // the table follows the language shortly
-
-    const std::vector<std::pair<CheckInterval, const char *>> intervals{{CheckInterval::None, "Never"},
-                                                                        {CheckInterval::OneMinute, "Every minute"},
-                                                                        {CheckInterval::FiveMinutes, "Every 5 minutes"},
-                                                                        {CheckInterval::TenMinutes, "Every 10 minutes"},
-                                                                        {CheckInterval::SixtyMinutes, "Every hour"},
-                                                                        {CheckInterval::Daily, "Daily"}};
-    for (const auto &[interval, text] : intervals)
-        EXPECT_EQ(displayName(interval), QString::fromUtf8(text));
-
-    const std::vector<std::pair<SnoozeDuration, const char *>> snoozes{{SnoozeDuration::FifteenMinutes, "15 minutes"},
-                                                                       {SnoozeDuration::ThirtyMinutes, "30 minutes"},
-                                                                       {SnoozeDuration::OneHour, "1 hour"},
-                                                                       {SnoozeDuration::FourHours, "4 hours"},
-                                                                       {SnoozeDuration::Today, "Rest of today"}};
-    for (const auto &[duration, text] : snoozes)
-        EXPECT_EQ(displayName(duration), QString::fromUtf8(text));
-
-    // Looked up anew at every call.
-    LanguageManager::shared().setCurrentLanguage(AppLanguage::German);
-    clock.advance(std::chrono::seconds(1));
-    EXPECT_EQ(displayName(CheckInterval::Daily), QStringLiteral("Täglich"));
-    EXPECT_EQ(displayName(SnoozeDuration::Today), QStringLiteral("Rest des Tages"));
+    EXPECT_EQ(language.localizedString(displayNameKey(CheckInterval::Daily)), QStringLiteral("Täglich"));
+    EXPECT_EQ(language.localizedString(displayNameKey(SnoozeDuration::Today)), QStringLiteral("Rest des Tages"));
 }
