@@ -18,10 +18,10 @@
 #include "platform/linux/DBusSystemEvents.h"
 #include "platform/linux/DesktopTrayHosts.h"
 #include "platform/linux/GioHandlerRegistry.h"
-#include "ui/MessageBoxAlertPresenter.h"
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/XdgAutostart.h"
 #include "ui/AboutWindow.h"
+#include "ui/MessageBoxAlertPresenter.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
 #include "ui/kit/UrlOpener.h"
@@ -114,6 +114,8 @@ bool KestruneApp::start()
     // The windows rebuild themselves 0.1 s after a language change; the
     // panel and the menu follow at the same moment.
     connect(m_windows.get(), &WindowController::languageRefresh, m_tray.get(), &TrayController::rebuild);
+    // The keys the panel and the menu show work in every window.
+    m_windows->setWindowActions(m_tray->shortcutActions());
     m_tray->start();
 
     m_delegate->applicationDidFinishLaunching();

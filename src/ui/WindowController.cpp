@@ -101,6 +101,7 @@ QWidget *WindowController::openWindow(const QString &identifier)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setProperty(kIdentifierProperty, identifier);
         w->setObjectName(identifier);
+        w->addActions(m_windowActions);
         e->window = w;
         m_openOrder.erase(std::remove_if(m_openOrder.begin(), m_openOrder.end(),
                                          [](const QPointer<QWidget> &p) { return p.isNull(); }),

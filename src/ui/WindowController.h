@@ -3,6 +3,7 @@
 #include "core/i18n/LanguageManager.h"
 #include "ui/settings/SettingsTab.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <functional>
 #include <vector>
+
+class QAction;
 
 namespace kestrune {
 
@@ -46,6 +49,10 @@ public:
     WindowController(LanguageManager &languageManager, Clock &clock, SettingsTabSwitcher &tabSwitcher,
                      QObject *parent = nullptr);
     ~WindowController() override;
+
+    // Actions every window opened from now on answers the keys of (the
+    // tray's Settings and Quit).
+    void setWindowActions(QList<QAction *> actions) { m_windowActions = std::move(actions); }
 
     // The factory builds the window's top-level widget (no parent). A second
     // registration of an identifier replaces the factory.
@@ -92,6 +99,7 @@ private:
     // The language of the last assignment, which the windows show.
     AppLanguage m_shownLanguage;
     std::vector<Entry> m_entries;
+    QList<QAction *> m_windowActions;
     // Windows in the order they were opened.
     std::vector<QPointer<QWidget>> m_openOrder;
 };

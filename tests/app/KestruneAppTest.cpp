@@ -199,6 +199,9 @@ TEST(KestruneAppTest, TheLogTabAndTheAboutWindowsFeedbackRowAreWired)
     auto *settings = qobject_cast<SettingsWindow *>(windows.window(WindowController::kSettingsIdentifier));
     ASSERT_NE(settings, nullptr);
     EXPECT_NE(qobject_cast<LogView *>(settings->currentContent()), nullptr);
+    // The keys the panel and the tray menu show work in the windows.
+    for (QAction *keyed : app.trayController().shortcutActions())
+        EXPECT_TRUE(settings->actions().contains(keyed)) << keyed->shortcut().toString().toStdString();
 
     auto *about = qobject_cast<AboutWindow *>(windows.openWindow(WindowController::kAboutIdentifier));
     ASSERT_NE(about, nullptr);

@@ -390,7 +390,8 @@ PanelButton *MenuBarPanel::buildItem(const QString &key, const QString &shortcut
     label->setTextStyle(TextStyle::Body);
     label->setWrapInFreeWidth();
     row->addWidget(label, 1);
-    // The shortcut is decoration (the panel binds no keys): not spoken.
+    // The name is the item's; the keys are the tray's actions', added to the
+    // panel.
     button->setAccessibleName(text);
     if (!shortcut.isEmpty()) {
         auto *keys = new PlainLabel(shortcut, button);

@@ -64,7 +64,8 @@ namespace panel {
 // Separator between the segments of a status line.
 QString separator();
 // The two shortcuts the panel and the tray menu mention, and this desktop's
-// spelling of them. The panel shows them as text only: it binds no keys.
+// spelling of them. The panel shows them as text; the keys are bound by the
+// tray's actions (TrayController::shortcutActions).
 QKeySequence settingsShortcut();
 QKeySequence quitShortcut();
 QString settingsShortcutText();

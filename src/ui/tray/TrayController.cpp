@@ -29,9 +29,9 @@ QString statusLineText(const StatusRowLook &look, const LanguageManager &languag
 }
 
 // The key is shown beside the entry, and a StatusNotifier host receives it as
-// the item's shortcut rather than inside the label. It stays a label: the
-// menu belongs to no window, so the key never finds the action in the active
-// window's shortcut context.
+// the item's shortcut rather than inside the label. The menu belongs to no
+// window: the key works where the action is added to the panel and to
+// Kestrune's windows (shortcutActions()).
 void showKey(QAction *action, const QKeySequence &key)
 {
     action->setShortcut(key);
@@ -97,6 +97,12 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     m_menu->addSeparator();
     m_quitAction = m_menu->addAction(QString());
     showKey(m_quitAction, panel::quitShortcut());
+    // By its key from the open panel, the panel goes as its item would make it.
+    for (QAction *keyed : {m_settingsAction, m_quitAction})
+        connect(keyed, &QAction::triggered, this, [this] {
+            if (m_panel)
+                m_panel->hide();
+        });
     connect(m_quitAction, &QAction::triggered, this, [this] {
         if (m_actions.quit)
             m_actions.quit();
@@ -191,6 +197,8 @@ MenuBarPanel &TrayController::panel()
     if (m_panel)
         return *m_panel;
     m_panel = std::make_unique<MenuBarPanel>(m_browserManager, m_emailClientManager, m_languageManager);
+    // The keys the panel shows work while it is open.
+    m_panel->addActions(shortcutActions());
     connect(m_panel.get(), &MenuBarPanel::settingsTabRequested, this, [this](SettingsTab tab) {
         if (m_actions.openSettingsTab)
             m_actions.openSettingsTab(tab);

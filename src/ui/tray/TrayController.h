@@ -82,6 +82,9 @@ public:
     // The image the icon shows, also before the icon exists.
     QIcon iconImage() const { return m_iconImage; }
     bool isIconShown() const { return m_trayIcon != nullptr; }
+    // Settings and Quit, with the keys the panel and the menu show; a
+    // window that adds them answers those keys.
+    QList<QAction *> shortcutActions() const { return {m_settingsAction, m_quitAction}; }
 
 private:
     void refreshIcon();

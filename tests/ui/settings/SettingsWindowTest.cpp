@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
@@ -234,6 +235,24 @@ TEST_F(SettingsWindowTest, UpAndDownGoThroughTheSidebarAndTabLeavesIt)
     for (SettingsTab tab : allSettingsTabs()) {
         EXPECT_EQ(bool(w->tabButton(tab)->focusPolicy() & Qt::TabFocus), tab == SettingsTab::Log)
             << toRawValue(tab).toStdString();
+    }
+}
+
+TEST_F(SettingsWindowTest, EveryWindowAnswersTheKeysOfTheActionsItIsGiven)
+{
+    QAction quit;
+    quit.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QSignalSpy triggered(&quit, &QAction::triggered);
+    controller.setWindowActions({&quit});
+    for (const QString &id : {WindowController::kSettingsIdentifier, WindowController::kAboutIdentifier}) {
+        SCOPED_TRACE(id.toStdString());
+        QWidget *w = controller.openWindow(id);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(triggered.count(), 1);
+        triggered.clear();
+        w->close();
+        runDeferredDeletes();
     }
 }
 

@@ -321,6 +321,21 @@ TEST(TrayControllerTest, TheKeysBesideTheMenuEntriesAreLabelsOnly)
     EXPECT_TRUE(f.recorder.calls.isEmpty()) << f.recorder.calls.join(QLatin1Char(' ')).toStdString();
 }
 
+TEST(TrayControllerTest, TheKeysThePanelShowsWorkWhileItIsOpen)
+{
+    for (auto [key, call] :
+         {std::pair{Qt::Key_Comma, QStringLiteral("tab:general")}, std::pair{Qt::Key_Q, QStringLiteral("quit")}}) {
+        Fixture f;
+        f.build(kBrowserMismatch, kMailMatching);
+        f.tray->togglePanel();
+        MenuBarPanel &panel = f.tray->panel();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &panel, key, Qt::ControlModifier);
+        EXPECT_EQ(f.recorder.calls, QStringList{call});
+        EXPECT_FALSE(panel.isVisible()) << "the panel goes as its item makes it go";
+    }
+}
+
 TEST(TrayControllerTest, ContextMenuFollowsChangesAndKeepsNamesLiteral)
 {
     Fixture f;
