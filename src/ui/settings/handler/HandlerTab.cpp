@@ -5,7 +5,9 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/Divider.h"
+#include "ui/kit/ElidingComboBox.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/MessageBoxWidth.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/RelativeTimeLabel.h"
 #include "ui/kit/ScrollPage.h"
@@ -322,7 +324,7 @@ void HandlerTab::buildTarget(QVBoxLayout *column)
     m_noHandlers->setFont(italic);
     content->addWidget(m_noHandlers);
 
-    m_targetPicker = new QComboBox(box);
+    m_targetPicker = new ElidingComboBox(box);
     applyPickerWidth(m_targetPicker, m_config.targetPickerWidth, m_config.targetPickerRule);
     connect(m_targetPicker, &QComboBox::activated, this, &HandlerTab::targetChosen);
     m_pickerRow = labelledRow(HandlerTabText::SelectTarget, m_targetPicker, box);
@@ -669,6 +671,7 @@ void HandlerTab::openRefreshAlert()
     if (m_refreshAlert)
         return;
     auto *alert = new QMessageBox(this);
+    giveSensibleWidth(alert);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setIcon(QMessageBox::Information);
     alert->setTextFormat(Qt::PlainText);

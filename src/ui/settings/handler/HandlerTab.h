@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handlers/HandlerManager.h"
+#include "ui/kit/ElidingComboBox.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -193,7 +194,7 @@ private:
 
     PlainLabel *m_noHandlers = nullptr;
     QWidget *m_pickerRow = nullptr;
-    QComboBox *m_targetPicker = nullptr;
+    ElidingComboBox *m_targetPicker = nullptr;
     QWidget *m_selectionColumn = nullptr;
     PlainLabel *m_bundleId = nullptr;
     QWidget *m_alreadyRow = nullptr;

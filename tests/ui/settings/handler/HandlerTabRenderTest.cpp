@@ -8,8 +8,10 @@
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/TintedButton.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -143,5 +145,61 @@ TEST_P(HandlerTabRenderTest, EveryTextShowsWholeInEveryLanguageAndFontSize)
 
 INSTANTIATE_TEST_SUITE_P(BothTabs, HandlerTabRenderTest, ::testing::Values(browserTwin(), emailTwin()),
                          [](const auto &info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// A name longer than the picker's width is cut with "…" where the box ends,
+// not clipped mid-letter by the style, and the whole name is the tool tip;
+// a name that fits is shown whole. The same for a stored target that is not
+// installed, whose name stands as the placeholder.
+TEST_P(HandlerTabRenderTest, ALongTargetNameIsElidedWithItsWholeNameAsToolTip)
+{
+    const QString longName = QStringLiteral("Kiwi Browser Developer Edition Nightly Build (Wayland, 64-bit)");
+    const struct
+    {
+        const char *name;
+        QString shown;
+        bool installed;
+        bool elided;
+    } cases[] = {
+        {"installed, long", longName, true, true},
+        {"installed, short", QStringLiteral("Kiwi"), true, false},
+        {"not installed, long", longName, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TabEnv e(GetParam());
+        e.install(c.installed ? QStringLiteral("kiwi.desktop") : QStringLiteral("other.desktop"),
+                  c.installed ? c.shown : QStringLiteral("Other"));
+        e.settings.preset(e.cfg.keys.target.key, e.cfg.encodeRecord(e.entry(QStringLiteral("kiwi.desktop"), c.shown)));
+        e.build();
+        HandlerTab &tab = e.show();
+        auto *picker = qobject_cast<ElidingComboBox *>(tab.targetPicker());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->isVisibleTo(&tab));
+        EXPECT_LE(picker->width(), tab.config().targetPickerWidth);
+        EXPECT_EQ(picker->isElided(), c.elided) << picker->shownText().toStdString();
+        if (c.elided) {
+            EXPECT_TRUE(picker->shownText().endsWith(QChar(0x2026))) << picker->shownText().toStdString();
+            EXPECT_EQ(picker->toolTip(), c.shown);
+            // What is drawn fits the box's text field.
+            QStyleOptionComboBox option;
+            option.initFrom(picker);
+            const QRect field =
+                picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+            EXPECT_LE(picker->fontMetrics().horizontalAdvance(picker->shownText()), field.width());
+        } else {
+            EXPECT_EQ(picker->shownText(), c.shown);
+            EXPECT_TRUE(picker->toolTip().isEmpty());
+        }
+        if (c.installed) {
+            EXPECT_EQ(picker->currentText(), c.shown) << "the entry keeps its whole name";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Value), c.shown);
+        }
+        e.hide();
+    }
+}
 
 } // namespace
