@@ -1,6 +1,7 @@
 #include "ui/MessageBoxAlertPresenter.h"
 
 #include "ui/kit/Icons.h"
+#include "ui/kit/MessageBoxWidth.h"
 #include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ AlertId MessageBoxAlertPresenter::show(const AlertContent &content, std::functio
     p->onAnswer = std::move(onAnswer);
 
     auto *box = new ShieldAlertBox();
+    giveSensibleWidth(box);
     p->box = box;
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);

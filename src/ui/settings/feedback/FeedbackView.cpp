@@ -5,6 +5,7 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/LocalizedText.h"
+#include "ui/kit/MessageBoxWidth.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/Theme.h"
@@ -378,6 +379,7 @@ void FeedbackView::showAlert(bool success, const QString &errorKey)
     if (m_alert)
         m_alert->deleteLater();
     auto *box = new QMessageBox(this);
+    giveSensibleWidth(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(success ? QMessageBox::Information : QMessageBox::Warning);

@@ -7,6 +7,7 @@
 #include "ui/kit/BusyIndicator.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
+#include "ui/kit/MessageBoxWidth.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/ScrollPage.h"
 #include "ui/kit/SegmentedPicker.h"
@@ -419,6 +420,7 @@ void GeneralSettingsView::showDialog(QDialog *dialog)
 void GeneralSettingsView::showMessage(const QString &title, const QString &text)
 {
     auto *box = new QMessageBox(this);
+    giveSensibleWidth(box);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     box->setText(title);
@@ -432,6 +434,7 @@ void GeneralSettingsView::confirm(const QString &titleKey, const QString &messag
                                   std::function<void()> action)
 {
     auto *box = new QMessageBox(this);
+    giveSensibleWidth(box);
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(m_language.localizedString(titleKey));
     box->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "platform/Console.h"
 #include "ui/kit/Divider.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/MessageBoxWidth.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SymbolView.h"
@@ -153,6 +154,7 @@ QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &mes
     box->setText(title);
     box->setInformativeText(message);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    giveSensibleWidth(box);
     return box;
 }
 
