@@ -4,8 +4,11 @@
 #include "platform/linux/XdgAutostart.h"
 #include "platform/linux/GioHandles.h"
 
+#include "ChildMode.h"
+#include "ChildProcess.h"
 #include "TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gio/gdesktopappinfo.h>
 
@@ -474,6 +480,54 @@ TEST_F(XdgAutostartTest, TheEnvironmentGivesTheFoldersWithTheirDefaults)
 
     qputenv("XDG_CONFIG_HOME", savedHome);
     qputenv("XDG_CONFIG_DIRS", savedDirs);
+}
+
+// The child: turns launch at login on for the program it runs as, and says
+// how that went: the cause of a refusal (-1 for none), then its detail.
+int enableForThisProgram()
+{
+    XdgAutostart a = XdgAutostart::forThisProgram();
+    const auto failure = a.enable();
+    std::printf("%d\n%s\n", failure ? static_cast<int>(failure->cause) : -1,
+                failure ? failure->detail.toUtf8().constData() : "");
+    return 0;
+}
+
+constexpr char kChildMode[] = "autostart-for-this-program";
+[[maybe_unused]] const bool kRegistered = test::registerChildMode(kChildMode, &enableForThisProgram);
+
+// The running program is named by the file system's own bytes: Qt's
+// answer for a path that is not UTF-8 is empty, and that refusal named no
+// path at all.
+TEST_F(XdgAutostartTest, TheRunningProgramsPathIsItsOwnBytes)
+{
+    const QString copy = root.filePath(QStringLiteral("caf"));
+    const QByteArray dir = QFile::encodeName(copy) + "\xe9";
+    ASSERT_EQ(::mkdir(dir.constData(), 0700), 0);
+    const QByteArray program = dir + "/kestrune";
+    // QTemporaryDir cannot remove what it cannot name.
+    const std::unique_ptr<const QByteArray, void (*)(const QByteArray *)> cleanUp(&program, [](const QByteArray *p) {
+        ::unlink(p->constData());
+        ::rmdir(QByteArray(*p).chopped(9).constData());
+    });
+    // Qt cannot name the folder: the shell copies this test binary there and
+    // starts it.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(test::kChildModeVariable), QString::fromLatin1(kChildMode));
+    env.insert(QStringLiteral("KESTRUNE_TEST_BINARY"), QCoreApplication::applicationFilePath());
+    env.insert(QStringLiteral("KESTRUNE_TEST_FOLDER"), copy);
+    child.setProcessEnvironment(env);
+    test::endWithThisProcess(child);
+    child.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("p=\"$(printf '%s\\351/kestrune' \"$KESTRUNE_TEST_FOLDER\")\" && "
+                                                      "cp \"$KESTRUNE_TEST_BINARY\" \"$p\" && exec \"$p\"")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.at(0).toInt(), static_cast<int>(LaunchAtLoginFailure::Cause::PathNotUtf8));
+    EXPECT_TRUE(lines.at(1).endsWith("caf\\xe9/kestrune")) << lines.at(1).toStdString();
 }
 
 } // namespace
