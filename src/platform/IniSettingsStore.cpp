@@ -100,8 +100,10 @@ bool IniSettingsStore::fileUsable() const
 
 QVariant IniSettingsStore::value(const QString &key) const
 {
+    if (const auto waiting = m_waiting.constFind(key); waiting != m_waiting.cend())
+        return waiting->value_or(QVariant());
     if (!fileUsable())
-        return m_waiting.value(key).value_or(QVariant());
+        return QVariant();
     // Another process (or the user) may have edited the file meanwhile.
     m_settings->sync();
     return m_settings->value(key);
@@ -109,16 +111,18 @@ QVariant IniSettingsStore::value(const QString &key) const
 
 bool IniSettingsStore::contains(const QString &key) const
 {
+    if (const auto waiting = m_waiting.constFind(key); waiting != m_waiting.cend())
+        return waiting->has_value();
     if (!fileUsable())
-        return m_waiting.value(key).has_value();
+        return false;
     m_settings->sync();
     return m_settings->contains(key);
 }
 
 QVariant IniSettingsStore::storedForm(const QString &key) const
 {
-    if (!fileUsable())
-        return m_waiting.value(key).value_or(QVariant());
+    if (m_waiting.contains(key) || !fileUsable())
+        return value(key);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return value(key);
@@ -162,6 +166,23 @@ bool IniSettingsStore::moveAside()
 void IniSettingsStore::write(const QString &key, const std::optional<QVariant> &value)
 {
     m_waiting.insert(key, value);
+    if (m_transactionDepth == 0)
+        save();
+}
+
+void IniSettingsStore::beginTransaction()
+{
+    ++m_transactionDepth;
+}
+
+void IniSettingsStore::endTransaction()
+{
+    if (--m_transactionDepth == 0 && !m_waiting.isEmpty())
+        save();
+}
+
+void IniSettingsStore::save()
+{
     // Never written over: moved aside first, or kept waiting in memory.
     if (!fileUsable() && !moveAside()) {
         reportWrite(false);

@@ -51,6 +51,8 @@ public:
 protected:
     void writeValue(const QString &key, const QVariant &value) override;
     void removeValue(const QString &key) override;
+    void beginTransaction() override;
+    void endTransaction() override;
 
 private:
     // Looks at the file again when it changed on disk since the last look;
@@ -58,9 +60,11 @@ private:
     bool fileUsable() const;
     void renew() const;
     bool moveAside();
-    // Stores what waited in memory and then the given change (nothing
-    // removes the key).
+    // Adds the change (nothing removes the key) to what waits in memory,
+    // and saves it all unless a transaction holds it back.
     void write(const QString &key, const std::optional<QVariant> &value);
+    // Stores what waits in memory in one rewrite of the file.
+    void save();
     void reportWrite(bool ok);
 
     QString m_path;
@@ -70,9 +74,11 @@ private:
     mutable std::optional<FileStamp> m_seenStamp;
     // Why the file is not to be touched; empty when it may be.
     mutable QString m_unusable;
-    // Writes made while the file could not be moved aside, to be stored
-    // once it can; nothing stands for a removal.
+    // Writes not saved yet: held back by a transaction, or made while the
+    // file could not be moved aside; nothing stands for a removal. Reads see
+    // them first.
     QMap<QString, std::optional<QVariant>> m_waiting;
+    int m_transactionDepth = 0;
     bool m_failing = false;
 };
 

@@ -26,6 +26,26 @@ public:
     using QObject::QObject;
     ~SettingsStore() override = default;
 
+    // The writes made while one lives reach the disk together, in one
+    // rewrite, when the outermost one ends; reads and change signals see each
+    // write at once. One change that spans several keys is then stored whole
+    // or not at all, and costs one rewrite of the file.
+    class Transaction
+    {
+    public:
+        explicit Transaction(SettingsStore &store)
+            : m_store(store)
+        {
+            m_store.beginTransaction();
+        }
+        ~Transaction() { m_store.endTransaction(); }
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+
+    private:
+        SettingsStore &m_store;
+    };
+
     // Raw access. value() is invalid when the key is absent.
     virtual QVariant value(const QString &key) const = 0;
     virtual bool contains(const QString &key) const = 0;
@@ -126,6 +146,10 @@ protected:
 
     virtual void writeValue(const QString &key, const QVariant &value) = 0;
     virtual void removeValue(const QString &key) = 0;
+    // A store that saves each write at once holds them back from the first
+    // begin to the matching end, and saves them then.
+    virtual void beginTransaction() {}
+    virtual void endTransaction() {}
 };
 
 } // namespace kestrune

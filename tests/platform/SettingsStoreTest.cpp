@@ -4,10 +4,14 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace kestrune;
 using namespace kestrune::test;
@@ -149,6 +153,85 @@ TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
     ASSERT_TRUE(writeFile(path, "[General]\nemailCheckInterval=daily\n"));
     EXPECT_EQ(store.stringValue(QStringLiteral("emailCheckInterval")), QStringLiteral("daily"));
     EXPECT_FALSE(store.contains(QStringLiteral("checkOnWake")));
+}
+
+namespace {
+
+// Counts the times a file is put in place at a path (created there or
+// renamed over it), as a rewrite through a temporary file does.
+class RewriteCounter
+{
+public:
+    explicit RewriteCounter(const QString &path)
+        : m_name(QFileInfo(path).fileName().toUtf8())
+        , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                            IN_MOVED_TO | IN_CREATE);
+    }
+    ~RewriteCounter() { ::close(m_fd); }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return m_count;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd;
+    int m_count = 0;
+};
+
+} // namespace
+
+// A change of several keys was a rewrite of the whole file per key.
+TEST(SettingsStore, ATransactionIsOneRewriteAtItsEndAndReadsSeeItsWritesMeanwhile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    ASSERT_TRUE(writeFile(path, "[General]\nbrowserChangeCount=4\nlastBrowserChange=old\n"));
+    IniSettingsStore store(path);
+    ASSERT_EQ(store.intValue(QStringLiteral("browserChangeCount")), 4);
+    RewriteCounter rewrites(path);
+    {
+        const SettingsStore::Transaction outer(store);
+        store.setData(QStringLiteral("KestruneLogs"), QByteArray("[]"));
+        {
+            const SettingsStore::Transaction inner(store);
+            store.setInt(QStringLiteral("browserChangeCount"), 5);
+        }
+        store.remove(QStringLiteral("lastBrowserChange"));
+        EXPECT_EQ(store.intValue(QStringLiteral("browserChangeCount")), 5);
+        EXPECT_FALSE(store.contains(QStringLiteral("lastBrowserChange")));
+        EXPECT_EQ(store.dataValue(QStringLiteral("KestruneLogs")), QByteArray("[]"));
+        EXPECT_EQ(rewrites.count(), 0);
+        EXPECT_TRUE(fileContents(path).contains("browserChangeCount=4")) << "not before the end";
+    }
+    EXPECT_EQ(rewrites.count(), 1);
+    const IniSettingsStore reader(path);
+    EXPECT_EQ(reader.intValue(QStringLiteral("browserChangeCount")), 5);
+    EXPECT_FALSE(reader.contains(QStringLiteral("lastBrowserChange")));
+    EXPECT_EQ(reader.dataValue(QStringLiteral("KestruneLogs")), QByteArray("[]"));
+
+    // Without one, every write is its own rewrite; an empty one is none.
+    store.setInt(QStringLiteral("browserChangeCount"), 6);
+    store.setInt(QStringLiteral("browserChangeCount"), 7);
+    {
+        const SettingsStore::Transaction nothing(store);
+    }
+    EXPECT_EQ(rewrites.count(), 3);
 }
 
 namespace kestrune::test {

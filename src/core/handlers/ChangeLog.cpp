@@ -28,26 +28,30 @@ double secondsSinceReferenceDate(const QDateTime &t)
     return static_cast<double>(t.toMSecsSinceEpoch() - kReferenceDateMSecsSinceEpoch) / 1000.0;
 }
 
-std::optional<QDateTime> dateFromReferenceSeconds(double seconds)
+bool newerFirst(const ChangeLogEntry &a, const ChangeLogEntry &b)
+{
+    return a.timestamp > b.timestamp;
+}
+
+// The time in milliseconds since the epoch; nothing when out of range.
+std::optional<qint64> msecsFromReferenceSeconds(double seconds)
 {
     // Far beyond any real clock; also keeps the conversion below in range.
     if (!std::isfinite(seconds) || std::abs(seconds) > 1.0e13)
         return std::nullopt;
-    const qint64 ms = static_cast<qint64>(std::llround(seconds * 1000.0)) + kReferenceDateMSecsSinceEpoch;
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms);
-    if (!t.isValid())
-        return std::nullopt;
-    return t;
+    return static_cast<qint64>(std::llround(seconds * 1000.0)) + kReferenceDateMSecsSinceEpoch;
 }
 
-QJsonObject toJson(const ChangeLogEntry &entry)
+// One element of the stored array, as the encoder writes it inside the
+// array: the array is "[", these joined by ",", and "]".
+QByteArray encodeEntry(const ChangeLogEntry &entry)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), uuidText(entry.id));
     o.insert(QStringLiteral("type"), toRawValue(entry.type));
     o.insert(QStringLiteral("message"), entry.message);
     o.insert(QStringLiteral("timestamp"), secondsSinceReferenceDate(entry.timestamp));
-    return o;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 std::optional<ChangeLogEntry> fromJson(const QJsonValue &value)
@@ -63,13 +67,20 @@ std::optional<ChangeLogEntry> fromJson(const QJsonValue &value)
         return std::nullopt;
     const auto uuid = parseUuidText(id.toString());
     const auto kind = changeLogTypeFromRaw(type.toString());
-    const auto when = dateFromReferenceSeconds(timestamp.toDouble());
-    if (!uuid || !kind || !when)
+    const auto ms = msecsFromReferenceSeconds(timestamp.toDouble());
+    if (!uuid || !kind || !ms)
         return std::nullopt;
-    return ChangeLogEntry{*uuid, *kind, message.toString(), *when};
+    // In UTC: a local time asks the C library for the time zone whenever it
+    // is made, compared or converted, which for a thousand entries costs
+    // milliseconds. Readers show it with toLocalTime().
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);
+    if (!when.isValid())
+        return std::nullopt;
+    return ChangeLogEntry{*uuid, *kind, message.toString(), when};
 }
 
-// Nothing when the bytes are not a JSON array of well-formed entries.
+// Nothing when the bytes are not a JSON array of well-formed entries;
+// otherwise the entries newest first.
 std::optional<QList<ChangeLogEntry>> decode(const QByteArray &bytes)
 {
     QJsonParseError error{};
@@ -88,17 +99,8 @@ std::optional<QList<ChangeLogEntry>> decode(const QByteArray &bytes)
             return std::nullopt;
         entries.append(std::move(*entry));
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ChangeLogEntry &a, const ChangeLogEntry &b) { return a.timestamp > b.timestamp; });
+    std::stable_sort(entries.begin(), entries.end(), newerFirst);
     return entries;
-}
-
-QByteArray encode(const QList<ChangeLogEntry> &entries)
-{
-    QJsonArray array;
-    for (const ChangeLogEntry &e : entries)
-        array.append(toJson(e));
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -152,14 +154,34 @@ QString LogManager::unreadableBackupKey()
     return QStringLiteral("KestruneLogsUnreadableBackup");
 }
 
-void LogManager::logChange(ChangeLogType type, const QString &from, const QString &to)
+void LogManager::logChange(ChangeLogType type, const QString &from, const QString &to,
+                           const std::function<void()> &alongWith)
 {
     const QString what = type == ChangeLogType::Email ? QStringLiteral("Email client") : QStringLiteral("Browser");
     const ChangeLogEntry entry{QUuid::createUuid(), type,
                                what + QStringLiteral(" changed from ") + from + QStringLiteral(" to ") + to,
                                m_clock.now()};
-    addLog(entry);
+    {
+        // Saved when it ends: before the line below.
+        const SettingsStore::Transaction transaction(m_settings);
+        addLog(entry);
+        if (alongWith)
+            alongWith();
+    }
     m_console.printLine(QStringLiteral("📝 Log: ") + Console::sanitized(entry.message));
+}
+
+const LogManager::Decoded *LogManager::decoded(const QByteArray &bytes) const
+{
+    if (m_decoded && m_decoded->stored == bytes)
+        return &*m_decoded;
+    m_decoded.reset();
+    std::optional<QList<ChangeLogEntry>> entries = decode(bytes);
+    if (!entries)
+        return nullptr;
+    m_decoded = Decoded{bytes, std::move(*entries), {}};
+    m_decoded->encoded.resize(m_decoded->entries.size());
+    return &*m_decoded;
 }
 
 QList<ChangeLogEntry> LogManager::getAllLogs() const
@@ -167,7 +189,8 @@ QList<ChangeLogEntry> LogManager::getAllLogs() const
     const auto bytes = m_settings.get(settings::changeLog);
     if (!bytes)
         return {};
-    return decode(*bytes).value_or(QList<ChangeLogEntry>());
+    const Decoded *log = decoded(*bytes);
+    return log ? log->entries : QList<ChangeLogEntry>();
 }
 
 void LogManager::clearAllLogs()
@@ -209,23 +232,53 @@ void LogManager::keepUnreadableValue(const QVariant &stored)
 
 void LogManager::addLog(const ChangeLogEntry &entry)
 {
-    QList<ChangeLogEntry> entries;
+    Decoded log;
     if (m_settings.contains(logsKey())) {
         const QVariant stored = m_settings.value(logsKey());
         const bool emptyData = stored.typeId() == QMetaType::QByteArray && stored.toByteArray().isEmpty();
-        std::optional<QList<ChangeLogEntry>> decoded;
-        if (stored.typeId() == QMetaType::QByteArray)
-            decoded = decode(stored.toByteArray());
-        if (decoded)
-            entries = std::move(*decoded);
+        const Decoded *found = stored.typeId() == QMetaType::QByteArray ? decoded(stored.toByteArray()) : nullptr;
+        if (found)
+            log = *found;
         else if (!emptyData)
             keepUnreadableValue(m_settings.storedForm(logsKey())); // about to be replaced: keep it as stored
     }
 
-    entries.prepend(entry);
-    if (entries.size() > kMaxLogs)
-        entries.resize(kMaxLogs);
-    m_settings.set(settings::changeLog, encode(entries));
+    log.entries.prepend(entry);
+    log.encoded.prepend(encodeEntry(entry));
+    if (log.entries.size() > kMaxLogs) {
+        log.entries.resize(kMaxLogs);
+        log.encoded.resize(kMaxLogs);
+    }
+    // Only entries first read from the store are encoded here; the others
+    // keep the form they were written in.
+    qsizetype size = 2;
+    for (qsizetype i = 0; i < log.entries.size(); ++i) {
+        if (log.encoded.at(i).isEmpty())
+            log.encoded[i] = encodeEntry(log.entries.at(i));
+        size += log.encoded.at(i).size() + 1;
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes.append('[');
+    for (qsizetype i = 0; i < log.encoded.size(); ++i) {
+        if (i > 0)
+            bytes.append(',');
+        bytes.append(log.encoded.at(i));
+    }
+    bytes.append(']');
+    log.stored = bytes;
+    m_settings.set(settings::changeLog, log.stored);
+
+    // What a read of these bytes gives: newest first. The new entry is out
+    // of place only when the clock was set back.
+    if (log.entries.size() > 1 && newerFirst(log.entries.at(1), log.entries.at(0))) {
+        qsizetype to = 1;
+        while (to < log.entries.size() && newerFirst(log.entries.at(to), log.entries.at(0)))
+            ++to;
+        std::rotate(log.entries.begin(), log.entries.begin() + 1, log.entries.begin() + to);
+        std::rotate(log.encoded.begin(), log.encoded.begin() + 1, log.encoded.begin() + to);
+    }
+    m_decoded = std::move(log);
 }
 
 } // namespace kestrune

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUuid>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace kestrune {
@@ -41,8 +43,12 @@ public:
 
     LogManager(SettingsStore &settings, Console &console, Clock &clock);
 
-    // "<Browser|Email client> changed from <from> to <to>", now.
-    void logChange(ChangeLogType type, const QString &from, const QString &to);
+    // "<Browser|Email client> changed from <from> to <to>", now. What
+    // alongWith writes (the counter and date of the change) is stored in the
+    // same rewrite of the settings, and all of it is on disk before the
+    // console says the change was logged.
+    void logChange(ChangeLogType type, const QString &from, const QString &to,
+                   const std::function<void()> &alongWith = {});
     void logBrowserChange(const QString &from, const QString &to) { logChange(ChangeLogType::Browser, from, to); }
     void logEmailChange(const QString &from, const QString &to) { logChange(ChangeLogType::Email, from, to); }
     QList<ChangeLogEntry> getAllLogs() const;
@@ -59,12 +65,26 @@ public:
     static QString unreadableBackupKey(int n);
 
 private:
+    // A stored log and what it holds: the entries newest first, and the
+    // encoded form of each (empty until needed).
+    struct Decoded
+    {
+        QByteArray stored;
+        QList<ChangeLogEntry> entries;
+        QList<QByteArray> encoded;
+    };
+
+    // The entries of stored bytes; nothing when they are no readable log.
+    // The store is read every time, but the bytes last read or written are
+    // not decoded again, nor their entries encoded again by an addition.
+    const Decoded *decoded(const QByteArray &bytes) const;
     void addLog(const ChangeLogEntry &entry);
     void keepUnreadableValue(const QVariant &stored);
 
     SettingsStore &m_settings;
     Console &m_console;
     Clock &m_clock;
+    mutable std::optional<Decoded> m_decoded;
 };
 
 } // namespace kestrune

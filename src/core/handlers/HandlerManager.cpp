@@ -756,10 +756,12 @@ void HandlerManager::checkDefault()
 
 void HandlerManager::recordChange(const HandlerEntry &from, const HandlerEntry &to, bool autoFix)
 {
-    m_log.logChange(m_config.logType, from.name, to.name);
-    m_config.trackChanged(from.name, to.name, autoFix);
-    setChangeCount(plusOne(changeCount()));
-    setLastChange(m_clock.now());
+    // The entry, the counter and the date: one rewrite of the settings.
+    m_log.logChange(m_config.logType, from.name, to.name, [&] {
+        m_config.trackChanged(from.name, to.name, autoFix);
+        setChangeCount(plusOne(changeCount()));
+        setLastChange(m_clock.now());
+    });
 }
 
 // --------------------------------------------------------------- the alert

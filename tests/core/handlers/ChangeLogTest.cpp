@@ -142,6 +142,43 @@ TEST(ChangeLog, CapKeepsTheNewestThousand)
     }
 }
 
+// An addition encodes only its new entry; the stored array must still be
+// byte for byte what the JSON encoder writes for the whole list, and the
+// store is read again each time: an edit made outside, even one of the same
+// length, is what the next read and addition start from.
+TEST(ChangeLog, AdditionsWriteTheEncodersBytesAndStartFromTheStoredLog)
+{
+    Fixture f;
+    f.presetEntries(3);
+    for (const QString &name :
+         {QStringLiteral("Fire\"fox\\ ü\n🦊"), QStringLiteral("A\u0001B"), QStringLiteral("")}) {
+        f.clock.advance(std::chrono::milliseconds(1234567));
+        f.log.logBrowserChange(name, QStringLiteral("Chromium"));
+    }
+    const QByteArray stored = f.settings.value(LogManager::logsKey()).toByteArray();
+    EXPECT_EQ(stored, arrayBytes(f.storedArray()));
+    ASSERT_EQ(f.log.getAllLogs().size(), 6);
+
+    QByteArray edited = stored;
+    const qsizetype at = edited.indexOf("entry 1");
+    ASSERT_GE(at, 0);
+    edited.replace(at, 7, "entry 9");
+    f.settings.preset(LogManager::logsKey(), edited);
+    QStringList messages;
+    for (const ChangeLogEntry &e : f.log.getAllLogs())
+        messages.append(e.message);
+    EXPECT_TRUE(messages.contains(QStringLiteral("entry 9")));
+    EXPECT_FALSE(messages.contains(QStringLiteral("entry 1")));
+
+    f.log.logEmailChange(QStringLiteral("A"), QStringLiteral("B"));
+    messages.clear();
+    for (const ChangeLogEntry &e : f.log.getAllLogs())
+        messages.append(e.message);
+    EXPECT_EQ(messages.size(), 7);
+    EXPECT_TRUE(messages.contains(QStringLiteral("entry 9")));
+    EXPECT_EQ(f.settings.value(LogManager::logsKey()).toByteArray(), arrayBytes(f.storedArray()));
+}
+
 TEST(ChangeLog, ALongerStoredArrayReadsAsItsFirstThousand)
 {
     // Written by another program: the entries past the cap are not read,

@@ -172,6 +172,55 @@ TEST_P(CheckTest, ARecordIsLoggedThenReportedThenCounted)
                                   QStringLiteral("time, count 2")}));
 }
 
+// Each record was three rewrites of the settings file, the last two after
+// the log line: one save now, with everything in it before the line.
+TEST_P(CheckTest, ARecordIsOneSaveThatIsOnDiskBeforeItsLogLine)
+{
+    const auto owned = desktop(GetParam());
+    ManagerEnv &env = *owned;
+    HandlerManager &m = launch(env, targetId, CheckInterval::None);
+    struct AtLine
+    {
+        int saves = 0;
+        int entries = 0;
+        qint64 count = 0;
+        bool dated = false;
+    };
+    QList<AtLine> atLines;
+    env.console.onLine = [&](const QString &line) {
+        if (!line.startsWith(QStringLiteral("📝 Log: ")))
+            return;
+        const QMap<QString, QVariant> &saved = env.settings.saved();
+        FakeSettingsStore onDisk;
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            onDisk.preset(it.key(), it.value());
+        atLines.append({env.settings.saveCount(), int(LogManager(onDisk, env.console, env.clock).getAllLogs().size()),
+                        onDisk.get(env.cfg.keys.changeCount), onDisk.get(env.cfg.keys.lastChange).has_value()});
+    };
+
+    const int before = env.settings.saveCount();
+    env.makeDefault(otherId);
+    checkNow(env);
+    ASSERT_EQ(atLines.size(), 1);
+    EXPECT_EQ(atLines[0].saves, before + 1);
+    EXPECT_EQ(atLines[0].entries, 1);
+    EXPECT_EQ(atLines[0].count, 1);
+    EXPECT_TRUE(atLines[0].dated);
+    EXPECT_EQ(env.settings.saveCount(), before + 1) << "nothing saved after the line";
+
+    // The confirmation's record of the change back, the same way.
+    ASSERT_TRUE(env.alerts.answer(AlertChoice::Primary));
+    ASSERT_TRUE(env.waitForPollStart());
+    const int beforeBack = env.settings.saveCount();
+    env.clock.advance(1s);
+    ASSERT_EQ(atLines.size(), 2);
+    EXPECT_EQ(atLines[1].saves, beforeBack + 1);
+    EXPECT_EQ(atLines[1].entries, 2);
+    EXPECT_EQ(atLines[1].count, 2);
+    EXPECT_EQ(m.changeCount(), 2);
+    EXPECT_EQ(env.settings.saveCount(), beforeBack + 1);
+}
+
 TEST_P(CheckTest, AMonitoringTickExactlyAtTheSnoozeEndChecks)
 {
     const auto owned = desktop(GetParam());
