@@ -195,6 +195,9 @@ void FeedbackSender::post(const std::shared_ptr<Exchange> &exchange, const QUrl 
     // Streamed from the one-shot body, never copied into a buffer Qt could
     // send again.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // HTTP/1.1, whose sending once is what the tests hold; a small JSON post
+    // gains nothing from HTTP/2.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // No sslErrors handler: a certificate problem ends the request.
     auto *body = new OneShotBody(exchange->json);
     QNetworkReply *reply = m_network->post(request, body);
