@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libqt6svg6 qt6-qpa-plugins libgl-dev qt6-base-private-dev
+  qt6-l10n-tools qt6-translations-l10n libqt6svg6 qt6-qpa-plugins libgl-dev qt6-base-private-dev
   libglib2.0-dev libglib2.0-bin libicu-dev libxcb1-dev desktop-file-utils xdg-utils shared-mime-info
   libgtest-dev libgmock-dev googletest
   dbus xvfb xauth x11-utils trayer xdotool openssl

@@ -24,6 +24,7 @@
 #include "ui/MessageBoxAlertPresenter.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
+#include "ui/kit/QtTranslations.h"
 #include "ui/kit/UrlOpener.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 #include "ui/settings/SettingsWindow.h"
@@ -72,6 +73,8 @@ bool KestruneApp::start()
     installUpdaterDialog();
     UpdateManager::shared();
     LanguageManager &language = LanguageManager::shared();
+    // Qt's own texts (the names of keys) in the same language.
+    m_qtTranslations = std::make_unique<QtTranslations>(language);
 
     m_registry = std::make_unique<GioHandlerRegistry>(GioHandlerRegistry::kSettleTimeout, &m_console);
     m_systemEvents = DBusSystemEvents::createForDesktop(m_console, m_clock);

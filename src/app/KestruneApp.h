@@ -23,6 +23,7 @@ class GioHandlerRegistry;
 class LaunchAtLogin;
 class MessageBoxAlertPresenter;
 class PortalColorScheme;
+class QtTranslations;
 class SettingsStore;
 class SettingsTabSwitcher;
 class SingleInstance;
@@ -67,6 +68,7 @@ private:
     // go before the managers they show and the lock is released last.
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<TerminationSignals> m_termination;
+    std::unique_ptr<QtTranslations> m_qtTranslations;
     std::unique_ptr<GioHandlerRegistry> m_registry;
     std::unique_ptr<DBusSystemEvents> m_systemEvents;
     std::unique_ptr<MessageBoxAlertPresenter> m_browserAlerts;

@@ -135,6 +135,11 @@ TEST(KestruneAppTest, LanguageChangeRenewsPanelMenuAndWindowsATenthOfASecondLate
         tray.panel().findChild<QWidget *>(QStringLiteral("browserRow"))->findChild<QLabel *>(QStringLiteral("title"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Standardbrowser"));
+    // Qt's own words follow: the keys the panel shows are German ones.
+    auto *keys =
+        tray.panel().findChild<QWidget *>(QStringLiteral("quitItem"))->findChild<QLabel *>(QStringLiteral("shortcut"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(), QStringLiteral("Strg+Q"));
     EXPECT_EQ(settings->windowTitle(),
               LanguageManager::shared().localizedString(QStringLiteral("window_settings_title")));
 
