@@ -13,8 +13,8 @@ namespace {
 
 // Rows laid out in one turn of the event loop: a few milliseconds' work.
 constexpr int kLayoutBatch = 50;
-// A ticking time changes a few rows at once; a longer run of changed rows is
-// laid out again without asking each.
+// A tick changes a few rows; a longer run of changed rows is laid out again
+// without measuring each.
 constexpr int kRowsMeasuredOnChange = 32;
 constexpr int kScrollStep = 20;
 
@@ -67,20 +67,24 @@ void ChangeLogList::initViewItemOption(QStyleOptionViewItem *option) const
 
 void ChangeLogList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    QListView::dataChanged(topLeft, bottomRight, roles);
-    // A relative time of another length may wrap the message differently.
+    // QListView lays all items out again on any change of data: on every
+    // tick of a relative time, a thousand entries, a batch a turn, the rows
+    // further down blank meanwhile. Only a change of an entry's height
+    // needs that (a relative time of another length can wrap the message
+    // differently); the view repaints the rest.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     if (!roles.isEmpty() && !roles.contains(ChangeLogListModel::RelativeTimeRole))
         return;
-    if (bottomRight.row() - topLeft.row() >= kRowsMeasuredOnChange) {
+    if (bottomRight.row() - topLeft.row() >= kRowsMeasuredOnChange || bottomRight.row() + 1 >= m_model.rowCount()) {
         scheduleDelayedItemsLayout();
         return;
     }
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
+    // An item's rectangle has its new height where the layout placed it;
+    // the next item is still where the old height put it.
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const QModelIndex index = m_model.index(row);
-        const QRect shown = visualRect(index);
-        if (shown.isValid() && itemDelegate()->sizeHint(option, index).height() != shown.height()) {
+        const QRect here = visualRect(m_model.index(row));
+        const QRect next = visualRect(m_model.index(row + 1));
+        if (here.isValid() && (!next.isValid() || here.bottom() + 1 != next.top())) {
             scheduleDelayedItemsLayout();
             return;
         }

@@ -71,8 +71,9 @@ inline bool hasInk(const QImage &image, const QRect &rect, const QColor &backgro
 }
 
 // Whether every entry in view is drawn whole: its card inside the list's
-// viewport, its texts inside the card, and nothing of them drawn outside
-// their places (a text too long for its line would be).
+// viewport and the item's room, above the next item, its texts inside the
+// card, and nothing of them drawn outside their places (a text too long for
+// its line would be).
 inline ::testing::AssertionResult drawsEntriesWhole(ChangeLogList &list)
 {
     const QImage shot = list.viewport()->grab().toImage();
@@ -87,6 +88,12 @@ inline ::testing::AssertionResult drawsEntriesWhole(ChangeLogList &list)
             continue;
         }
         ++seen;
+        const QRect item = list.visualRect(list.model()->index(row, 0));
+        if (!item.contains(g->card))
+            return ::testing::AssertionFailure() << "row " << row << " is taller than the room it was given";
+        if (row + 1 < list.model()->rowCount()
+            && list.visualRect(list.model()->index(row + 1, 0)).top() <= item.bottom())
+            return ::testing::AssertionFailure() << "row " << row + 1 << " lies over row " << row;
         QRegion rest(g->card.adjusted(8, 8, -8, -8));
         for (const QRect &part : {g->symbol, g->message, g->relativeTime, g->dateTime}) {
             if (!g->card.contains(part))

@@ -847,6 +847,65 @@ TEST_F(LogViewTest, AnUnbrokenLongWordWrapsInsideTheTab)
     EXPECT_GE(longRow->message.height(), 2 * QFontMetrics(theme::font(TextStyle::Body)).height());
 }
 
+TEST_F(LogViewTest, AMessageWrapsAgainWhenItsRelativeTimeGrowsLonger)
+{
+    // The message's room beside "1 second ago" and beside "59 seconds ago".
+    record(ChangeLogType::Browser, QStringLiteral("A"), QStringLiteral("B"));
+    clock.advance(1s);
+    auto view = showView();
+    ChangeLogList *list = view->list();
+    ASSERT_TRUE(test::layOut(*list));
+    const int wide = list->rowGeometry(0)->message.width();
+    clock.advance(58s);
+    ASSERT_TRUE(test::layOut(*list));
+    const int narrow = list->rowGeometry(0)->message.width();
+    ASSERT_LT(narrow, wide);
+
+    // A message that fits the wider room on one line and not the narrower.
+    const auto *delegate = static_cast<const ChangeLogEntryDelegate *>(list->itemDelegate());
+    const QFontMetrics metrics(delegate->messageFont(), list);
+    QString message = QStringLiteral("Browser changed from A to B");
+    while (metrics.horizontalAdvance(message) <= narrow + 2)
+        message += QLatin1Char('x');
+    ASSERT_LT(metrics.horizontalAdvance(message), wide - 2);
+    // An older entry below it, to be moved down.
+    settings.preset(LogManager::logsKey(),
+                    test::storedLog({{ChangeLogType::Browser, message, clock.now().addSecs(-1)},
+                                     {ChangeLogType::Email, QStringLiteral("Email client changed from P to Q"),
+                                      clock.now().addDays(-3)}}));
+    view->refreshLogs();
+    ASSERT_TRUE(test::layOut(*list));
+    const int oneLine = list->rowGeometry(0)->message.height();
+    EXPECT_LT(oneLine, 2 * metrics.height());
+
+    clock.advance(58s);
+    ASSERT_TRUE(test::layOut(*list));
+    EXPECT_GE(list->rowGeometry(0)->message.height(), 2 * metrics.height()) << "wrapped";
+    EXPECT_TRUE(test::drawsEntriesWhole(*list));
+}
+
+TEST_F(LogViewTest, ATickThatChangesNoHeightLeavesTheLayoutAlone)
+{
+    settings.preset(LogManager::logsKey(), test::storedLog(test::manyEntries(200, clock.now().addSecs(-10))));
+    auto view = showView();
+    ChangeLogList *list = view->list();
+    ASSERT_TRUE(test::layOut(*list));
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex first = view->listModel()->index(0);
+    const QModelIndex last = view->listModel()->index(199);
+    const QRect firstBefore = list->visualRect(first);
+    const QRect lastBefore = list->visualRect(last);
+    const QString before = first.data(ChangeLogListModel::RelativeTimeRole).toString();
+
+    clock.advance(1s);
+    ASSERT_NE(first.data(ChangeLogListModel::RelativeTimeRole).toString(), before);
+    ASSERT_EQ(list->visualRect(first).height(), firstBefore.height());
+    // Laid out again, the list would show its first rows only, for a few
+    // turns of the event loop, and the rest blank.
+    EXPECT_EQ(list->visualRect(last), lastBefore);
+}
+
 TEST_F(LogViewTest, ControlCharactersInStoredEntriesAreShownAndExportedCleaned)
 {
     // Written by another program: the log itself never stores these.
