@@ -237,7 +237,7 @@ TEST(KestruneAppTest, EverySettingsWindowShowsTheTwoHandlerTabsOnTheApplications
             auto *content = qobject_cast<HandlerTab *>(settings->currentContent());
             ASSERT_NE(content, nullptr);
             EXPECT_EQ(&content->manager(), manager);
-            EXPECT_EQ(content->config().keyPrefix, prefix);
+            EXPECT_TRUE(content->config().key(HandlerTabText::StatusTitle).startsWith(prefix));
         }
         settings->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "core/updates/UpdateCheckInterval.h"
 
 #include "core/CaseTable.h"
+#include "core/i18n/Localization.h"
 
 #include <array>
 
@@ -13,14 +14,15 @@ struct IntervalRow
     UpdateCheckInterval value;
     const char16_t *raw;
     double seconds; // 0: no interval timer
+    QString nameKey;
 };
 
-constexpr std::array<IntervalRow, 5> kIntervals{{
-    {UpdateCheckInterval::SixHours, u"6h", 21600},
-    {UpdateCheckInterval::TwelveHours, u"12h", 43200},
-    {UpdateCheckInterval::Daily, u"daily", 86400},
-    {UpdateCheckInterval::Weekly, u"weekly", 604800},
-    {UpdateCheckInterval::Never, u"never", 0},
+const std::array<IntervalRow, 5> kIntervals{{
+    {UpdateCheckInterval::SixHours, u"6h", 21600, LK("update_interval_6h")},
+    {UpdateCheckInterval::TwelveHours, u"12h", 43200, LK("update_interval_12h")},
+    {UpdateCheckInterval::Daily, u"daily", 86400, LK("update_interval_daily")},
+    {UpdateCheckInterval::Weekly, u"weekly", 604800, LK("update_interval_weekly")},
+    {UpdateCheckInterval::Never, u"never", 0, LK("update_interval_never")},
 }};
 
 const IntervalRow &row(UpdateCheckInterval interval)
@@ -48,6 +50,11 @@ double timeInterval(UpdateCheckInterval interval)
 QList<UpdateCheckInterval> allUpdateCheckIntervals()
 {
     return allCases(kIntervals);
+}
+
+QString displayNameKey(UpdateCheckInterval interval)
+{
+    return row(interval).nameKey;
 }
 
 } // namespace kestrune

@@ -18,5 +18,7 @@ std::optional<UpdateCheckInterval> updateCheckIntervalFromRaw(const QString &raw
 double timeInterval(UpdateCheckInterval interval);
 // Picker order.
 QList<UpdateCheckInterval> allUpdateCheckIntervals();
+// The localisation key of the picker's name for the case.
+QString displayNameKey(UpdateCheckInterval interval);
 
 } // namespace kestrune

@@ -11,12 +11,15 @@ struct IntervalCase
     UpdateCheckInterval interval;
     const char *raw;
     double seconds;
+    const char *nameKey;
 };
 
 const IntervalCase kCases[] = {
-    {UpdateCheckInterval::SixHours, "6h", 21600}, {UpdateCheckInterval::TwelveHours, "12h", 43200},
-    {UpdateCheckInterval::Daily, "daily", 86400}, {UpdateCheckInterval::Weekly, "weekly", 604800},
-    {UpdateCheckInterval::Never, "never", 0},
+    {UpdateCheckInterval::SixHours, "6h", 21600, "update_interval_6h"},
+    {UpdateCheckInterval::TwelveHours, "12h", 43200, "update_interval_12h"},
+    {UpdateCheckInterval::Daily, "daily", 86400, "update_interval_daily"},
+    {UpdateCheckInterval::Weekly, "weekly", 604800, "update_interval_weekly"},
+    {UpdateCheckInterval::Never, "never", 0, "update_interval_never"},
 };
 
 TEST(UpdateCheckIntervalTest, RawValuesAndPeriodsRoundTrip)
@@ -26,6 +29,7 @@ TEST(UpdateCheckIntervalTest, RawValuesAndPeriodsRoundTrip)
         EXPECT_EQ(toRawValue(c.interval), QString::fromLatin1(c.raw));
         EXPECT_EQ(updateCheckIntervalFromRaw(QString::fromLatin1(c.raw)), c.interval);
         EXPECT_EQ(timeInterval(c.interval), c.seconds);
+        EXPECT_EQ(displayNameKey(c.interval), QString::fromLatin1(c.nameKey));
     }
 }
 

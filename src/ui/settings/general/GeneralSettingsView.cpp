@@ -40,15 +40,15 @@ constexpr int kControlWidth = 200;
 struct Feature
 {
     const char *symbol;
-    const char *key;
+    QString key;
 };
 
 const std::array<Feature, 5> kFeatures{{
-    {"shield.fill", "general_feature_1"},
-    {"bell.fill", "general_feature_2"},
-    {"clock.fill", "general_feature_3"},
-    {"arrow.clockwise", "general_feature_4"},
-    {"chart.bar.fill", "general_feature_5"},
+    {"shield.fill", LK("general_feature_1")},
+    {"bell.fill", LK("general_feature_2")},
+    {"clock.fill", LK("general_feature_3")},
+    {"arrow.clockwise", LK("general_feature_4")},
+    {"chart.bar.fill", LK("general_feature_5")},
 }};
 
 struct AppearanceSegment
@@ -217,7 +217,7 @@ QWidget *GeneralSettingsView::buildFeatures()
         auto *symbol = new SymbolView(QString::fromLatin1(f.symbol), ThemeColor::Blue, section);
         symbol->setFixedWidth(20);
         row->addWidget(symbol, 0, Qt::AlignVCenter);
-        auto *text = wrappingText(QString::fromLatin1(f.key), section, m_language);
+        auto *text = wrappingText(f.key, section, m_language);
         text->setFont(theme::font(TextStyle::Body));
         row->addWidget(text, 1);
         column->addLayout(row);
@@ -329,8 +329,7 @@ QWidget *GeneralSettingsView::buildUpdates()
     m_intervalPicker->setMinimumWidth(170);
     m_intervalPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (UpdateCheckInterval interval : allUpdateCheckIntervals()) {
-        m_intervalPicker->addItem(m_language.localizedString(QStringLiteral("update_interval_") + toRawValue(interval)),
-                                  static_cast<int>(interval));
+        m_intervalPicker->addItem(m_language.localizedString(displayNameKey(interval)), static_cast<int>(interval));
     }
     connect(m_intervalPicker, &QComboBox::activated, this, [this](int index) {
         m_model->setUpdateCheckInterval(static_cast<UpdateCheckInterval>(m_intervalPicker->itemData(index).toInt()));

@@ -34,45 +34,47 @@ namespace {
 struct TextRow
 {
     HandlerTabText value;
-    const char *name; // after the prefix
+    QString browserKey;
+    QString emailKey;
 };
 
+// Every key whole, so that the check of the tables finds each one.
 // clang-format off
 const std::array<TextRow, 34> kTexts{{
-    {HandlerTabText::RefreshAlertTitle, "refresh_alert_title"},
-    {HandlerTabText::RefreshAlertButton, "ok"},
-    {HandlerTabText::RefreshAlertMessage, "refresh_alert_message %lld"},
-    {HandlerTabText::StatusTitle, "status_title"},
-    {HandlerTabText::TargetTitle, "target_title"},
-    {HandlerTabText::StatisticsTitle, "statistics_title"},
-    {HandlerTabText::MonitoringTitle, "monitoring_title"},
-    {HandlerTabText::EventMonitoringTitle, "event_monitoring_title"},
-    {HandlerTabText::SnoozeTitle, "snooze_title"},
-    {HandlerTabText::Current, "current"},
-    {HandlerTabText::NoneDetected, "none_detected"},
-    {HandlerTabText::Refresh, "refresh"},
-    {HandlerTabText::NoHandlers, nullptr},
-    {HandlerTabText::SelectTarget, "select_target"},
-    {HandlerTabText::None, "none"},
-    {HandlerTabText::BundleId, "bundle_id %@"},
-    {HandlerTabText::AlreadyDefault, "already_default"},
-    {HandlerTabText::WaitingPrompt, "waiting_prompt"},
-    {HandlerTabText::Stop, "stop"},
-    {HandlerTabText::SetNow, "set_now"},
-    {HandlerTabText::SetFailed, "set_failed"},
-    {HandlerTabText::SelectDescription, "select_description"},
-    {HandlerTabText::ChangesDetected, "changes_detected"},
-    {HandlerTabText::LastChange, "last_change"},
-    {HandlerTabText::EnableMonitoring, "enable_monitoring"},
-    {HandlerTabText::SelectToEnable, "select_to_enable"},
-    {HandlerTabText::CheckInterval, "check_interval"},
-    {HandlerTabText::CheckOnLogin, "check_on_login"},
-    {HandlerTabText::CheckOnWake, "check_on_wake"},
-    {HandlerTabText::CheckOnUnlock, "check_on_unlock"},
-    {HandlerTabText::SnoozeDuration, "snooze_duration"},
-    {HandlerTabText::SnoozeDescription, "snooze_description"},
-    {HandlerTabText::CurrentlySnoozed, "currently_snoozed"},
-    {HandlerTabText::ResetSnooze, "reset_snooze"},
+    {HandlerTabText::RefreshAlertTitle, LK("browser_refresh_alert_title"), LK("email_refresh_alert_title")},
+    {HandlerTabText::RefreshAlertButton, LK("browser_ok"), LK("email_ok")},
+    {HandlerTabText::RefreshAlertMessage, LK("browser_refresh_alert_message %lld"), LK("email_refresh_alert_message %lld")},
+    {HandlerTabText::StatusTitle, LK("browser_status_title"), LK("email_status_title")},
+    {HandlerTabText::TargetTitle, LK("browser_target_title"), LK("email_target_title")},
+    {HandlerTabText::StatisticsTitle, LK("browser_statistics_title"), LK("email_statistics_title")},
+    {HandlerTabText::MonitoringTitle, LK("browser_monitoring_title"), LK("email_monitoring_title")},
+    {HandlerTabText::EventMonitoringTitle, LK("browser_event_monitoring_title"), LK("email_event_monitoring_title")},
+    {HandlerTabText::SnoozeTitle, LK("browser_snooze_title"), LK("email_snooze_title")},
+    {HandlerTabText::Current, LK("browser_current"), LK("email_current")},
+    {HandlerTabText::NoneDetected, LK("browser_none_detected"), LK("email_none_detected")},
+    {HandlerTabText::Refresh, LK("browser_refresh"), LK("email_refresh")},
+    {HandlerTabText::NoHandlers, LK("browser_no_browsers"), LK("email_no_clients")},
+    {HandlerTabText::SelectTarget, LK("browser_select_target"), LK("email_select_target")},
+    {HandlerTabText::None, LK("browser_none"), LK("email_none")},
+    {HandlerTabText::BundleId, LK("browser_bundle_id %@"), LK("email_bundle_id %@")},
+    {HandlerTabText::AlreadyDefault, LK("browser_already_default"), LK("email_already_default")},
+    {HandlerTabText::WaitingPrompt, LK("browser_waiting_prompt"), LK("email_waiting_prompt")},
+    {HandlerTabText::Stop, LK("browser_stop"), LK("email_stop")},
+    {HandlerTabText::SetNow, LK("browser_set_now"), LK("email_set_now")},
+    {HandlerTabText::SetFailed, LK("browser_set_failed"), LK("email_set_failed")},
+    {HandlerTabText::SelectDescription, LK("browser_select_description"), LK("email_select_description")},
+    {HandlerTabText::ChangesDetected, LK("browser_changes_detected"), LK("email_changes_detected")},
+    {HandlerTabText::LastChange, LK("browser_last_change"), LK("email_last_change")},
+    {HandlerTabText::EnableMonitoring, LK("browser_enable_monitoring"), LK("email_enable_monitoring")},
+    {HandlerTabText::SelectToEnable, LK("browser_select_to_enable"), LK("email_select_to_enable")},
+    {HandlerTabText::CheckInterval, LK("browser_check_interval"), LK("email_check_interval")},
+    {HandlerTabText::CheckOnLogin, LK("browser_check_on_login"), LK("email_check_on_login")},
+    {HandlerTabText::CheckOnWake, LK("browser_check_on_wake"), LK("email_check_on_wake")},
+    {HandlerTabText::CheckOnUnlock, LK("browser_check_on_unlock"), LK("email_check_on_unlock")},
+    {HandlerTabText::SnoozeDuration, LK("browser_snooze_duration"), LK("email_snooze_duration")},
+    {HandlerTabText::SnoozeDescription, LK("browser_snooze_description"), LK("email_snooze_description")},
+    {HandlerTabText::CurrentlySnoozed, LK("browser_currently_snoozed"), LK("email_currently_snoozed")},
+    {HandlerTabText::ResetSnooze, LK("browser_reset_snooze"), LK("email_reset_snooze")},
 }};
 // clang-format on
 
@@ -163,7 +165,7 @@ QString HandlerTabConfig::key(HandlerTabText text) const
 {
     for (const TextRow &r : kTexts) {
         if (r.value == text)
-            return r.name ? keyPrefix + QString::fromUtf8(r.name) : noHandlersKey;
+            return texts == Texts::Browser ? r.browserKey : r.emailKey;
     }
     return QString();
 }
@@ -179,8 +181,7 @@ QStringList HandlerTabConfig::allKeys() const
 HandlerTabConfig HandlerTabConfig::browser()
 {
     HandlerTabConfig c;
-    c.keyPrefix = QStringLiteral("browser_");
-    c.noHandlersKey = LK("browser_no_browsers");
+    c.texts = Texts::Browser;
     c.targetSymbol = QStringLiteral("globe");
     c.targetPickerWidth = 300;
     c.targetPickerRule = WidthRule::AtMost;
@@ -192,8 +193,7 @@ HandlerTabConfig HandlerTabConfig::browser()
 HandlerTabConfig HandlerTabConfig::email()
 {
     HandlerTabConfig c;
-    c.keyPrefix = QStringLiteral("email_");
-    c.noHandlersKey = LK("email_no_clients");
+    c.texts = Texts::Email;
     c.targetSymbol = QStringLiteral("envelope");
     c.targetPickerWidth = 250;
     c.targetPickerRule = WidthRule::Exactly;

@@ -28,8 +28,8 @@ class SwitchToggle;
 class SymbolGroupBox;
 class TintedButton;
 
-// Every text of a handler tab, by what it is; the tab's key prefix turns
-// one into its localisation key.
+// Every text of a handler tab, by what it is; the tab's configuration gives
+// its localisation key.
 enum class HandlerTabText {
     RefreshAlertTitle,
     RefreshAlertButton,
@@ -71,10 +71,11 @@ enum class HandlerTabText {
 struct HandlerTabConfig
 {
     enum class WidthRule { AtMost, Exactly };
+    // Whose texts: the "browser_" or the "email_" keys.
+    enum class Texts { Browser, Email };
 
-    QString keyPrefix;     // "browser_", "email_"
-    QString noHandlersKey; // the one key that is not prefix + name
-    QString targetSymbol;  // the target section's symbol
+    Texts texts = Texts::Browser;
+    QString targetSymbol; // the target section's symbol
     int targetPickerWidth = 300;
     WidthRule targetPickerRule = WidthRule::AtMost;
     int settingPickerWidth = 200; // interval and snooze duration

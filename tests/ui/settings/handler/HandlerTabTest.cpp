@@ -656,7 +656,9 @@ TEST_P(HandlerTabTest, NamesFromDesktopEntriesAreShownAsPlainText)
 
 TEST(HandlerTabTexts, EveryKeyOfBothTabsIsInEveryTable)
 {
-    for (const HandlerTabConfig &cfg : {HandlerTabConfig::browser(), HandlerTabConfig::email()}) {
+    const std::pair<HandlerTabConfig, QString> tabs[] = {{HandlerTabConfig::browser(), QStringLiteral("browser_")},
+                                                         {HandlerTabConfig::email(), QStringLiteral("email_")}};
+    for (const auto &[cfg, prefix] : tabs) {
         QStringList keys = cfg.allKeys();
         EXPECT_EQ(keys.size(), allHandlerTabTexts().size());
         EXPECT_EQ(keys.removeDuplicates(), 0);
@@ -665,7 +667,7 @@ TEST(HandlerTabTexts, EveryKeyOfBothTabsIsInEveryTable)
             for (const QString &key : keys) {
                 SCOPED_TRACE(code.toStdString() + " " + key.toStdString());
                 EXPECT_NE(tableText(code, key), key);
-                EXPECT_TRUE(key.startsWith(cfg.keyPrefix));
+                EXPECT_TRUE(key.startsWith(prefix));
             }
         }
     }
