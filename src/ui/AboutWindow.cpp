@@ -54,6 +54,7 @@ AboutRow::AboutRow(const QString &symbol, const QString &title, QWidget *parent)
     auto *arrow = new SymbolView(QStringLiteral("arrow.up.right"), ThemeColor::Secondary, this);
     arrow->setFixedSize(12, 12);
     row->addWidget(arrow);
+    m_arrow = arrow;
     // The title is a drawing of the row, as the symbols are by themselves:
     // clicks and hover go to the button.
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -73,6 +74,19 @@ void AboutRow::paintEvent(QPaintEvent *)
         painter.setPen(QPen(theme::color(ThemeColor::Accent, palette()), 2));
         painter.drawPath(path);
     }
+}
+
+bool AboutRow::hitButton(const QPoint &pos) const
+{
+    if (!ClickableRow::hitButton(pos))
+        return false;
+    if (!m_onlyWhereDrawn)
+        return true;
+    // From the row's start to the end of the title's text, and the arrow;
+    // the full height of the row.
+    const QRect text = m_title->fontMetrics().boundingRect(
+        m_title->contentsRect(), int(m_title->alignment()) | Qt::TextWordWrap, m_title->text());
+    return pos.x() <= m_title->x() + text.right() || pos.x() >= m_arrow->x();
 }
 
 AboutWindow::AboutWindow(LanguageManager &languageManager, Clock &clock, std::function<void()> openFeedbackTab,
@@ -118,6 +132,7 @@ AboutRow *AboutWindow::addRow(QVBoxLayout *rows, Row which, const QString &symbo
 {
     auto *r = new AboutRow(symbol, m_languageManager.localizedString(titleKey), m_content);
     r->setProperty(kRowProperty, static_cast<int>(which));
+    r->setClicksOnlyWhereDrawn(which != Row::Feedback);
     connect(r, &QAbstractButton::clicked, this, std::move(action));
     rows->addWidget(r);
     return r;

@@ -18,7 +18,9 @@ class LanguageManager;
 class PlainLabel;
 
 // One row of the About window: a symbol, a title and an arrow pointing out,
-// the whole row one flat button.
+// one flat button. A link row takes clicks only where it draws (symbol,
+// title, arrow), not across the empty stretch between title and arrow; the
+// Feedback row takes them across its whole width.
 class AboutRow : public ClickableRow
 {
     Q_OBJECT
@@ -28,11 +30,16 @@ public:
 
     PlainLabel *titleLabel() const { return m_title; }
 
+    void setClicksOnlyWhereDrawn(bool onlyWhereDrawn) { m_onlyWhereDrawn = onlyWhereDrawn; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     PlainLabel *m_title = nullptr;
+    QWidget *m_arrow = nullptr;
+    bool m_onlyWhereDrawn = false;
 };
 
 // The About window: symbol, name and version, a short description, the

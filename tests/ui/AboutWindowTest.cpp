@@ -103,10 +103,27 @@ TEST_F(AboutWindowTest, TheLinkRowsOpenTheMakersAddresses)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->text(), tableText(QStringLiteral("en"), QString::fromLatin1(c.key)));
         EXPECT_EQ(row->accessibleName(), row->text());
-        QTest::mouseClick(row, Qt::LeftButton);
+        // Only where the row draws: in the empty stretch between the title
+        // and the arrow a click does nothing.
+        PlainLabel *title = row->titleLabel();
+        const int textEnd =
+            title->x() + title->fontMetrics().horizontalAdvance(title->text()) + title->contentsRect().left();
+        const QPoint emptyStretch((textEnd + title->geometry().right()) / 2, row->height() / 2);
+        ASSERT_GT(emptyStretch.x(), textEnd + 10) << "the row has an empty stretch";
+        QTest::mouseClick(row, Qt::LeftButton, {}, emptyStretch);
+        EXPECT_TRUE(opened.isEmpty()) << "a click beside the text";
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(title->x() + 4, row->height() / 2));
         EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromLatin1(c.url))});
         EXPECT_TRUE(isOpenableUrl(opened.value(0)));
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 8, row->height() / 2));
+        EXPECT_EQ(opened.size(), 2) << "on the arrow";
     }
+    // The Feedback row takes clicks across its whole width.
+    AboutRow *feedback = w->row(AboutWindow::Row::Feedback);
+    int feedbackClicks = 0;
+    QObject::connect(feedback, &QAbstractButton::clicked, feedback, [&] { ++feedbackClicks; });
+    QTest::mouseClick(feedback, Qt::LeftButton, {}, QPoint(feedback->width() * 3 / 4, feedback->height() / 2));
+    EXPECT_EQ(feedbackClicks, 1);
     EXPECT_EQ(w->row(AboutWindow::Row::Website)->cursor().shape(), Qt::ArrowCursor) << "links leave the cursor";
     EXPECT_EQ(w->row(AboutWindow::Row::Feedback)->cursor().shape(), Qt::PointingHandCursor);
 }

@@ -1,5 +1,7 @@
 #include "ui/kit/ClickableRow.h"
 
+#include <QMouseEvent>
+
 #include "ui/kit/KitInput.h"
 
 #include <QFocusEvent>
@@ -17,6 +19,8 @@ ClickableRow::ClickableRow(QWidget *parent)
     // the button-text colour whatever colour it was given.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
+    // Moves inside the row tell whether the pointer is where a click acts.
+    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -51,17 +55,29 @@ void ClickableRow::hoverChanged(bool)
     update();
 }
 
+void ClickableRow::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    hoverChanged(hovered);
+}
+
 void ClickableRow::enterEvent(QEnterEvent *event)
 {
-    m_hovered = true;
-    hoverChanged(true);
+    setHovered(hitButton(event->position().toPoint()));
     QAbstractButton::enterEvent(event);
+}
+
+void ClickableRow::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(hitButton(event->position().toPoint()));
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void ClickableRow::leaveEvent(QEvent *event)
 {
-    m_hovered = false;
-    hoverChanged(false);
+    setHovered(false);
     QAbstractButton::leaveEvent(event);
 }
 

@@ -18,6 +18,8 @@ namespace kestrune {
 //   draw itself.
 // - Its size hints, height for width included, are those of its layout, so
 //   a wrapping label grows the row.
+// - It is hovered where a click acts (hitButton(): the whole row unless a
+//   subclass narrows it), so hover, cursor and click share one area.
 class ClickableRow : public QAbstractButton
 {
     Q_OBJECT
@@ -38,10 +40,12 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
-    // Called when the pointer enters or leaves; the row repaints itself.
+    // Called when the pointer enters or leaves the area where a click acts
+    // (hitButton()); the row repaints itself.
     virtual void hoverChanged(bool hovered);
 
     void enterEvent(QEnterEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -50,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setHovered(bool hovered);
+
     bool m_hovered = false;
     bool m_keyboardFocus = false;
 };

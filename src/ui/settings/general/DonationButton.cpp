@@ -36,7 +36,6 @@ DonationButton::DonationButton(LanguageManager &languageManager, QWidget *parent
     , m_hoverFade(new HoverFade(this, [this] { update(); }))
 {
     setObjectName(QStringLiteral("donationButton"));
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto retranslate = [this] {
@@ -151,6 +150,12 @@ void DonationButton::paintEvent(QPaintEvent *)
 
 void DonationButton::hoverChanged(bool hovered)
 {
+    // The hand only over the face, where a click acts (not in the room
+    // kept around it for the grown face and its shadow).
+    if (hovered)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     m_hoverFade->fadeTo(hovered);
 }
 

@@ -9,8 +9,9 @@ class LanguageManager;
 
 // The support section's yellow, rounded donation button with a cup symbol.
 // Under the pointer it grows a little, turns a lighter yellow and casts a
-// stronger shadow, over 0.12 s, and the pointer becomes a hand. Space,
-// Return and Enter press it; its accessible name is its label.
+// stronger shadow, over 0.12 s, and the pointer becomes a hand; hover,
+// cursor and click all belong to the yellow face alone. Space, Return and
+// Enter press it; its accessible name is its label.
 class DonationButton : public ClickableRow
 {
     Q_OBJECT

@@ -517,7 +517,43 @@ TEST_F(GeneralViewTest, TheDonationButtonOpensThePageAndReportsEveryClick)
     ASSERT_EQ(clicks.size(), 2);
     EXPECT_EQ(clicks.first().properties,
               (QVariantMap{{QStringLiteral("source"), QStringLiteral("buy_me_coffee_button")}}));
+    QTest::mouseMove(button, button->faceRect().center().toPoint());
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Hover, the hand cursor and the click all belong to the yellow face: the
+// room kept around it (for the grown face and its shadow) does nothing.
+TEST_F(GeneralViewTest, TheDonationButtonActsOnlyOnItsFace)
+{
+    auto view = makeView();
+    showWhole(*view);
+    DonationButton *button = view->donationButton();
+    const QRectF face = button->faceRect();
+    ASSERT_GT(face.left(), 4) << "room around the face";
+    const struct
+    {
+        const char *name;
+        QPoint at;
+        bool acts;
+    } cases[] = {
+        {"centre of the face", face.center().toPoint(), true},
+        {"just inside its left edge", QPoint(int(face.left()) + 2, int(face.center().y())), true},
+        {"left of the face", QPoint(int(face.left()) - 4, int(face.center().y())), false},
+        {"below the face", QPoint(int(face.center().x()), int(face.bottom()) + 4), false},
+        {"a corner of the widget", QPoint(1, 1), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        env.opened.clear();
+        // From elsewhere: a move to where the pointer already is sends nothing.
+        QTest::mouseMove(button, QPoint(0, button->height() - 1));
+        QTest::mouseMove(button, c.at);
+        QApplication::processEvents();
+        EXPECT_EQ(button->isHovered(), c.acts);
+        EXPECT_EQ(button->cursor().shape() == Qt::PointingHandCursor, c.acts);
+        QTest::mouseClick(button, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(env.opened.size(), c.acts ? 1 : 0);
+    }
 }
 
 TEST_F(GeneralViewTest, WithoutADonationPageThereIsNoButton)
@@ -541,7 +577,8 @@ TEST(DonationButtonTest, UnderThePointerItGrowsLightensAndCastsAStrongerShadow)
     EXPECT_EQ(button.fillColor().blueF(), 0.0);
     const QSize before = button.sizeHint();
 
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    const QPointF onFace = button.faceRect().center();
+    QEnterEvent enter(onFace, onFace, onFace);
     QApplication::sendEvent(&button, &enter);
     EXPECT_LT(button.hoverProgress(), 1.0);
     QTest::qWait(DonationButton::kAnimationMs + 80);
