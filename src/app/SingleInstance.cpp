@@ -2,8 +2,10 @@
 
 #include "BuildConfig.h"
 #include "platform/Console.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -38,7 +40,10 @@ SingleInstance::~SingleInstance() = default;
 
 QStringList SingleInstance::defaultDirectories()
 {
-    return {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+    // Beside the settings: every login of the user that shares them finds
+    // the lock there, whatever runtime directory it was given.
+    return {QFileInfo(IniSettingsStore::defaultFilePath()).absolutePath(),
+            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)};
 }
 

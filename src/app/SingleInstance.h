@@ -11,15 +11,17 @@ namespace kestrune {
 
 class Console;
 
-// At most one Kestrune per user session: a lock file in the user's runtime
-// directory, held for the life of this object. A lock left behind by a
-// crashed instance is recognised by its dead process and taken over.
+// At most one Kestrune per settings file: a lock file beside it, held for
+// the life of this object. Two instances on one settings file would each
+// record the same change and overwrite each other's change log. A lock
+// left behind by a crashed instance is recognised by its dead process and
+// taken over.
 class SingleInstance
 {
 public:
     // The lock file "<directory>/<name>.lock" in the first of the folders
-    // that can hold it; by default the runtime directory, then the user's
-    // cache folder, under the application ID. A folder that is empty or
+    // that can hold it; by default the settings folder, then the runtime
+    // directory, then the user's cache folder, under the application ID. A folder that is empty or
     // relative is passed over: it would put the lock in the working
     // directory, where another instance would not find it.
     explicit SingleInstance(const QStringList &directories = defaultDirectories(), const QString &name = defaultName());

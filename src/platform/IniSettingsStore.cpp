@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrune {
@@ -61,12 +62,32 @@ void IniSettingsStore::renew() const
     m_settings.swap(fresh);
 }
 
+FileStamp IniSettingsStore::makeQtReadAgain(const QByteArray &path, const FileStamp &now, const FileStamp &before)
+{
+    // Qt reads a file again only when its size or its time to the
+    // millisecond moved, and file times move in clock ticks of several: a
+    // rewrite of the same length soon after the last one (a full change
+    // log, or another writer) would be left unread, and the next write
+    // would put back what it replaced. Its time is moved on by a
+    // millisecond, so that Qt sees a change.
+    constexpr qint64 kMillisecond = 1000000;
+    if (now.size != before.size || now.modifiedNs / kMillisecond != before.modifiedNs / kMillisecond)
+        return now;
+    const qint64 moved = (now.modifiedNs / kMillisecond + 1) * kMillisecond;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {moved / 1000000000, moved % 1000000000}};
+    if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
+        return now;
+    return FileStamp::of(path);
+}
+
 bool IniSettingsStore::fileUsable() const
 {
     const QByteArray path = QFile::encodeName(m_path);
-    const FileStamp stamp = FileStamp::of(path);
+    FileStamp stamp = FileStamp::of(path);
     if (stamp == m_seenStamp && m_settings)
         return m_unusable.isEmpty();
+    if (m_seenStamp && m_settings && stamp.isRegularFile() && m_seenStamp->isRegularFile())
+        stamp = makeQtReadAgain(path, stamp, *m_seenStamp);
     m_seenStamp = stamp;
     m_unusable.clear();
     // A file that is not there, or a folder that cannot be looked into, is
@@ -200,6 +221,9 @@ void IniSettingsStore::save()
     }
     m_waiting.clear();
     m_settings->sync();
+    // What Qt has in memory now is the file as it wrote it.
+    if (m_settings->status() == QSettings::NoError)
+        m_seenStamp = FileStamp::of(QFile::encodeName(m_path));
     reportWrite(m_settings->status() == QSettings::NoError);
 }
 

@@ -58,6 +58,9 @@ private:
     // Looks at the file again when it changed on disk since the last look;
     // true when it may be read and written.
     bool fileUsable() const;
+    // The stamp of a file that changed since the one before, after making
+    // sure QSettings will read it again.
+    static FileStamp makeQtReadAgain(const QByteArray &path, const FileStamp &now, const FileStamp &before);
     void renew() const;
     bool moveAside();
     // Adds the change (nothing removes the key) to what waits in memory,

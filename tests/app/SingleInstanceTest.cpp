@@ -26,10 +26,11 @@ namespace {
 const char kChildDirVariable[] = "KESTRUNE_TEST_LOCK_DIR";
 const QString kNotice = QStringLiteral("⚠️ Another instance is already running. Exiting...");
 
-TEST(SingleInstanceTest, TheLockLivesInTheRuntimeDirectoryUnderTheApplicationId)
+TEST(SingleInstanceTest, TheLockLivesBesideTheSettingsUnderTheApplicationId)
 {
     SingleInstance instance;
-    EXPECT_EQ(instance.lockFilePath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/kestrune.lock"));
+    EXPECT_EQ(instance.lockFilePath(),
+              qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/kestrune/kestrune.lock"));
     ASSERT_EQ(instance.acquire(), SingleInstance::Result::Acquired);
     EXPECT_TRUE(QFile::exists(instance.lockFilePath()));
 }
@@ -99,10 +100,11 @@ TEST(SingleInstanceTest, AnUnusableRuntimeLocationFallsBackToASharedAbsoluteFold
     EXPECT_TRUE(QDir(workingDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     QDir::setCurrent(previous);
 
-    // The shared fallback is the user's cache folder.
+    // The settings folder first, then the runtime directory; the shared
+    // fallback is the user's cache folder.
     const QStringList defaults = SingleInstance::defaultDirectories();
-    ASSERT_EQ(defaults.size(), 2);
-    EXPECT_EQ(defaults.last(), qEnvironmentVariable("XDG_CACHE_HOME"));
+    EXPECT_EQ(defaults, (QStringList{qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/kestrune"),
+                                     qEnvironmentVariable("XDG_RUNTIME_DIR"), qEnvironmentVariable("XDG_CACHE_HOME")}));
 }
 
 TEST(SingleInstanceTest, OnlyWhenNoFolderCanHoldTheLockIsItSaid)
@@ -116,13 +118,13 @@ TEST(SingleInstanceTest, OnlyWhenNoFolderCanHoldTheLockIsItSaid)
               QStringLiteral("⚠️ Single-instance lock unavailable: /proc/kestrune-a/kestrune.lock"));
 }
 
-// The other process of the test below is this binary started again with
-// the lock folder in its environment: before any test runs, it takes the
-// lock, says so and waits to be killed. Not a test of its own, so that no
-// test run lists it.
+// The other process of the tests below is this binary started again with
+// the lock folder in its environment ("default" for the default folders):
+// before any test runs, it takes the lock, says so and waits to be killed.
+// Not a test of its own, so that no test run lists it.
 [[noreturn]] void holdLockUntilKilled(const QString &dir)
 {
-    SingleInstance instance(dir);
+    SingleInstance instance(dir == u"default" ? SingleInstance::defaultDirectories() : QStringList{dir});
     if (instance.acquire() != SingleInstance::Result::Acquired) {
         std::fputs("LOCK FAILED\n", stdout);
         std::fflush(stdout);
@@ -141,18 +143,22 @@ TEST(SingleInstanceTest, OnlyWhenNoFolderCanHoldTheLockIsItSaid)
     return false;
 }();
 
-TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
+// Starts a process that holds the lock in the given folder ("default": the
+// default ones), with the environment changed as given, and waits until it
+// holds it.
+testing::AssertionResult startLockHolder(QProcess &child, const QString &dir,
+                                         const QList<QPair<QString, QString>> &environment = {})
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildDirVariable), dir.path());
+    env.insert(QString::fromLatin1(kChildDirVariable), dir);
+    for (const auto &[name, value] : environment)
+        env.insert(name, value);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     test::endWithThisProcess(child);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
-    ASSERT_TRUE(child.waitForStarted());
+    if (!child.waitForStarted())
+        return testing::AssertionFailure() << "did not start";
     QByteArray out;
     QElapsedTimer waited;
     waited.start();
@@ -161,7 +167,17 @@ TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
         out += child.readAllStandardOutput();
     }
     out += child.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("LOCKED\n")) << out.toStdString();
+    if (!out.contains("LOCKED\n"))
+        return testing::AssertionFailure() << out.toStdString();
+    return testing::AssertionSuccess();
+}
+
+TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess child;
+    ASSERT_TRUE(startLockHolder(child, dir.path()));
 
     SingleInstance mine(dir.path());
     test::FakeConsole console;
@@ -176,6 +192,25 @@ TEST(SingleInstanceTest, ALiveOtherProcessBlocksAndItsCrashLeavesATakeableLock)
     console.clear();
     EXPECT_TRUE(mine.ensure(console));
     EXPECT_TRUE(console.lines.isEmpty());
+}
+
+// Two logins of one user (a desktop session and an SSH or second seat one)
+// have runtime directories of their own but one settings file: both ran,
+// and each overwrote the other's change log.
+TEST(SingleInstanceTest, AnotherLoginWithItsOwnRuntimeDirectoryIsAnotherInstance)
+{
+    QTemporaryDir otherRuntime;
+    ASSERT_TRUE(otherRuntime.isValid());
+    QProcess child;
+    ASSERT_TRUE(
+        startLockHolder(child, QStringLiteral("default"), {{QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path()}}));
+
+    SingleInstance mine;
+    test::FakeConsole console;
+    EXPECT_FALSE(mine.ensure(console));
+    EXPECT_EQ(console.lines, QStringList{kNotice});
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
 }
 
 } // namespace

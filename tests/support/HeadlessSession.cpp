@@ -203,7 +203,9 @@ bool HeadlessSession::click(const WindowInfo &window)
 
 QString HeadlessSession::lockFilePath() const
 {
-    return QDir(m_env.value(QStringLiteral("XDG_RUNTIME_DIR"))).filePath(QStringLiteral(KESTRUNE_APP_ID ".lock"));
+    // Beside the settings file.
+    return QDir(m_env.value(QStringLiteral("XDG_CONFIG_HOME")))
+        .filePath(QStringLiteral("kestrune/" KESTRUNE_APP_ID ".lock"));
 }
 
 } // namespace kestrune::test

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "TestFiles.h"
 #include "core/i18n/DateTimeText.h"
 #include "platform/IniSettingsStore.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace kestrune;
 using namespace kestrune::test;
@@ -399,4 +403,40 @@ TEST(ChangeLog, MediumDateTimeText)
         EXPECT_TRUE(text.contains(QStringLiteral("2026"))) << name;
         EXPECT_TRUE(text.contains(QStringLiteral("05:09"))) << name;
     }
+}
+
+// Another writer of the file (a second instance, the user) may have changed
+// the log since this one last read it; an addition that starts from what
+// was read before loses that. The edit here keeps the file's size and time
+// to the millisecond, which is all Qt looks at before it reads a file again.
+TEST(ChangeLog, AnAdditionStartsFromTheFileAsItIsNow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    FakeConsole console;
+    FakeClock clock{kStart};
+    IniSettingsStore settings(path);
+    LogManager log(settings, console, clock);
+    log.logBrowserChange(QStringLiteral("Chromium"), QStringLiteral("Firefox"));
+
+    QByteArray bytes = fileContents(path);
+    const qsizetype at = bytes.indexOf("Chromium");
+    ASSERT_GE(at, 0);
+    bytes.replace(at, 8, "Epiphany");
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    // Written in place, as an editor may, with the time put back.
+    ASSERT_TRUE(writeFile(path, bytes));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    clock.advance(std::chrono::seconds(1));
+    log.logEmailChange(QStringLiteral("Evolution"), QStringLiteral("Thunderbird"));
+    IniSettingsStore reopened(path);
+    QStringList messages;
+    for (const ChangeLogEntry &e : LogManager(reopened, console, clock).getAllLogs())
+        messages.append(e.message);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Email client changed from Evolution to Thunderbird"),
+                                     QStringLiteral("Browser changed from Epiphany to Firefox")}));
 }
