@@ -4,18 +4,84 @@
 #include "platform/Clock.h"
 #include "ui/settings/SettingsTabSwitcher.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kestrune {
 
 namespace {
 
 const char kIdentifierProperty[] = "kestruneWindowIdentifier";
+
+// Where the focus is in a window, as the steps from the window down to the
+// focused widget: at each step the class and the place among the siblings
+// of that class, less those hidden on purpose (the old contents, on their
+// way out). A window built anew in the same shape (after a language
+// change) has its equivalent at the same steps.
+using FocusPath = std::vector<std::pair<QByteArray, int>>;
+
+QList<QWidget *> shownChildren(QWidget *parent, const QByteArray &className)
+{
+    QList<QWidget *> out;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        const bool putAway = w && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (w && !w->isWindow() && !putAway && className == w->metaObject()->className())
+            out.append(w);
+    }
+    return out;
+}
+
+FocusPath focusPath(QWidget *window)
+{
+    FocusPath path;
+    QWidget *focused = window->focusWidget();
+    if (!focused || !window->isAncestorOf(focused))
+        return path;
+    for (QWidget *w = focused; w && w != window; w = w->parentWidget()) {
+        const QByteArray className = w->metaObject()->className();
+        path.insert(path.begin(), {className, int(shownChildren(w->parentWidget(), className).indexOf(w))});
+    }
+    return path;
+}
+
+QWidget *resolve(QWidget *window, const FocusPath &path)
+{
+    QWidget *w = window;
+    for (const auto &[className, index] : path) {
+        const QList<QWidget *> candidates = shownChildren(w, className);
+        if (index < 0 || index >= candidates.size())
+            return nullptr;
+        w = candidates.at(index);
+    }
+    return w == window ? nullptr : w;
+}
+
+// After a rebuild: the focus on the equivalent of the control that had it,
+// or on the window's first Tab stop when it has none.
+void restoreFocus(QWidget *window, const FocusPath &path, Qt::FocusReason reason)
+{
+    QWidget *target = resolve(window, path);
+    if (!target || !target->isVisible() || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus) {
+        target = nullptr;
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+            if (window->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (target)
+        target->setFocus(reason);
+}
 
 void centreOnScreen(QWidget *window)
 {
@@ -153,8 +219,21 @@ void WindowController::rebuildWindows()
     // Copy first: a rebuild may open or close windows.
     const std::vector<QPointer<QWidget>> open = m_openOrder;
     for (const QPointer<QWidget> &w : open) {
-        if (auto *rebuildable = dynamic_cast<RebuildableWindow *>(w.data()))
-            rebuildable->rebuildContent();
+        auto *rebuildable = dynamic_cast<RebuildableWindow *>(w.data());
+        if (!rebuildable)
+            continue;
+        // The control that had the focus is replaced: its equivalent takes
+        // it, so that the keyboard goes on where it was (the language
+        // picker, say) and a focus ring shows if it showed before.
+        const FocusPath path = focusPath(w);
+        const bool keyboard = w->testAttribute(Qt::WA_KeyboardFocusChange);
+        rebuildable->rebuildContent();
+        if (path.empty())
+            continue;
+        // On a later turn: the new contents are shown on one.
+        QTimer::singleShot(0, w, [window = w.data(), path, keyboard] {
+            restoreFocus(window, path, keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        });
     }
     Q_EMIT languageRefresh();
 }

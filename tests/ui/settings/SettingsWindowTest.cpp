@@ -22,11 +22,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace kestrune;
 using namespace std::chrono_literals;
@@ -382,6 +385,43 @@ TEST_F(SettingsWindowTest, EachWindowIsSingleAndStartsAfreshAfterClosing)
     QWidget *about = controller.openWindow(WindowController::kAboutIdentifier);
     EXPECT_EQ(controller.openWindow(WindowController::kAboutIdentifier), about);
     EXPECT_EQ(controller.openWindow(QStringLiteral("nothing")), nullptr);
+}
+
+TEST_F(SettingsWindowTest, ALanguageRebuildKeepsTheFocusOnTheEquivalentControl)
+{
+    SettingsWindow *w = openSettings();
+    // A General tab of a picker between two buttons, as the real one has.
+    w->setTabContentFactory(SettingsTab::General, [] {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        column->addWidget(new QPushButton(QStringLiteral("before"), page));
+        auto *picker = new QComboBox(page);
+        picker->addItems({QStringLiteral("English"), QStringLiteral("Deutsch")});
+        column->addWidget(picker);
+        column->addWidget(new QPushButton(QStringLiteral("after"), page));
+        return page;
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto picker = [w] { return w->currentContent()->findChild<QComboBox *>(); };
+    picker()->setFocus(Qt::TabFocusReason);
+
+    QPointer<QComboBox> old = picker();
+    language.setCurrentLanguage(AppLanguage::German);
+    clock.advance(WindowController::kRebuildDelay);
+    QApplication::processEvents();
+    runDeferredDeletes();
+    ASSERT_TRUE(old.isNull()) << "the window was built anew";
+    EXPECT_EQ(QApplication::focusWidget(), picker());
+
+    // On the sidebar, the same entry, reached with the keyboard.
+    QTest::keyClick(picker(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::General));
+    language.setCurrentLanguage(AppLanguage::English);
+    clock.advance(WindowController::kRebuildDelay);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::General));
+    EXPECT_TRUE(w->tabButton(SettingsTab::General)->showsFocusFrame()) << "the keyboard's focus shows as it did";
 }
 
 TEST_F(SettingsWindowTest, InstalledContentIsBuiltEachTimeItsTabIsShown)
