@@ -24,6 +24,7 @@
 #include "ui/MessageBoxAlertPresenter.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
+#include "ui/kit/CacheRelease.h"
 #include "ui/kit/QtTranslations.h"
 #include "ui/kit/UrlOpener.h"
 #include "ui/settings/SettingsTabSwitcher.h"
@@ -37,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace kestrune {
 
@@ -128,25 +130,34 @@ bool KestruneApp::start()
 void KestruneApp::registerWindows()
 {
     LanguageManager &language = LanguageManager::shared();
-    m_windows->registerWindow(WindowController::kSettingsIdentifier, [this, &language]() -> QWidget * {
-        auto *window = new SettingsWindow(language, *m_tabSwitcher, m_clock);
-        // Also what a tab value that names no tab shows.
-        window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
-        window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
-            return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
-        });
-        window->setTabContentFactory(SettingsTab::Email, [this, &language] {
-            return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
-        });
-        window->setTabContentFactory(SettingsTab::Log, [this, &language] {
-            return new LogView(LogManager::shared(), language, m_console, m_clock);
-        });
-        window->setTabContentFactory(SettingsTab::Feedback,
-                                     [this, &language] { return new FeedbackView(language, *m_feedbackSender); });
+    // A window is deleted when closed; what it left in Qt's caches goes
+    // once it is gone.
+    auto releasedWhenGone = [this](QWidget *window) {
+        connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, releaseUnusedCaches); });
         return window;
-    });
-    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language]() -> QWidget * {
-        return new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); });
+    };
+    m_windows->registerWindow(
+        WindowController::kSettingsIdentifier, [this, &language, releasedWhenGone]() -> QWidget * {
+            auto *window = new SettingsWindow(language, *m_tabSwitcher, m_clock);
+            releasedWhenGone(window);
+            // Also what a tab value that names no tab shows.
+            window->setTabContentFactory(SettingsTab::General, [this] { return makeGeneralTab(); });
+            window->setTabContentFactory(SettingsTab::Browser, [this, &language] {
+                return new HandlerTab(*m_browserManager, HandlerTabConfig::browser(), language, m_clock);
+            });
+            window->setTabContentFactory(SettingsTab::Email, [this, &language] {
+                return new HandlerTab(*m_emailClientManager, HandlerTabConfig::email(), language, m_clock);
+            });
+            window->setTabContentFactory(SettingsTab::Log, [this, &language] {
+                return new LogView(LogManager::shared(), language, m_console, m_clock);
+            });
+            window->setTabContentFactory(SettingsTab::Feedback,
+                                         [this, &language] { return new FeedbackView(language, *m_feedbackSender); });
+            return window;
+        });
+    m_windows->registerWindow(WindowController::kAboutIdentifier, [this, &language, releasedWhenGone]() -> QWidget * {
+        return releasedWhenGone(
+            new AboutWindow(language, m_clock, [this] { m_windows->openSettingsTab(SettingsTab::Feedback); }));
     });
 }
 

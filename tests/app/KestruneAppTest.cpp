@@ -15,6 +15,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/WindowController.h"
 #include "ui/kit/AppearanceManager.h"
+#include "ui/kit/CacheRelease.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/DonationButton.h"
@@ -30,6 +31,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,24 @@ QString firstMenuText(TrayController &tray)
             return a->text();
     }
     return {};
+}
+
+// The font files this process has mapped (FreeType maps those it draws
+// with, for as long as a font engine of Qt uses them).
+QSet<QString> mappedFontFiles()
+{
+    QSet<QString> files;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return files;
+    static const QRegularExpression font(QStringLiteral("(/\\S+\\.(ttf|ttc|otf|pfb))\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch m = font.match(QString::fromUtf8(line));
+        if (m.hasMatch())
+            files.insert(m.captured(1));
+    }
+    return files;
 }
 
 TEST(KestruneAppTest, StartsInOrderAndASecondInstanceStopsBeforeAnyManager)
@@ -267,6 +289,49 @@ TEST(KestruneAppTest, TheFeedbackTabIsTheFormOnTheBuildsSender)
     ASSERT_NE(view->alert(), nullptr);
     EXPECT_FALSE(view->isSending());
     view->alert()->close();
+}
+
+} // namespace
+} // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// A closed window is deleted, and so is what it left in Qt's caches: the
+// fonts only it drew with (the language picker's own scripts, say) are no
+// longer held, which on a desktop is megabytes for the rest of the session,
+// also after a second opening.
+TEST(KestruneAppTest, AClosedWindowLeavesNoFontOnlyItUsed)
+{
+    AppEnv &e = env();
+    ASSERT_TRUE(e.desktop.ok()) << e.desktop.error().toStdString();
+    KestruneApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    // From what the panel holds alone, whatever earlier tests left.
+    releaseUnusedCaches();
+    app.trayController().panel().grab();
+    const QSet<QString> before = mappedFontFiles();
+
+    for (const QString &identifier : {WindowController::kSettingsIdentifier, WindowController::kAboutIdentifier,
+                                      WindowController::kSettingsIdentifier}) {
+        SCOPED_TRACE(identifier.toStdString());
+        QWidget *window = app.windowController().openWindow(identifier);
+        ASSERT_NE(window, nullptr);
+        window->grab();
+        const QSet<QString> itsOwn = mappedFontFiles() - before;
+        if (identifier == WindowController::kSettingsIdentifier) {
+            ASSERT_FALSE(itsOwn.isEmpty()) << "the settings window drew with no font of its own";
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(0);
+        EXPECT_EQ(app.windowController().window(identifier), nullptr);
+        const QSet<QString> kept = mappedFontFiles() & itsOwn;
+        EXPECT_TRUE(kept.isEmpty()) << "still mapped: "
+                                    << QStringList(kept.begin(), kept.end()).join(u' ').toStdString();
+        // What stays open draws as before.
+        EXPECT_FALSE(app.trayController().panel().grab().isNull());
+    }
 }
 
 } // namespace
