@@ -7,6 +7,7 @@
 #include "WheelTurn.h"
 
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/Divider.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/RelativeTimeLabel.h"
 #include "ui/kit/SwitchToggle.h"
@@ -454,6 +455,103 @@ TEST_P(HandlerTabTest, ARefusedWriteSaysSoAtOnceWithTheSystemsReason)
     EXPECT_FALSE(tab.setFailedReasonLabel()->isVisibleTo(&tab));
 }
 
+// The picker stays in use while a change runs: the waiting row is about the
+// manager's request, whichever entry is chosen meanwhile.
+TEST_P(HandlerTabTest, ThePickerCanBeUsedWhileAChangeRuns)
+{
+    Desk d(twin());
+    d.storeTarget(kBeta, kBetaName);
+    // A request that never takes hold keeps the change running.
+    d.registry.setStatus(RegistryStatus{5, QStringLiteral("no effect")});
+    HandlerTab &tab = d.show();
+    tab.setNowButton()->click();
+    ASSERT_TRUE(d.manager->isChanging());
+    EXPECT_TRUE(tab.targetPicker()->isEnabled());
+
+    d.startCounting();
+    d.chooseTarget(kAlphaName);
+    EXPECT_EQ(d.storedTargetId(), kAlpha);
+    EXPECT_EQ(d.writes(), 1);
+    EXPECT_EQ(d.status(), QStringLiteral("already default"));
+    d.chooseTarget(kBetaName);
+    EXPECT_EQ(d.status(), QStringLiteral("waiting"));
+    EXPECT_TRUE(tab.targetPicker()->isEnabled());
+    d.manager->cancelChange();
+    ASSERT_TRUE(d.waitForPollStart());
+}
+
+// Each button calls its one operation of the manager and writes no setting:
+// set-now does not store the target again, reset-snooze leaves monitoring
+// as it is.
+TEST_P(HandlerTabTest, EachButtonDoesItsOneThingAndWritesNoSetting)
+{
+    struct ButtonCase
+    {
+        const char *name;
+        std::function<void(Desk &)> before;
+        std::function<TintedButton *(HandlerTab &)> button;
+        std::function<bool(Desk &)> done;
+        int polls; // confirmations the case starts
+    };
+    const std::vector<ButtonCase> cases = {
+        {"set now", [](Desk &) {}, [](HandlerTab &t) { return t.setNowButton(); },
+         [](Desk &d) { return d.manager->isChanging(); }, 1},
+        {"stop", [](Desk &d) { d.tab->setNowButton()->click(); }, [](HandlerTab &t) { return t.stopButton(); },
+         [](Desk &d) { return !d.manager->isChanging() && d.console.contains(d.twin.cancelLine()); }, 1},
+        {"reset snooze", [](Desk &d) { d.manager->snoozeMonitoring(); },
+         [](HandlerTab &t) { return t.resetSnoozeButton(); }, [](Desk &d) { return !d.manager->isSnoozed(); }, 0},
+        {"refresh", [](Desk &) {}, [](HandlerTab &t) { return t.refreshButton(); },
+         [](Desk &d) { return d.tab->isRefreshAlertShown(); }, 0},
+    };
+    for (const ButtonCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk d(twin());
+        d.storeTarget(kBeta, kBetaName);
+        d.registry.setStatus(RegistryStatus{5, QStringLiteral("no effect")});
+        HandlerTab &tab = d.show();
+        c.before(d);
+        TintedButton *button = c.button(tab);
+        ASSERT_TRUE(button->isVisibleTo(&tab));
+        d.startCounting();
+        button->click();
+        EXPECT_TRUE(c.done(d));
+        EXPECT_EQ(d.writes(), 0);
+        EXPECT_EQ(d.setEvents(), 0);
+        EXPECT_EQ(d.storedTargetId(), kBeta);
+        EXPECT_TRUE(d.manager->monitoringEnabled());
+        if (tab.refreshAlert())
+            tab.refreshAlert()->close();
+        d.manager->cancelChange();
+        ASSERT_TRUE(d.waitForPollStart(c.polls));
+    }
+}
+
+// The target picker is at most 300 wide in the Browser tab and 250 in the
+// Email tab, the interval and snooze pickers at most 200 and 200; a long
+// name reaches the cap and goes no further.
+TEST_P(HandlerTabTest, ThePickersKeepTheirWidthsWhateverTheNames)
+{
+    struct Cap
+    {
+        int width;
+        bool exact;
+    };
+    const Cap target = twin().browser ? Cap{300, false} : Cap{250, true};
+    const Cap setting = twin().browser ? Cap{200, false} : Cap{200, true};
+    Desk d(twin());
+    d.install(QStringLiteral("long.desktop"), QStringLiteral("Kiwi Browser ") + QString(80, QLatin1Char('W')));
+    HandlerTab &tab = d.show();
+    const std::pair<QComboBox *, Cap> pickers[] = {
+        {tab.targetPicker(), target}, {tab.intervalPicker(), setting}, {tab.snoozePicker(), setting}};
+    for (const auto &[picker, cap] : pickers) {
+        SCOPED_TRACE(picker->metaObject()->className());
+        EXPECT_EQ(picker->maximumWidth(), cap.width);
+        EXPECT_EQ(picker->minimumWidth() == cap.width, cap.exact);
+        EXPECT_LE(picker->width(), cap.width);
+    }
+    EXPECT_EQ(tab.targetPicker()->width(), target.width);
+}
+
 // -------------------------------------------------------------- refresh
 
 TEST_P(HandlerTabTest, RefreshRescansThenAlertsWithTheCountItFound)
@@ -511,6 +609,85 @@ TEST_P(HandlerTabTest, CountAndLastChangeInTheSystemLocale)
     d.manager->resetCounters();
     EXPECT_EQ(tab.changeCountLabel()->text(), QStringLiteral("0"));
     EXPECT_FALSE(tab.lastChangeRow()->isVisibleTo(&tab));
+}
+
+// "None detected" stands where the name of the current default would.
+TEST_P(HandlerTabTest, NoneDetectedStandsInForAMissingDefault)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TabEnv &)> desk;
+        bool hasDefault;
+    };
+    const std::vector<Case> cases = {
+        {"nothing installed", [](TabEnv &) {}, false},
+        // Listed as a known handler, but the default of no scheme.
+        {"installed, default of nothing",
+         [](TabEnv &e) { e.install(e.cfg.knownIds.first(), QStringLiteral("Known Kiwi Browser"), false); }, false},
+        {"a default",
+         [](TabEnv &e) {
+             e.install(kAlpha, kAlphaName);
+             e.makeDefault(kAlpha);
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TabEnv e(twin());
+        c.desk(e);
+        HandlerTab &tab = e.show();
+        PlainLabel *none = nullptr;
+        for (PlainLabel *l : tab.section(0)->findChildren<PlainLabel *>()) {
+            if (l->text() == e.text(HandlerTabText::NoneDetected))
+                none = l;
+        }
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(none->isVisibleTo(&tab), !c.hasDefault);
+        EXPECT_EQ(none->foreground(), ThemeColor::Secondary);
+        EXPECT_EQ(tab.currentNameLabel()->isVisibleTo(&tab), c.hasDefault);
+        if (c.hasDefault) {
+            EXPECT_EQ(tab.currentNameLabel()->text(), kAlphaName);
+        }
+    }
+}
+
+// The divider over the last change and the one over the snoozed row show
+// with their rows only, between the rows they separate.
+TEST_P(HandlerTabTest, TheDividersShowWithTheRowsTheySeparate)
+{
+    const auto dividerIn = [](SymbolGroupBox *section) {
+        const QList<Divider *> all = section->findChildren<Divider *>();
+        return all.size() == 1 ? all.first() : nullptr;
+    };
+    const auto y = [](QWidget *w, QWidget *in) { return w->mapTo(in, QPoint(0, 0)).y(); };
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "last change and snooze" : "neither");
+        Desk d(twin());
+        if (shown) {
+            d.build();
+            d.manager->setLastChange(d.clock.now());
+            d.manager->snoozeMonitoring();
+        }
+        HandlerTab &tab = d.show();
+        Divider *statistics = dividerIn(tab.section(2));
+        Divider *snooze = dividerIn(tab.section(5));
+        ASSERT_NE(statistics, nullptr);
+        ASSERT_NE(snooze, nullptr);
+        EXPECT_EQ(statistics->isVisibleTo(&tab), shown);
+        EXPECT_EQ(snooze->isVisibleTo(&tab), shown);
+        // The monitoring section's divider is always there.
+        ASSERT_NE(dividerIn(tab.section(3)), nullptr);
+        EXPECT_TRUE(dividerIn(tab.section(3))->isVisibleTo(&tab));
+        if (shown) {
+            QWidget *box = tab.section(2);
+            EXPECT_LT(y(tab.changeCountLabel(), box), y(statistics, box));
+            EXPECT_LT(y(statistics, box), y(tab.lastChangeRow(), box));
+            box = tab.section(5);
+            EXPECT_LT(y(tab.snoozePicker(), box), y(snooze, box));
+            EXPECT_LT(y(snooze, box), y(tab.snoozedRow(), box));
+        }
+    }
 }
 
 struct EnableCase
