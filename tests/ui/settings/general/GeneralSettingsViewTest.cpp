@@ -5,10 +5,12 @@
 #include "core/i18n/Localization.h"
 #include "ui/kit/ActionRowButton.h"
 #include "ui/kit/BusyIndicator.h"
+#include "ui/kit/Divider.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/SegmentedPicker.h"
 #include "ui/kit/SwitchToggle.h"
+#include "ui/kit/SymbolView.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/DonationButton.h"
 #include "ui/updates/UpdateAvailableView.h"
@@ -16,6 +18,7 @@
 #include "GeneralTabTestSupport.h"
 #include "RenderCheck.h"
 #include "SettingsTabArea.h"
+#include "TableText.h"
 #include "WheelTurn.h"
 
 #include <QAbstractButton>
@@ -293,6 +296,113 @@ TEST_F(GeneralViewTest, TheHeaderShowsNameVersionAndDescription)
     EXPECT_EQ(version->text(), fillPlaceholders(env.language.localizedString(QStringLiteral("about_version")),
                                                 {appVersion(), buildNumber()}));
     EXPECT_EQ(view->findChild<PlainLabel *>(QStringLiteral("generalName"))->text(), QStringLiteral("Kestrune"));
+
+    // The description under them: its own key, secondary, centred, and
+    // following the language.
+    auto *description = view->findChild<LocalizedText *>(QStringLiteral("generalDescription"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->key(), QStringLiteral("general_description"));
+    EXPECT_EQ(description->text(), env.language.localizedString(QStringLiteral("general_description")));
+    EXPECT_EQ(description->foreground(), ThemeColor::Secondary);
+    EXPECT_TRUE(description->alignment() & Qt::AlignHCenter);
+    env.language.setCurrentLanguage(AppLanguage::Dutch);
+    env.clock.advance(100ms);
+    EXPECT_EQ(description->text(), env.language.localizedString(QStringLiteral("general_description")));
+    EXPECT_NE(description->text(), tableText(QStringLiteral("en"), QStringLiteral("general_description")));
+}
+
+// From top to bottom: the header, the five features each beside its
+// symbol, the preferences, the updates, the resets and the support, with a
+// divider between each pair of neighbouring sections.
+TEST_F(GeneralViewTest, SectionsAndRowsStandInTheirOrder)
+{
+    auto view = makeView();
+    showWhole(*view);
+    QWidget *content = view->findChild<QWidget *>(QStringLiteral("generalContent"));
+    ASSERT_NE(content, nullptr);
+    const auto top = [content](const QWidget *w) { return w->mapTo(content, QPoint(0, 0)).y(); };
+    const auto keyed = [content](const char *key) -> QWidget * {
+        for (LocalizedText *l : content->findChildren<LocalizedText *>()) {
+            if (l->key() == QLatin1String(key))
+                return l;
+        }
+        return nullptr;
+    };
+    const auto symbol = [content](const char *name) -> QWidget * {
+        for (SymbolView *s : content->findChildren<SymbolView *>()) {
+            if (s->symbol() == QLatin1String(name))
+                return s;
+        }
+        return nullptr;
+    };
+
+    QList<QWidget *> order = {symbol("shield.checkered"), view->findChild<QWidget *>(QStringLiteral("generalName")),
+                              view->findChild<QWidget *>(QStringLiteral("generalVersion")),
+                              view->findChild<QWidget *>(QStringLiteral("generalDescription")),
+                              keyed("general_features_title")};
+    const std::pair<const char *, const char *> features[] = {{"shield.fill", "general_feature_1"},
+                                                              {"bell.fill", "general_feature_2"},
+                                                              {"clock.fill", "general_feature_3"},
+                                                              {"arrow.clockwise", "general_feature_4"},
+                                                              {"chart.bar.fill", "general_feature_5"}};
+    for (const auto &[icon, key] : features) {
+        SCOPED_TRACE(key);
+        QWidget *text = keyed(key);
+        QWidget *mark = symbol(icon);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(mark, nullptr);
+        // The symbol on the text's line, before it.
+        const QRect textBox(text->mapTo(content, QPoint(0, 0)), text->size());
+        const QRect markBox(mark->mapTo(content, QPoint(0, 0)), mark->size());
+        EXPECT_LT(markBox.right(), textBox.left());
+        EXPECT_TRUE(textBox.top() <= markBox.center().y() && markBox.center().y() <= textBox.bottom());
+        order.append(text);
+    }
+    order += {keyed("general_settings_title"),
+              view->appearancePicker(),
+              view->languagePicker(),
+              view->coloredIconSwitch(),
+              view->launchAtLoginSwitch(),
+              keyed("general_updates_title"),
+              view->checkNowRow(),
+              view->intervalPicker(),
+              view->startupCheckSwitch(),
+              keyed("general_reset_title"),
+              view->resetSettingsRow(),
+              view->resetCountersRow(),
+              view->resetReminderRow(),
+              view->deleteLogsRow(),
+              keyed("general_support_title"),
+              view->findChild<QWidget *>(QStringLiteral("supportDescription")),
+              view->donationButton()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(order[i], nullptr);
+        EXPECT_TRUE(order[i]->isVisibleTo(view.get()));
+        if (i > 0) {
+            EXPECT_LT(top(order[i - 1]), top(order[i]));
+        }
+    }
+
+    // One divider between each pair of sections, across the whole width.
+    const QList<QWidget *> sections = {
+        view->findChild<QWidget *>(QStringLiteral("generalName"))->parentWidget(),
+        keyed("general_features_title")->parentWidget(),
+        view->findChild<QWidget *>(QStringLiteral("generalPreferences")),
+        view->findChild<QWidget *>(QStringLiteral("generalUpdates")),
+        view->findChild<QWidget *>(QStringLiteral("generalReset")),
+        view->findChild<QWidget *>(QStringLiteral("generalSupport")),
+    };
+    const QList<Divider *> dividers = content->findChildren<Divider *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(dividers.size(), sections.size() - 1);
+    for (qsizetype i = 0; i + 1 < sections.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(sections[i], nullptr);
+        ASSERT_NE(sections[i + 1], nullptr);
+        EXPECT_LE(top(sections[i]) + sections[i]->height(), top(dividers[i]));
+        EXPECT_LE(top(dividers[i]) + dividers[i]->height(), top(sections[i + 1]));
+        EXPECT_EQ(dividers[i]->width(), content->width());
+    }
 }
 
 // --- updates ------------------------------------------------------------------
