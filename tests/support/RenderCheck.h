@@ -101,7 +101,8 @@ DrawnContrast drawnContrast(QWidget *widget, const QRect &area = QRect());
 // the ratio, ink and background. A label of coloured pieces (SegmentedLabel)
 // counts each piece's colour. A disabled control's text is exempt.
 QStringList faintTexts(QWidget *root);
-// The same for the entries of a menu (each entry's text, its icon left out).
+// The same for the entries of a menu (each entry's text, its icon left out),
+// disabled ones too: the menu has none that is only a command.
 QStringList faintMenuEntries(QMenu *menu);
 // Success when faintTexts() finds none.
 ::testing::AssertionResult textsReadable(QWidget *root);

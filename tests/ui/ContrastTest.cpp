@@ -10,9 +10,12 @@
 #include "ShellTestSupport.h"
 
 #include "core/MakerLinks.h"
+#include "core/feedback/FeedbackSender.h"
 #include "ui/AboutWindow.h"
+#include "ui/MessageBoxAlertPresenter.h"
 #include "ui/kit/ActionRowButton.h"
 #include "ui/kit/TintedButton.h"
+#include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/log/LogView.h"
 #include "ui/tray/MenuBarPanel.h"
@@ -116,6 +119,34 @@ TEST(ContrastTest, LogTabWithEntriesAndItsConfirmation)
     });
 }
 
+TEST(ContrastTest, FeedbackTab)
+{
+    test::ShellEnv env;
+    env.build({}, {});
+    FeedbackSender sender(FeedbackSender::Settings{QUrl(QStringLiteral("https://kestrune.example/api/feedback")), {}});
+    test::forEachAppearance([&](bool) {
+        QWidget window;
+        window.setFixedSize(test::tabRoom(env.language).width(), 1200);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new FeedbackView(env.language, sender));
+        EXPECT_TRUE(test::textsReadable(&window));
+    });
+}
+
+TEST(ContrastTest, ChangeAlert)
+{
+    test::forEachAppearance([&](bool) {
+        MessageBoxAlertPresenter presenter;
+        presenter.show(AlertContent{QStringLiteral("Browser changed"),
+                                    QStringLiteral("Your default browser was changed to Beta. Change it back?"),
+                                    QStringLiteral("Change back"), QStringLiteral("Keep")},
+                       [](AlertChoice) {});
+        ASSERT_EQ(presenter.openAlerts().size(), 1);
+        EXPECT_TRUE(test::textsReadable(presenter.openAlerts().first()));
+    });
+}
+
 // The handler tab with a target that is not the default (the prominent
 // set-now button), snoozed (the orange reset button), and once with the
 // target already the default (the green line).
@@ -145,6 +176,10 @@ TEST_P(HandlerTabContrast, EveryStateReads)
                 ASSERT_TRUE(tab.resetSnoozeButton()->isVisibleTo(&tab));
             }
             EXPECT_TRUE(test::textsReadable(e.window.get()));
+            tab.refreshButton()->click();
+            ASSERT_NE(tab.refreshAlert(), nullptr);
+            EXPECT_TRUE(test::textsReadable(tab.refreshAlert()));
+            tab.refreshAlert()->close();
             e.hide();
         });
     }

@@ -4,6 +4,7 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "ui/kit/PlainLabel.h"
+#include "ui/kit/Theme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -187,6 +189,77 @@ TEST(RenderCheckTest, TheLargeFontGrowsTheStyleAsTheScreenDoes)
     Fixture f;
     f.place(new QCheckBox(kSentence), roomAtPointSize);
     EXPECT_FALSE(test::showsAllTexts(&f.window));
+}
+
+} // namespace
+} // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The contrast check reads the drawn pixels: a faint text is reported with
+// its ratio, a readable one passes, a disabled one is exempt, and a text in
+// the background's own colour counts as unreadable.
+TEST(RenderCheckTest, ReportsATextFainterThanItsBackgroundNeeds)
+{
+    const struct
+    {
+        const char *name;
+        QColor text;
+        bool enabled;
+        bool faint;
+    } cases[] = {
+        {"light grey on white", QColor(0xC8, 0xC8, 0xC8), true, true},
+        {"orange on white", QColor(0xFF, 0x95, 0x00), true, true},
+        {"near black on white", QColor(0x1D, 0x1D, 0x1F), true, false},
+        {"a grey that just reads", QColor(0x76, 0x76, 0x76), true, false},
+        {"white on white", QColor(Qt::white), true, true},
+        {"light grey, disabled", QColor(0xC8, 0xC8, 0xC8), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setFixedSize(300, 60);
+        QPalette p = window.palette();
+        p.setColor(QPalette::Window, Qt::white);
+        window.setPalette(p);
+        window.setAutoFillBackground(true);
+        auto *label = new QLabel(QStringLiteral("Mismatch · Protected"), &window);
+        QFont font = label->font();
+        font.setPointSize(12);
+        label->setFont(font);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::Active, QPalette::WindowText, c.text);
+        lp.setColor(QPalette::Inactive, QPalette::WindowText, c.text);
+        lp.setColor(QPalette::Disabled, QPalette::WindowText, c.text);
+        label->setPalette(lp);
+        label->setGeometry(10, 10, 280, 40);
+        label->setEnabled(c.enabled);
+        const QStringList faint = test::faintTexts(&window);
+        EXPECT_EQ(!faint.isEmpty(), c.faint) << faint.join(u'\n').toStdString();
+        if (c.enabled) {
+            const test::DrawnContrast drawn = test::drawnContrast(label);
+            EXPECT_EQ(drawn.background, QColor(Qt::white));
+            if (c.text != QColor(Qt::white)) {
+                EXPECT_NEAR(drawn.ratio, theme::contrastRatio(c.text, Qt::white), 0.3)
+                    << drawn.ink.name().toStdString();
+            } else {
+                EXPECT_DOUBLE_EQ(drawn.ratio, 1.0);
+            }
+        }
+    }
+}
+
+TEST(RenderCheckTest, AFaintMenuEntryIsReported)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Settings"));
+    QAction *line = menu.addAction(QStringLiteral("Mismatch · Protected"));
+    EXPECT_TRUE(test::textsReadable(&menu));
+    line->setEnabled(false);
+    const QStringList faint = test::faintMenuEntries(&menu);
+    ASSERT_EQ(faint.size(), 1) << faint.join(u'\n').toStdString();
+    EXPECT_TRUE(faint.first().contains(QStringLiteral("Mismatch"))) << faint.first().toStdString();
 }
 
 } // namespace

@@ -176,7 +176,7 @@ void FeedbackView::buildHeader(QVBoxLayout *column)
         line->setAlignment(Qt::AlignHCenter);
         line->setWordWrap(true);
         QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, theme::color(ThemeColor::Secondary, palette()));
+        p.setColor(QPalette::WindowText, theme::textColor(ThemeColor::Secondary, palette()));
         line->setPalette(p);
         lines->addWidget(line);
     }

@@ -179,9 +179,10 @@ QString MessageSection::counterText(int used, int limit)
 QColor MessageSection::counterColor() const
 {
     const QPalette inherited = palette();
+    // Shades that read as text (a faded secondary did not).
     if (m_editor->characterCount() >= feedback::kMaxCharacters)
-        return theme::color(ThemeColor::Orange, inherited);
-    return theme::withOpacity(theme::color(ThemeColor::Secondary, inherited), 0.7);
+        return theme::textColor(ThemeColor::Orange, inherited);
+    return theme::textColor(ThemeColor::Secondary, inherited);
 }
 
 void MessageSection::retranslate()

@@ -287,14 +287,14 @@ TEST_F(FeedbackViewTest, TheCounterCountsCharactersAndTurnsOrangeAtTheLimit)
     show();
     MessageSection *section = view->messageSection();
     MessageEditor *editor = section->editor();
-    const QColor orange = theme::color(ThemeColor::Orange, section->palette());
+    // In the shades that read as text.
+    const QColor orange = theme::textColor(ThemeColor::Orange, section->palette());
 
     QTest::keyClicks(editor, QStringLiteral("   "));
     EXPECT_FALSE(section->placeholder()->isVisible()) << "spaces hide the placeholder";
     EXPECT_EQ(section->counter()->text(), QStringLiteral("3/1000"));
     EXPECT_NE(section->counterColor(), orange);
-    EXPECT_NEAR(section->counterColor().alphaF(),
-                0.7 * theme::color(ThemeColor::Secondary, section->palette()).alphaF(), 0.01);
+    EXPECT_EQ(section->counterColor(), theme::textColor(ThemeColor::Secondary, section->palette()));
 
     paste(editor, 3, repeat(QString::fromUtf8("\U0001F1E9\U0001F1EA"), 1500));
     EXPECT_EQ(section->counter()->text(), QStringLiteral("1000/1000"));
