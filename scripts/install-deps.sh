@@ -10,7 +10,7 @@ packages=(
   libglib2.0-dev libglib2.0-bin libicu-dev libxcb1-dev desktop-file-utils xdg-utils shared-mime-info
   libgtest-dev libgmock-dev googletest
   dbus xvfb xauth x11-utils trayer xdotool openssl
-  fonts-noto-color-emoji at-spi2-core gsettings-desktop-schemas python3-pyatspi
+  fonts-noto-color-emoji fonts-noto-cjk at-spi2-core gsettings-desktop-schemas python3-pyatspi
   clang libclang-rt-14-dev clang-format
 )
 

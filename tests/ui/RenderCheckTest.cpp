@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "TableText.h"
 #include "ui/kit/PlainLabel.h"
 #include "ui/kit/Theme.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -139,6 +141,29 @@ TEST(RenderCheckTest, ALaidOutRowThatCannotShrinkIsCaught)
     row->addWidget(new QLabel(QStringLiteral("Non protetto")));
     row->addWidget(new QLabel(QStringLiteral("Non corrisponde")));
     EXPECT_FALSE(test::showsAllTexts(&window));
+}
+
+// The checks measure the Chinese and Japanese texts in real glyphs, not in
+// the empty boxes of a font that lacks them (fonts-noto-cjk).
+TEST(RenderCheckTest, ChineseAndJapaneseTextsHaveGlyphs)
+{
+    for (const char *code : {"zh", "ja"}) {
+        const QString text = test::tableText(QString::fromLatin1(code), QStringLiteral("general_features_title"));
+        SCOPED_TRACE(code);
+        ASSERT_FALSE(text.isEmpty());
+        QTextLayout layout(text, QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const quint32 index : run.glyphIndexes()) {
+                EXPECT_NE(index, 0u) << "no glyph in " << run.rawFont().familyName().toStdString();
+                ++glyphs;
+            }
+        }
+        EXPECT_GT(glyphs, 0);
+    }
 }
 
 TEST(RenderCheckTest, RunsEveryTableAtBothFontsAndPutsThingsBack)
