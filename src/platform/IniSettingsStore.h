@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -21,11 +22,16 @@ class Console;
 //   a write succeeds again); the value stays in memory and the next write
 //   saves it too;
 // - a file that exists but cannot be read (not a regular file, no read
-//   permission) or does not parse is never written over and, when it is not
-//   a regular file, never opened (a FIFO would block). It reads as empty, as
-//   on a first launch, and before the first write it is moved aside, next
-//   to where it was, as "kestrune.conf.unreadable-<UTC time>", and the
-//   console says where.
+//   permission) or does not parse at all is never written over and, when it
+//   is not a regular file, never opened (a FIFO would block). It reads as
+//   empty, as on a first launch, and before the first write it is moved
+//   aside, next to where it was, as "kestrune.conf.unreadable-<UTC time>",
+//   and the console says where;
+// - a file in which only some lines do not parse (a line typed in by hand)
+//   is used for every key Qt reads of it, and the console names the lines
+//   left out. Before the first write a copy of it is kept as
+//   "kestrune.conf.damaged-<UTC time>"; the write puts back every key read,
+//   without those lines.
 class IniSettingsStore final : public SettingsStore
 {
     Q_OBJECT
@@ -63,6 +69,13 @@ private:
     static FileStamp makeQtReadAgain(const QByteArray &path, const FileStamp &now, const FileStamp &before);
     void renew() const;
     bool moveAside();
+    // For a file that parses but for some lines: reads the rest (from a
+    // copy without them) and says which were left out. False when nothing
+    // is left to read.
+    bool readWithoutFaultyLines() const;
+    // Keeps a copy of such a file as it was, once, and replaces it with
+    // what was read of it and written since.
+    bool saveCleaned();
     // Adds the change (nothing removes the key) to what waits in memory,
     // and saves it all unless a transaction holds it back.
     void write(const QString &key, const std::optional<QVariant> &value);
@@ -77,6 +90,10 @@ private:
     mutable std::optional<FileStamp> m_seenStamp;
     // Why the file is not to be touched; empty when it may be.
     mutable QString m_unusable;
+    // While the file has lines Qt cannot read: where m_settings reads the
+    // rest from, until the first write replaces the file with it.
+    mutable std::unique_ptr<QTemporaryDir> m_cleaned;
+    mutable bool m_damagedCopyKept = false;
     // Writes not saved yet: held back by a transaction, or made while the
     // file could not be moved aside; nothing stands for a removal. Reads see
     // them first.

@@ -155,6 +155,84 @@ TEST(IniSettingsStoreFaults, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite)
     }
 }
 
+// One hand-typed line made Qt report a format error for the whole file:
+// every read came back empty (both guards "Not Protected", changes not
+// logged), and the next write moved the file aside, target, log and
+// counters with it. Qt still reads the other lines key by key.
+TEST(IniSettingsStoreFaults, AFileWithBadLinesKeepsEveryKeyThatParses)
+{
+    const struct
+    {
+        const char *what;
+        // Inserted after the line with this (1-based) number.
+        QList<QPair<int, QByteArray>> bad;
+        QString said;
+    } cases[] = {
+        {"a line typed at the end", {{5, "browser should stay firefox"}}, R"(line 6: "browser should stay firefox")"},
+        {"a line in the middle", {{2, "oops"}}, R"(line 3: "oops")"},
+        {"two of them", {{1, "[no end"}, {4, "x"}}, R"(line 2: "[no end", line 6: "x")"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+        {
+            IniSettingsStore writer(path);
+            const SettingsStore::Transaction transaction(writer);
+            writer.setBool(QStringLiteral("checkOnWake"), true);
+            writer.setInt(QStringLiteral("browserChangeCount"), 12);
+            writer.setData(QStringLiteral("KestruneLogs"), QByteArray("[{\"id\":1}]"));
+            writer.setString(QStringLiteral("checkInterval"), QStringLiteral("5min"));
+        }
+        QList<QByteArray> lines = fileContents(path).split('\n');
+        ASSERT_EQ(lines.size(), 6) << c.what; // [General], four keys, the end
+        for (auto it = c.bad.crbegin(); it != c.bad.crend(); ++it)
+            lines.insert(it->first, it->second);
+        const QByteArray damaged = lines.join('\n');
+        ASSERT_TRUE(writeFile(path, damaged));
+
+        FakeConsole console;
+        IniSettingsStore store(path, &console);
+        EXPECT_TRUE(store.boolValue(QStringLiteral("checkOnWake"))) << c.what;
+        EXPECT_EQ(store.intValue(QStringLiteral("browserChangeCount")), 12) << c.what;
+        EXPECT_EQ(store.dataValue(QStringLiteral("KestruneLogs")), QByteArray("[{\"id\":1}]")) << c.what;
+        EXPECT_EQ(store.stringValue(QStringLiteral("checkInterval")), QStringLiteral("5min")) << c.what;
+        EXPECT_EQ(console.lines, QStringList{QStringLiteral("⚠️ Settings file has lines that cannot be read: ")
+                                             + path + QStringLiteral(": ") + c.said
+                                             + QStringLiteral("; they are ignored, every other setting is used")})
+            << c.what;
+        EXPECT_EQ(fileContents(path), damaged) << c.what << ": reading touches nothing";
+
+        console.clear();
+        store.setBool(QStringLiteral("checkOnUnlock"), true);
+        const QStringList copies = QDir(dir.path()).entryList({QStringLiteral("kestrune.conf.*")}, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << c.what << ": " << copies.join(u' ').toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^kestrune\\.conf\\.damaged-\\d{8}T\\d{6}Z$"))
+                        .match(copies.first())
+                        .hasMatch())
+            << copies.first().toStdString();
+        EXPECT_EQ(fileContents(dir.filePath(copies.first())), damaged) << c.what;
+        EXPECT_EQ(console.lines,
+                  QStringList{QStringLiteral("⚠️ Settings file kept as it was in ") + dir.filePath(copies.first())
+                              + QStringLiteral("; its unreadable lines are left out from now on")})
+            << c.what;
+
+        // Written back whole, without the bad lines: nothing more to say.
+        FakeConsole later;
+        IniSettingsStore reopened(path, &later);
+        EXPECT_TRUE(reopened.boolValue(QStringLiteral("checkOnWake"))) << c.what;
+        EXPECT_TRUE(reopened.boolValue(QStringLiteral("checkOnUnlock"))) << c.what;
+        EXPECT_EQ(reopened.intValue(QStringLiteral("browserChangeCount")), 12) << c.what;
+        EXPECT_EQ(reopened.dataValue(QStringLiteral("KestruneLogs")), QByteArray("[{\"id\":1}]")) << c.what;
+        EXPECT_EQ(reopened.stringValue(QStringLiteral("checkInterval")), QStringLiteral("5min")) << c.what;
+        EXPECT_TRUE(later.lines.isEmpty()) << later.lines.join(u'\n').toStdString();
+        store.setInt(QStringLiteral("browserChangeCount"), 13);
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("kestrune.conf.*")}, QDir::Files).size(), 1)
+            << c.what << ": one copy";
+        EXPECT_TRUE(console.lines.size() == 1) << console.lines.join(u'\n').toStdString();
+    }
+}
+
 // An undecodable @Variant(…) was "kept" as @Invalid(): what the settings
 // layer made of it, not what was stored.
 TEST(IniSettingsStoreFaults, TheChangeLogBackupKeepsTheStoredText)
