@@ -15,7 +15,8 @@ namespace kestrune {
 class Console;
 
 // The real preferences: an INI file, by default
-// $XDG_CONFIG_HOME/kestrune/kestrune.conf. Synced after every write.
+// $XDG_CONFIG_HOME/kestrune/kestrune.conf. Synced after every write, or
+// once at the end of a transaction.
 //
 // Nothing the user had is lost to a fault of the file:
 // - a write that does not reach the disk is said on the console (once, until
