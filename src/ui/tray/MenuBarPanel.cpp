@@ -125,15 +125,15 @@ QString quitShortcutText()
 
 QPoint placement(const QRect &anchor, const QSize &popup, const QRect &screenArea)
 {
-    constexpr int gap = 4;
+    constexpr int kGap = 4;
     const QPoint centre = anchor.isEmpty() ? anchor.topLeft() : anchor.center();
     int x = centre.x() - popup.width() / 2;
     int y;
     const bool upperHalf = centre.y() < screenArea.center().y();
     if (anchor.isEmpty())
-        y = upperHalf ? anchor.top() + gap : anchor.top() - gap - popup.height();
+        y = upperHalf ? anchor.top() + kGap : anchor.top() - kGap - popup.height();
     else
-        y = upperHalf ? anchor.bottom() + 1 + gap : anchor.top() - gap - popup.height();
+        y = upperHalf ? anchor.bottom() + 1 + kGap : anchor.top() - kGap - popup.height();
     if (screenArea.isValid()) {
         x = std::clamp(x, screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - popup.width()));
         y = std::clamp(y, screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - popup.height()));

@@ -92,11 +92,11 @@ qreal MoodButton::spring(qreal progress)
         return 1.0;
     // A damped spring of response 0.22 s and damping 0.66, over the
     // animation's length.
-    constexpr qreal response = 0.22;
-    constexpr qreal damping = 0.66;
-    const qreal omega = 2 * M_PI / response;
-    const qreal decay = damping * omega;
-    const qreal omegaD = omega * std::sqrt(1 - damping * damping);
+    constexpr qreal kResponse = 0.22;
+    constexpr qreal kDamping = 0.66;
+    const qreal omega = 2 * M_PI / kResponse;
+    const qreal decay = kDamping * omega;
+    const qreal omegaD = omega * std::sqrt(1 - kDamping * kDamping);
     const qreal t = progress * kSpringMs / 1000.0;
     return 1 - std::exp(-decay * t) * (std::cos(omegaD * t) + decay / omegaD * std::sin(omegaD * t));
 }
