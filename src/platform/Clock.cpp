@@ -6,20 +6,26 @@ namespace kestrune {
 
 namespace {
 
+constexpr std::chrono::milliseconds kCoarseFrom{60'000};
+
 class EventLoopTimer final : public Timer
 {
     Q_OBJECT
 
 public:
     EventLoopTimer()
+        : m_timer(this)
     {
-        // Precise: a one-second poll must not drift by 5 % as a coarse timer may.
-        m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, &Timer::timeout);
     }
 
     void start(std::chrono::milliseconds interval, bool repeating) override
     {
+        // Precise below a minute: a one-second poll must not drift by 5 % as
+        // a coarse timer may. From a minute on, whole seconds: the timers
+        // that fall due in the same second (the two managers' monitoring)
+        // then wake the idle program once, not once each.
+        m_timer.setTimerType(interval >= kCoarseFrom ? Qt::VeryCoarseTimer : Qt::PreciseTimer);
         m_timer.setSingleShot(!repeating);
         m_timer.start(interval);
     }

@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,44 @@ TEST(SystemClock, RepeatingTimerFiresUntilStoppedAndSingleShotOnce)
             EXPECT_EQ(fired, 1);
             EXPECT_FALSE(timer->isActive());
         }
+    }
+}
+
+// How long until the timer falls due, as its event loop sees it.
+std::chrono::milliseconds dueIn(const Timer &timer)
+{
+    const QTimer *loopTimer = timer.findChild<QTimer *>();
+    return loopTimer ? loopTimer->remainingTimeAsDuration() : -1ms;
+}
+
+// Timers of a minute or more fall due on whole seconds, so that two started
+// a moment apart (the two managers' monitoring) wake the program together;
+// shorter ones keep their own phase.
+TEST(SystemClock, LongTimersFallDueOnWholeSecondsShortOnesWhereStarted)
+{
+    SystemClock clock;
+    struct Case
+    {
+        std::chrono::milliseconds interval;
+        bool together;
+    };
+    for (const Case &c : {Case{60s, true}, Case{600s, true}, Case{2s, false}, Case{59s, false}}) {
+        SCOPED_TRACE(c.interval.count());
+        std::unique_ptr<Timer> first = clock.createTimer();
+        std::unique_ptr<Timer> second = clock.createTimer();
+        first->start(c.interval, true);
+        QTest::qWait(300);
+        second->start(c.interval, true);
+        const auto gap = (dueIn(*second) - dueIn(*first)).count();
+        ASSERT_GE(dueIn(*first).count(), 0);
+        // Due on the same whole second, or on two whole seconds.
+        const auto offWholeSecond = std::min(gap % 1000, 1000 - gap % 1000);
+        if (c.together) {
+            EXPECT_LE(offWholeSecond, 50) << gap << " ms apart";
+        } else {
+            EXPECT_NEAR(double(gap), 300.0, 100.0);
+        }
+        EXPECT_EQ(second->interval(), c.interval);
     }
 }
 
