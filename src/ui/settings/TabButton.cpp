@@ -155,6 +155,8 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
         s.selected = button()->isSelected();
+        // Up and Down reach every entry, though only one is a Tab stop.
+        s.focusable = widget()->isEnabled();
         return s;
     }
 
@@ -223,6 +225,15 @@ void TabSidebar::updateTabStops()
         std::any_of(m_entries.begin(), m_entries.end(), [](TabButton *b) { return b->isSelected(); });
     for (TabButton *b : m_entries)
         b->setFocusPolicy(!anySelected || b->isSelected() ? Qt::TabFocus : Qt::NoFocus);
+    // The selection moved elsewhere (a shortcut, another window): the
+    // keyboard, if it was on the sidebar, goes with it.
+    auto *focused = qobject_cast<TabButton *>(focusWidget());
+    if (focused && focused->hasFocus() && !focused->isSelected() && anySelected) {
+        for (TabButton *b : m_entries) {
+            if (b->isSelected())
+                b->setFocus(focused->hasKeyboardFocus() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        }
+    }
 }
 
 void TabSidebar::paintEvent(QPaintEvent *)

@@ -160,25 +160,31 @@ TEST_F(SettingsWindowTest, AFocusFrameOnlyWhereTheKeyboardMovedTheFocus)
     SettingsWindow *w = openSettings();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
     const QColor accent = theme::color(ThemeColor::Accent, w->palette());
     // The frame's line, just inside the entry's edge.
     auto frameDrawn = [&](TabButton *button) {
         QImage image = w->grab(QRect(button->mapTo(w, QPoint(0, 0)), button->size())).toImage();
         return near(image.pixelColor(1, image.height() / 2), accent);
     };
+    const auto noFrames = [&] {
+        for (SettingsTab tab : allSettingsTabs()) {
+            SCOPED_TRACE(toRawValue(tab).toStdString());
+            EXPECT_FALSE(w->tabButton(tab)->showsFocusFrame());
+            EXPECT_FALSE(frameDrawn(w->tabButton(tab)));
+        }
+    };
 
     // Opening gives the first entry the focus, but no frame.
     EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::General));
-    for (SettingsTab tab : allSettingsTabs()) {
-        SCOPED_TRACE(toRawValue(tab).toStdString());
-        EXPECT_FALSE(w->tabButton(tab)->showsFocusFrame());
-        EXPECT_FALSE(frameDrawn(w->tabButton(tab)));
-    }
+    noFrames();
+    // A click takes the focus along to its entry, still without a frame.
+    QTest::mouseClick(w->tabButton(SettingsTab::Log), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::Log));
+    noFrames();
 
-    // Tab moves the focus on and the frame shows where it is.
+    // A key moves the focus on and the frame shows where it is.
     QWidget *before = QApplication::focusWidget();
-    QTest::keyClick(w, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     auto *focused = qobject_cast<TabButton *>(QApplication::focusWidget());
     ASSERT_NE(focused, nullptr);
     EXPECT_NE(focused, before);
@@ -210,6 +216,7 @@ TEST_F(SettingsWindowTest, ScreenReadersHearTheSidebarAsPageTabsWithTheSelectedO
         for (SettingsTab other : allSettingsTabs()) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(w->tabButton(other))->state();
             EXPECT_TRUE(state.selectable);
+            EXPECT_TRUE(state.focusable) << "Up and Down reach it";
             EXPECT_EQ(bool(state.selected), other == tab) << toRawValue(other).toStdString();
         }
     }
@@ -232,6 +239,10 @@ TEST_F(SettingsWindowTest, UpAndDownGoThroughTheSidebarAndTabLeavesIt)
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(w->selectedTab(), QStringLiteral("log"));
+    // Selected from elsewhere (Ctrl+, or the panel), the keyboard follows.
+    w->setSelectedTab(QStringLiteral("email"));
+    EXPECT_EQ(QApplication::focusWidget(), w->tabButton(SettingsTab::Email));
+    w->setSelectedTab(QStringLiteral("log"));
 
     // The sidebar is one Tab stop, its selected entry: Tab goes on into
     // the content and comes back to that entry.
