@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -218,13 +220,51 @@ QStringList cutTexts(QWidget *root)
     return cut;
 }
 
+QStringList keysShown(QWidget *root)
+{
+    // Lower-case words joined by underscores, then the key's placeholders:
+    // the form of every key and of no text a table holds.
+    static const QRegularExpression key(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+( %@| %lld)*$"));
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    QStringList shown;
+    const auto check = [&shown](const QWidget *w, const QString &text) {
+        if (key.match(text).hasMatch())
+            shown.append(pathOf(w) + QStringLiteral(": ") + text);
+    };
+    check(root->window(), root->window()->windowTitle());
+    for (const QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisibleTo(root->window()))
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            check(w, label->text());
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            check(w, button->text());
+        else if (auto *box = qobject_cast<const QGroupBox *>(w))
+            check(w, box->title());
+        else if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                check(w, combo->itemText(i));
+        }
+        if (!w->accessibleName().isEmpty())
+            check(w, w->accessibleName());
+    }
+    return shown;
+}
+
 ::testing::AssertionResult showsAllTexts(QWidget *root)
 {
     const QStringList cut = cutTexts(root);
-    if (cut.isEmpty())
+    const QStringList keys = keysShown(root);
+    if (cut.isEmpty() && keys.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "texts cut (" << cut.size() << "):\n  "
-                                         << cut.join(QStringLiteral("\n  ")).toStdString();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (!cut.isEmpty())
+        failure << "texts cut (" << cut.size() << "):\n  " << cut.join(QStringLiteral("\n  ")).toStdString() << "\n";
+    if (!keys.isEmpty())
+        failure << "keys shown instead of their texts (" << keys.size() << "):\n  "
+                << keys.join(QStringLiteral("\n  ")).toStdString();
+    return failure;
 }
 
 namespace {

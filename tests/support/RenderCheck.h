@@ -67,7 +67,13 @@ struct RenderCase
 // one line each: kind, object path, text, needed and given size.
 QStringList cutTexts(QWidget *root);
 
-// Success when cutTexts() finds none; otherwise a failure listing them.
+// Every text of the tree that is a localisation key rather than its text
+// ("general_feature_3", "browser_bundle_id %@"), as a missing table entry
+// shows, one line each with its object path.
+QStringList keysShown(QWidget *root);
+
+// Success when neither cutTexts() nor keysShown() finds anything; otherwise
+// a failure listing what they found.
 ::testing::AssertionResult showsAllTexts(QWidget *root);
 
 // Colours as they reach the screen: the widget drawn as part of its window

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,6 +142,37 @@ TEST(RenderCheckTest, ALaidOutRowThatCannotShrinkIsCaught)
     row->addWidget(new QLabel(QStringLiteral("Non protetto")));
     row->addWidget(new QLabel(QStringLiteral("Non corrisponde")));
     EXPECT_FALSE(test::showsAllTexts(&window));
+}
+
+// A key shown in place of its text is what a missing table entry looks
+// like, whichever way the code came by the key.
+TEST(RenderCheckTest, FindsKeysShownInPlaceOfTheirTexts)
+{
+    const struct
+    {
+        QString text;
+        bool isKey;
+    } cases[] = {
+        {QStringLiteral("general_feature_3"), true},
+        {QStringLiteral("browser_bundle_id %@"), true},
+        {QStringLiteral("browser_refresh_alert_message %lld"), true},
+        {QStringLiteral("Every 5 minutes"), false},
+        {QStringLiteral("userapp-Kiwi-3JX1K2.desktop"), false},
+        {QStringLiteral("firefox_esr.desktop"), false},
+        {QStringLiteral("Kestrune"), false},
+        {QStringLiteral("none"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Fixture f;
+        f.place(new QLabel(c.text), QSize(380, 40));
+        auto *picker = f.place(new QComboBox, QSize(200, 30));
+        picker->move(0, 50);
+        picker->addItems({QStringLiteral("Daily"), c.text});
+        f.window.show();
+        EXPECT_EQ(test::keysShown(&f.window).size(), c.isKey ? 2 : 0);
+        EXPECT_EQ(bool(test::showsAllTexts(&f.window)), !c.isKey);
+    }
 }
 
 // The checks measure the Chinese and Japanese texts in real glyphs, not in
