@@ -15,6 +15,9 @@
 #include "ui/MessageBoxAlertPresenter.h"
 #include "ui/kit/ActionRowButton.h"
 #include "ui/kit/TintedButton.h"
+#include "ui/settings/SettingsTabSwitcher.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/TabButton.h"
 #include "ui/settings/feedback/FeedbackView.h"
 #include "ui/settings/general/GeneralSettingsView.h"
 #include "ui/settings/log/LogView.h"
@@ -68,6 +71,19 @@ TEST(ContrastTest, PanelAndTrayMenuInEveryRowLook)
             EXPECT_TRUE(test::textsReadable(&tray.menu()));
         });
     }
+}
+
+TEST(ContrastTest, SettingsSidebarWithItsChosenEntry)
+{
+    test::ShellEnv env;
+    env.build({}, {});
+    SettingsTabSwitcher switcher(env.clock);
+    test::forEachAppearance([&](bool) {
+        SettingsWindow window(env.language, switcher, env.clock);
+        window.setSelectedTab(QStringLiteral("browser"));
+        window.show();
+        EXPECT_TRUE(test::textsReadable(window.tabButton(SettingsTab::General)->parentWidget()));
+    });
 }
 
 TEST(ContrastTest, AboutWindowWithEveryRow)

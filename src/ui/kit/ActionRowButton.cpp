@@ -15,6 +15,10 @@ namespace kestrune {
 
 namespace {
 
+// How much of the blue the fill takes at rest and hovered.
+constexpr qreal kRestFill = 0.08;
+constexpr qreal kHoverFill = 0.16;
+
 QColor mix(const QColor &from, const QColor &to, qreal t)
 {
     auto channel = [t](qreal a, qreal b) { return a + (b - a) * t; };
@@ -86,8 +90,14 @@ void ActionRowButton::setActionsBlocked(bool blocked)
 QColor ActionRowButton::labelColor() const
 {
     const QColor rest = theme::color(ThemeColor::Primary, palette());
-    const QColor hover =
-        theme::color(m_variant == Variant::Destructive ? ThemeColor::Red : ThemeColor::Accent, palette());
+    // The hovered label sits on the hovered fill: in the shade of its colour
+    // that reads there.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor fill = theme::color(ThemeColor::Blue, palette());
+    const QColor hoveredFill = mix(window, fill, kHoverFill);
+    const QColor hover = theme::readableOn(
+        theme::color(m_variant == Variant::Destructive ? ThemeColor::Red : ThemeColor::Accent, palette()),
+        {window, hoveredFill});
     return mix(rest, hover, m_hoverFade->progress());
 }
 
@@ -95,7 +105,7 @@ QColor ActionRowButton::fillColor() const
 {
     // Both variants keep the blue tint; only the label and outline turn red.
     const QColor blue = theme::color(ThemeColor::Blue, palette());
-    return theme::withOpacity(blue, 0.08 + 0.08 * m_hoverFade->progress());
+    return theme::withOpacity(blue, kRestFill + (kHoverFill - kRestFill) * m_hoverFade->progress());
 }
 
 QColor ActionRowButton::outlineColor() const

@@ -10,6 +10,10 @@ namespace kestrune::theme {
 
 namespace {
 
+// The most of its own colour a control's background takes when it is
+// selected or hovered (the action rows' hover fill).
+constexpr qreal kOwnTint = 0.16;
+
 // The design's body size; every size in the layout is relative to it.
 constexpr qreal kDesignBodyPoints = 13.0;
 
@@ -130,10 +134,19 @@ QColor textColor(ThemeColor which, const QPalette &palette)
     // the other brightness (a palette made in part) is not where they sit.
     const QColor window = palette.color(QPalette::Active, QPalette::Window);
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    QList<QColor> backgrounds{window};
+    QList<QColor> plain{window};
     if ((window.lightness() < 128) == (base.lightness() < 128))
-        backgrounds.append(base);
-    return readableOn(color(which, palette), backgrounds);
+        plain.append(base);
+    // A selected or hovered control is tinted with its own colour (up to
+    // kOwnTint of it): the text reads on that too.
+    const QColor asked = color(which, palette);
+    QList<QColor> backgrounds = plain;
+    for (const QColor &b : plain) {
+        const auto mix = [&](qreal own, qreal under) { return own * kOwnTint + under * (1.0 - kOwnTint); };
+        backgrounds.append(QColor::fromRgbF(mix(asked.redF(), b.redF()), mix(asked.greenF(), b.greenF()),
+                                            mix(asked.blueF(), b.blueF())));
+    }
+    return readableOn(asked, backgrounds);
 }
 
 QColor textOnFill(const QColor &fill)

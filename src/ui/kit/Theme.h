@@ -57,8 +57,9 @@ constexpr qreal kTextContrast = 4.5;
 qreal contrastRatio(const QColor &a, const QColor &b);
 
 // The colour for text in that theme colour: the colour itself where it reads
-// (kTextContrast) on the backgrounds labels sit on (window and base),
-// otherwise a deeper shade of its hue in a light palette and a brighter one
+// (kTextContrast) on the backgrounds labels sit on (window and base, also
+// tinted lightly with the colour itself, as a selected or hovered control
+// is), otherwise a deeper shade of its hue in a light palette and a brighter one
 // in a dark palette that does.
 QColor textColor(ThemeColor which, const QPalette &palette);
 // The same shading for any colour, against the given backgrounds.

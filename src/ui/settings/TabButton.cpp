@@ -108,7 +108,7 @@ void TabButton::setSelected(bool selected)
 
 QColor TabButton::foregroundColor() const
 {
-    return theme::color(m_selected ? ThemeColor::Accent : ThemeColor::Primary, palette());
+    return theme::textColor(m_selected ? ThemeColor::Accent : ThemeColor::Primary, palette());
 }
 
 void TabButton::applyColors()

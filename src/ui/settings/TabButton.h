@@ -29,7 +29,8 @@ public:
     QString titleKey() const { return m_titleKey; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    // The colour the title and symbol are drawn in now.
+    // The colour the title is drawn in now (the symbol takes the theme
+    // colour itself).
     QColor foregroundColor() const;
     LocalizedText *titleLabel() const { return m_title; }
     // Whether the keyboard focus frame is drawn now.

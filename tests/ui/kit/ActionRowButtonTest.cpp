@@ -65,7 +65,21 @@ void PrintTo(const LookCase &c, std::ostream *os)
 }
 
 class ActionRowLookTest : public ActionRowButtonTest, public ::testing::WithParamInterface<LookCase>
-{};
+{
+protected:
+    // The hovered label: a shade of its colour that reads on the hovered
+    // fill (the blue tint over the window).
+    static void expectHoverLabel(const ActionRowButton &row, ThemeColor asked, const QPalette &p)
+    {
+        const QColor window = p.color(QPalette::Window);
+        const QColor blue = theme::color(ThemeColor::Blue, p);
+        const QColor fill =
+            QColor::fromRgbF(window.redF() * 0.84 + blue.redF() * 0.16, window.greenF() * 0.84 + blue.greenF() * 0.16,
+                             window.blueF() * 0.84 + blue.blueF() * 0.16);
+        EXPECT_GE(theme::contrastRatio(row.labelColor(), fill), theme::kTextContrast);
+        EXPECT_NEAR(row.labelColor().hslHue(), theme::color(asked, p).hslHue(), 3);
+    }
+};
 
 TEST_P(ActionRowLookTest, RestsAlikeAndTakesItsHoverColoursOverTheTransition)
 {
@@ -84,7 +98,7 @@ TEST_P(ActionRowLookTest, RestsAlikeAndTakesItsHoverColoursOverTheTransition)
     EXPECT_LT(row.hoverProgress(), 1.0) << "the change is animated, not immediate";
     settle();
     EXPECT_DOUBLE_EQ(row.hoverProgress(), 1.0);
-    EXPECT_EQ(row.labelColor(), theme::color(c.hoverLabel, p));
+    expectHoverLabel(row, c.hoverLabel, p);
     EXPECT_EQ(row.fillColor(), theme::withOpacity(theme::color(ThemeColor::Blue, p), 0.16))
         << "the destructive variant keeps the blue fill";
     EXPECT_EQ(row.outlineColor(), theme::withOpacity(theme::color(c.hoverLabel, p), c.hoverOutlineOpacity));
@@ -117,7 +131,7 @@ TEST_P(ActionRowLookTest, KeyboardFocusTakesTheHoverLookAndAClickDoesNot)
     row->clearFocus();
     row->setFocus(Qt::TabFocusReason);
     settle();
-    EXPECT_EQ(row->labelColor(), theme::color(c.hoverLabel, p));
+    expectHoverLabel(*row, c.hoverLabel, p);
     EXPECT_EQ(row->outlineColor(), theme::withOpacity(theme::color(c.hoverLabel, p), c.hoverOutlineOpacity));
 
     row->clearFocus();

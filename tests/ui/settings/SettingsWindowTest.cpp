@@ -145,8 +145,9 @@ TEST_F(SettingsWindowTest, TheSelectedEntrysTitleIsDrawnInTheAccentColour)
         for (SettingsTab tab : allSettingsTabs()) {
             SCOPED_TRACE(toRawValue(tab).toStdString());
             TabButton *button = w->tabButton(tab);
+            // In the shade that reads as text.
             const QColor wanted =
-                theme::color(tab == selected ? ThemeColor::Accent : ThemeColor::Primary, button->palette());
+                theme::textColor(tab == selected ? ThemeColor::Accent : ThemeColor::Primary, button->palette());
             EXPECT_EQ(button->foregroundColor(), wanted);
             const QColor drawn = test::drawnInkColor(button->titleLabel());
             EXPECT_TRUE(near(drawn, wanted))
