@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LogManager log(settings, console, clock);
 
     const QList<kestrune::ChangeLogEntry> first = log.getAllLogs();
-    if (!same(first, log.getAllLogs()) || first.size() > LogManager::maxLogs)
+    if (!same(first, log.getAllLogs()) || first.size() > LogManager::kMaxLogs)
         std::abort();
     for (const kestrune::ChangeLogEntry &entry : first) {
         if (!entry.timestamp.isValid() || entry.description().isEmpty())
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     log.logBrowserChange(QStringLiteral("Old"), QStringLiteral("New"));
     const QList<kestrune::ChangeLogEntry> after = log.getAllLogs();
-    if (after.size() != std::min<qsizetype>(first.size() + 1, LogManager::maxLogs))
+    if (after.size() != std::min<qsizetype>(first.size() + 1, LogManager::kMaxLogs))
         std::abort();
     return 0;
 }
