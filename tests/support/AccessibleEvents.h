@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QObject>
 #include <QStringList>
+#include <QWidget>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
@@ -62,5 +65,20 @@ private:
     bool m_wasActive = false;
     std::vector<std::pair<const QObject *, QString>> m_descriptions;
 };
+
+// What a screen reader does to choose: a picker's item takes its "Toggle",
+// any other control its first action.
+inline void actAccessibly(QWidget *control, int item = -1)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(a, nullptr);
+    if (item >= 0) {
+        ASSERT_NE(a->child(0), nullptr);
+        a = a->child(0)->child(item);
+        ASSERT_NE(a, nullptr);
+    }
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(a->actionInterface()->actionNames().first());
+}
 
 } // namespace kestrune::test

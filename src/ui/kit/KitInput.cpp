@@ -1,11 +1,13 @@
 #include "ui/kit/KitInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -54,6 +56,8 @@ protected:
                 if (widget->focusPolicy() == Qt::WheelFocus)
                     widget->setFocusPolicy(Qt::StrongFocus);
             }
+            if (auto *combo = qobject_cast<QComboBox *>(watched))
+                chooseWhatIsSelectedWhileClosed(combo);
             break;
         case QEvent::Wheel:
             if (turnsWithTheWheel(watched) && !static_cast<QWidget *>(watched)->hasFocus())
@@ -78,6 +82,28 @@ protected:
     }
 
 private:
+    // The list of a closed combo box changes its selection only through
+    // assistive technology (an item's "Toggle"): Qt leaves it there.
+    static void chooseWhatIsSelectedWhileClosed(QComboBox *combo)
+    {
+        QItemSelectionModel *selection = combo->view() ? combo->view()->selectionModel() : nullptr;
+        if (!selection || combo->property(kFollowed).toBool())
+            return;
+        combo->setProperty(kFollowed, true);
+        QObject::connect(selection, &QItemSelectionModel::selectionChanged, combo, [combo, selection] {
+            if (combo->view()->isVisible() || !combo->isEnabled())
+                return;
+            const QModelIndexList chosen = selection->selectedIndexes();
+            if (chosen.isEmpty() || chosen.first().row() == combo->currentIndex())
+                return;
+            const int row = chosen.first().row();
+            combo->setCurrentIndex(row);
+            Q_EMIT combo->activated(row);
+        });
+    }
+
+    static constexpr char kFollowed[] = "kestruneFollowsAccessibleSelection";
+
     static bool passToPage(QWidget *control, QWheelEvent *event)
     {
         if (QAbstractScrollArea *area = enclosingScrollArea(control)) {

@@ -11,6 +11,9 @@ namespace kestrune {
 //   focus, the wheel goes to the control as usual.
 // - Return and Enter press a focused button as Space does, whatever the
 //   button: push buttons, tool buttons, the kit's rows and choices.
+// - An item of a closed combo box that assistive technology selects (the
+//   only way a screen reader's action can choose one) is chosen as a click
+//   would choose it: activated() tells it.
 void installKitInput();
 
 } // namespace kestrune

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      return b;
                                  }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(KitInput, AComboBoxItemChosenByAScreenReaderIsChosenAsByAClick)
+{
+    installKitInput();
+    QComboBox picker;
+    picker.addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    QSignalSpy activated(&picker, &QComboBox::activated);
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&picker)->child(0);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface *item = list->child(2);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(item->actionInterface()->actionNames().first());
+    EXPECT_EQ(picker.currentIndex(), 2);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.first().first().toInt(), 2);
+
+    // The keyboard on the closed picker chooses once, as before.
+    picker.setFocus();
+    QTest::keyClick(&picker, Qt::Key_Up);
+    EXPECT_EQ(picker.currentIndex(), 1);
+    EXPECT_EQ(activated.count(), 2);
+    // Filling it is no choice.
+    picker.setCurrentIndex(0);
+    EXPECT_EQ(activated.count(), 2);
+}
 
 TEST(KitInput, AnActionRowRefusesReturnWhileItsActionRuns)
 {

@@ -15,6 +15,7 @@
 #include "ui/settings/general/DonationButton.h"
 #include "ui/updates/UpdateAvailableView.h"
 
+#include "AccessibleEvents.h"
 #include "GeneralTabTestSupport.h"
 #include "RenderCheck.h"
 #include "SettingsTabArea.h"
@@ -265,6 +266,20 @@ TEST_F(GeneralViewTest, TheDefaultActionOfASegmentStoresTheAppearance)
     }
     EXPECT_EQ(env.settingsChanged(),
               (QStringList{QStringLiteral("appearance=dark"), QStringLiteral("appearance=light")}));
+}
+
+TEST_F(GeneralViewTest, TheLanguageAndIntervalAreChosenThroughAScreenReadersActions)
+{
+    auto view = makeView();
+    showWhole(*view);
+    actAccessibly(view->languagePicker(), view->languagePicker()->findData(static_cast<int>(AppLanguage::German)));
+    EXPECT_EQ(env.language.currentLanguage(), AppLanguage::German);
+    actAccessibly(view->intervalPicker(),
+                  view->intervalPicker()->findData(static_cast<int>(UpdateCheckInterval::Weekly)));
+    EXPECT_EQ(env.settings.get(settings::updateCheckInterval), UpdateCheckInterval::Weekly);
+    const bool on = view->startupCheckSwitch()->isChecked();
+    actAccessibly(view->startupCheckSwitch());
+    EXPECT_EQ(env.settings.get(settings::checkForUpdatesAtStartup), !on);
 }
 
 TEST_F(GeneralViewTest, TheArrowKeysChooseTheAppearance)

@@ -765,6 +765,28 @@ TEST_P(HandlerTabTest, TheSnoozedRowShowsWhileSnoozedAndItsButtonEndsIt)
     EXPECT_FALSE(tab.snoozedRow()->isVisibleTo(&tab));
 }
 
+TEST_P(HandlerTabTest, EveryChoiceIsMadeThroughAScreenReadersActions)
+{
+    Desk d(twin());
+    HandlerTab &tab = d.show();
+    const int beta = tab.targetPicker()->findText(kBetaName);
+    actAccessibly(tab.targetPicker(), beta);
+    EXPECT_EQ(d.storedTargetId(), kBeta);
+    actAccessibly(tab.intervalPicker(), int(allCheckIntervals().indexOf(CheckInterval::Daily)));
+    EXPECT_EQ(d.manager->checkInterval(), CheckInterval::Daily);
+    actAccessibly(tab.snoozePicker(), int(allSnoozeDurations().indexOf(SnoozeDuration::FourHours)));
+    EXPECT_EQ(d.manager->snoozeDuration(), SnoozeDuration::FourHours);
+    const bool wake = d.manager->checkOnWake();
+    actAccessibly(tab.wakeSwitch());
+    EXPECT_EQ(d.manager->checkOnWake(), !wake);
+    actAccessibly(tab.monitoringSwitch());
+    EXPECT_FALSE(d.manager->monitoringEnabled());
+    actAccessibly(tab.setNowButton());
+    QTest::qWait(150); // a press is animated
+    EXPECT_TRUE(d.manager->isChanging() || d.status() == QStringLiteral("already default"));
+    ASSERT_TRUE(d.waitForPollStart());
+}
+
 TEST_P(HandlerTabTest, TheKeyboardStaysOnThePageWhenResetSnoozeHidesItsRow)
 {
     Desk d(twin());
