@@ -80,6 +80,10 @@ constexpr unsigned long kChangeTailMs = 100;
 // Qt's pooled threads end 30 s after their last job: memory is read once
 // they are gone, as a user's idle program would be.
 constexpr unsigned long kQuietAfterMs = 32'000;
+// The idle window opens once start-up has settled: past the first checks,
+// the tray's looking and a one-off wake-up 30 s after launch (no timer of
+// Kestrune's own), and closes before the update check at 120 s.
+constexpr unsigned long kIdleFromSeconds = 35;
 
 const char kColdMode[] = "bench-cold-check";
 const char kShownLine[] = "✅ Tray icon shown";
@@ -558,10 +562,10 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
         Child app(m_env);
         startProgram(app);
         ASSERT_FALSE(HasFatalFailure());
-        // Start-up work (the first checks, the tray's looking) is over by then.
         QThread::sleep(10);
         const qint64 pid = app.process().processId();
         idleMemory = memoryOf(pid);
+        QThread::sleep(kIdleFromSeconds - 10);
         before = switchesOf(pid);
         QThread::sleep(static_cast<unsigned long>(idleSeconds));
         after = switchesOf(pid);
@@ -655,8 +659,8 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
     const double perMinute = double(after.voluntary - before.voluntary) * 60.0 / idleSeconds;
     const double mainPerMinute = double(after.mainThread - before.mainThread) * 60.0 / idleSeconds;
     std::printf("\nIdle program (X11 tray, both defaults protected, checked every minute so that a tick falls\n"
-                "inside), %d s from 10 s after launch:\n",
-                idleSeconds);
+                "inside), %d s from %lu s after launch:\n",
+                idleSeconds, kIdleFromSeconds);
     std::printf("  wake-ups (voluntary context switches, all threads): %.1f a minute (main thread %.1f)\n", perMinute,
                 mainPerMinute);
 
