@@ -24,10 +24,10 @@ namespace {
 
 using namespace test;
 
-const QString NoTrayLine = QStringLiteral("⚠️ No system tray available yet");
-const QString ShownLine = QStringLiteral("✅ Tray icon shown");
-const QString LaunchedLine = QStringLiteral("🚀 App launched");
-constexpr int TrayStatusNotifierGraceMs = static_cast<int>(TrayController::kStatusNotifierGrace.count());
+const QString kNoTrayLine = QStringLiteral("⚠️ No system tray available yet");
+const QString kShownLine = QStringLiteral("✅ Tray icon shown");
+const QString kLaunchedLine = QStringLiteral("🚀 App launched");
+constexpr int kTrayStatusNotifierGraceMs = static_cast<int>(TrayController::kStatusNotifierGrace.count());
 
 // One entry of the item's menu as the host receives it.
 struct MenuEntry
@@ -120,8 +120,8 @@ TEST_F(TrayHostRunTest, StartedBeforeAStatusNotifierHostItRegistersWithinASecond
 {
     Child app(m_env);
     ASSERT_TRUE(app.start(QStringLiteral(KESTRUNE_BINARY_PATH), {}));
-    ASSERT_TRUE(app.waitForOutput(NoTrayLine)) << app.output().toStdString();
-    ASSERT_TRUE(app.waitForOutput(LaunchedLine));
+    ASSERT_TRUE(app.waitForOutput(kNoTrayLine)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForOutput(kLaunchedLine));
     QTest::qWait(1000);
     EXPECT_TRUE(m_watcher->registrations().isEmpty());
 
@@ -131,7 +131,7 @@ TEST_F(TrayHostRunTest, StartedBeforeAStatusNotifierHostItRegistersWithinASecond
     ASSERT_TRUE(registered(1000)) << "registered after " << sinceHost.elapsed() << " ms\n"
                                   << app.output().toStdString();
     EXPECT_TRUE(itemIsFrom(app));
-    EXPECT_TRUE(app.waitForOutput(ShownLine));
+    EXPECT_TRUE(app.waitForOutput(kShownLine));
 
     // The menu carries the keys as shortcuts, not inside the labels.
     const QList<MenuEntry> menu = itemMenu();
@@ -153,14 +153,14 @@ TEST_F(TrayHostRunTest, StartedBeforeAStatusNotifierHostItRegistersWithinASecond
     // The panel restarts: the icon comes back by itself.
     m_watcher->leave();
     ASSERT_TRUE(waitFor([&] {
-        return !m_panelBus.interface()->isServiceRegistered(QString::fromLatin1(FakeStatusNotifierWatcher::Service));
+        return !m_panelBus.interface()->isServiceRegistered(QString::fromLatin1(FakeStatusNotifierWatcher::kService));
     }));
     QTest::qWait(300);
     m_watcher->setHostRegistered(true, false);
     ASSERT_TRUE(m_watcher->appear());
     EXPECT_TRUE(waitFor([&] { return m_watcher->registrations().size() == 2; }, 5000)) << app.output().toStdString();
-    EXPECT_EQ(app.output().count(ShownLine), 1);
-    EXPECT_EQ(app.output().count(NoTrayLine), 1);
+    EXPECT_EQ(app.output().count(kShownLine), 1);
+    EXPECT_EQ(app.output().count(kNoTrayLine), 1);
 }
 
 TEST_F(TrayHostRunTest, StartedAfterAStatusNotifierHostItRegistersAtOnceAndSkipsTheX11Tray)
@@ -172,16 +172,16 @@ TEST_F(TrayHostRunTest, StartedAfterAStatusNotifierHostItRegistersAtOnceAndSkips
 
     Child app(m_env);
     ASSERT_TRUE(app.start(QStringLiteral(KESTRUNE_BINARY_PATH), {}));
-    ASSERT_TRUE(app.waitForOutput(LaunchedLine)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForOutput(kLaunchedLine)) << app.output().toStdString();
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     ASSERT_TRUE(registered()) << app.output().toStdString();
     EXPECT_LT(sinceLaunch.elapsed(), 1500);
     EXPECT_TRUE(itemIsFrom(app));
-    EXPECT_TRUE(app.waitForOutput(ShownLine));
-    EXPECT_FALSE(app.output().contains(NoTrayLine)) << app.output().toStdString();
+    EXPECT_TRUE(app.waitForOutput(kShownLine));
+    EXPECT_FALSE(app.output().contains(kNoTrayLine)) << app.output().toStdString();
 
-    QTest::qWait(TrayStatusNotifierGraceMs + 500);
+    QTest::qWait(kTrayStatusNotifierGraceMs + 500);
     EXPECT_FALSE(dockedIcon().has_value());
     EXPECT_EQ(m_watcher->registrations().size(), 1);
 }
@@ -193,21 +193,21 @@ TEST_F(TrayHostRunTest, WithOnlyAnX11TrayItDocksOverXEmbedAfterTheGrace)
 
     Child app(m_env);
     ASSERT_TRUE(app.start(QStringLiteral(KESTRUNE_BINARY_PATH), {}));
-    ASSERT_TRUE(app.waitForOutput(LaunchedLine)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForOutput(kLaunchedLine)) << app.output().toStdString();
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     // Still within the grace: waiting for a StatusNotifier host.
-    QTest::qWait(TrayStatusNotifierGraceMs / 2);
+    QTest::qWait(kTrayStatusNotifierGraceMs / 2);
     EXPECT_FALSE(dockedIcon().has_value());
-    EXPECT_FALSE(app.output().contains(ShownLine));
+    EXPECT_FALSE(app.output().contains(kShownLine));
 
     std::optional<WindowInfo> icon;
     ASSERT_TRUE(waitFor([&] { return (icon = dockedIcon()).has_value() && !icon->geometry.isEmpty(); }))
         << app.output().toStdString();
     // The grace began just before the launch line.
-    EXPECT_GE(sinceLaunch.elapsed(), TrayStatusNotifierGraceMs - 1000);
-    EXPECT_TRUE(app.waitForOutput(ShownLine));
-    EXPECT_FALSE(app.output().contains(NoTrayLine)) << app.output().toStdString();
+    EXPECT_GE(sinceLaunch.elapsed(), kTrayStatusNotifierGraceMs - 1000);
+    EXPECT_TRUE(app.waitForOutput(kShownLine));
+    EXPECT_FALSE(app.output().contains(kNoTrayLine)) << app.output().toStdString();
     EXPECT_TRUE(m_watcher->registrations().isEmpty());
 }
 

@@ -9,7 +9,7 @@ namespace kestrune::test {
 
 namespace {
 
-const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 } // namespace
 
@@ -27,10 +27,10 @@ bool FakeStatusNotifierWatcher::appear()
 {
     if (m_appeared)
         return true;
-    if (!m_connection.registerVirtualObject(QString::fromLatin1(Path), this))
+    if (!m_connection.registerVirtualObject(QString::fromLatin1(kPath), this))
         return false;
-    if (!m_connection.registerService(QString::fromLatin1(Service))) {
-        m_connection.unregisterObject(QString::fromLatin1(Path));
+    if (!m_connection.registerService(QString::fromLatin1(kService))) {
+        m_connection.unregisterObject(QString::fromLatin1(kPath));
         return false;
     }
     m_appeared = true;
@@ -42,8 +42,8 @@ void FakeStatusNotifierWatcher::leave()
     if (!m_appeared)
         return;
     m_appeared = false;
-    m_connection.unregisterService(QString::fromLatin1(Service));
-    m_connection.unregisterObject(QString::fromLatin1(Path));
+    m_connection.unregisterService(QString::fromLatin1(kService));
+    m_connection.unregisterObject(QString::fromLatin1(kPath));
 }
 
 void FakeStatusNotifierWatcher::setHostRegistered(bool registered, bool announce)
@@ -77,8 +77,8 @@ bool FakeStatusNotifierWatcher::handleMessage(const QDBusMessage &message, const
     const QString member = message.member();
     const QVariantList args = message.arguments();
 
-    if (interface == Properties) {
-        if (args.isEmpty() || args.at(0).toString() != QLatin1String(Interface))
+    if (interface == kProperties) {
+        if (args.isEmpty() || args.at(0).toString() != QLatin1String(kInterface))
             return connection.send(message.createErrorReply(QDBusError::UnknownInterface, interface));
         if (member == QLatin1String("Get") && args.size() == 2) {
             const QVariant value = property(args.at(1).toString());
@@ -95,7 +95,7 @@ bool FakeStatusNotifierWatcher::handleMessage(const QDBusMessage &message, const
         }
         return false;
     }
-    if (!interface.isEmpty() && interface != QLatin1String(Interface))
+    if (!interface.isEmpty() && interface != QLatin1String(kInterface))
         return false;
     if (member == QLatin1String("RegisterStatusNotifierItem") && args.size() == 1) {
         const QString argument = args.at(0).toString();
@@ -129,7 +129,7 @@ QVariant FakeStatusNotifierWatcher::property(const QString &name) const
 
 void FakeStatusNotifierWatcher::emitSignal(const char *member, const QVariantList &args)
 {
-    sendSignal(m_connection, QString::fromLatin1(Path), QString::fromLatin1(Interface), QString::fromLatin1(member),
+    sendSignal(m_connection, QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QString::fromLatin1(member),
                args);
 }
 

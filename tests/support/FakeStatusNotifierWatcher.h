@@ -14,9 +14,9 @@ namespace kestrune::test {
 class FakeStatusNotifierWatcher final : public QDBusVirtualObject
 {
 public:
-    static constexpr const char *Service = "org.kde.StatusNotifierWatcher";
-    static constexpr const char *Path = "/StatusNotifierWatcher";
-    static constexpr const char *Interface = "org.kde.StatusNotifierWatcher";
+    static constexpr const char *kService = "org.kde.StatusNotifierWatcher";
+    static constexpr const char *kPath = "/StatusNotifierWatcher";
+    static constexpr const char *kInterface = "org.kde.StatusNotifierWatcher";
 
     // One registration as it arrived.
     struct Registration

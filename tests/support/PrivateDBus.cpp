@@ -16,9 +16,9 @@ namespace kestrune::test {
 
 namespace {
 
-const QString MarkerPath = QStringLiteral("/kestrune/test");
-const QString MarkerInterface = QStringLiteral("org.kestrune.Test");
-const QString MarkerMember = QStringLiteral("Sentinel");
+const QString kMarkerPath = QStringLiteral("/kestrune/test");
+const QString kMarkerInterface = QStringLiteral("org.kestrune.Test");
+const QString kMarkerMember = QStringLiteral("Sentinel");
 // Generous: a loaded machine may take long to start a process.
 constexpr int kStartTimeoutMs = 30000;
 
@@ -119,12 +119,13 @@ bool sendSignal(QDBusConnection &from, const QString &path, const QString &inter
 bool BusSentinel::listenOn(QDBusConnection &receiver)
 {
     m_receiver = receiver.baseService();
-    return receiver.registerVirtualObject(MarkerPath, this);
+    return receiver.registerVirtualObject(kMarkerPath, this);
 }
 
 bool BusSentinel::flush(QDBusConnection &from, int timeoutMs)
 {
-    const QDBusMessage marker = QDBusMessage::createMethodCall(m_receiver, MarkerPath, MarkerInterface, MarkerMember);
+    const QDBusMessage marker =
+        QDBusMessage::createMethodCall(m_receiver, kMarkerPath, kMarkerInterface, kMarkerMember);
     const QDBusPendingCall answer = from.asyncCall(marker, timeoutMs);
     if (!QTest::qWaitFor([&] { return answer.isFinished(); }, timeoutMs))
         return false;
@@ -138,7 +139,7 @@ QString BusSentinel::introspect(const QString &) const
 
 bool BusSentinel::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
 {
-    if (message.interface() != MarkerInterface || message.member() != MarkerMember)
+    if (message.interface() != kMarkerInterface || message.member() != kMarkerMember)
         return false;
     return connection.send(message.createReply());
 }

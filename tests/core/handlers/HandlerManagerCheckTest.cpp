@@ -14,22 +14,22 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString targetId = QStringLiteral("target.desktop");
-const QString otherId = QStringLiteral("other.desktop");
-const QString thirdId = QStringLiteral("third.desktop");
+const QString kTargetId = QStringLiteral("target.desktop");
+const QString kOtherId = QStringLiteral("other.desktop");
+const QString kThirdId = QStringLiteral("third.desktop");
 
 HandlerEntry targetEntry(const ManagerEnv &e)
 {
-    return e.entry(targetId, QStringLiteral("Target"));
+    return e.entry(kTargetId, QStringLiteral("Target"));
 }
 
 // A desktop with three applications; the user protects Target.
 std::unique_ptr<ManagerEnv> desktop(const Twin &twin)
 {
     auto e = std::make_unique<ManagerEnv>(twin);
-    e->install(targetId, QStringLiteral("Target"));
-    e->install(otherId, QStringLiteral("Other"));
-    e->install(thirdId, QStringLiteral("Third"));
+    e->install(kTargetId, QStringLiteral("Target"));
+    e->install(kOtherId, QStringLiteral("Other"));
+    e->install(kThirdId, QStringLiteral("Third"));
     return e;
 }
 
@@ -73,38 +73,38 @@ TEST_P(CheckTest, AChangeFirstSeenByRefreshOrAConfirmationReadIsStillRecorded)
         int count;
     };
     const QList<Case> cases = {
-        {"plain check", targetId, [](ManagerEnv &e, HandlerManager &) { e.makeDefault(otherId); },
+        {"plain check", kTargetId, [](ManagerEnv &e, HandlerManager &) { e.makeDefault(kOtherId); },
          std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
-        {"nothing changed", targetId, [](ManagerEnv &, HandlerManager &) {}, std::nullopt, false, 0},
-        {"refresh, then check", targetId,
+        {"nothing changed", kTargetId, [](ManagerEnv &, HandlerManager &) {}, std::nullopt, false, 0},
+        {"refresh, then check", kTargetId,
          [](ManagerEnv &e, HandlerManager &m) {
-             e.makeDefault(otherId);
+             e.makeDefault(kOtherId);
              m.refresh();
-             ASSERT_EQ(m.currentDefault()->bundleIdentifier, otherId);
+             ASSERT_EQ(m.currentDefault()->bundleIdentifier, kOtherId);
          },
          std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
-        {"set now refused, its reads see the change, then check", targetId,
+        {"set now refused, its reads see the change, then check", kTargetId,
          [](ManagerEnv &e, HandlerManager &m) {
-             e.makeDefault(otherId);
+             e.makeDefault(kOtherId);
              e.registry.setStatus(RegistryStatus{5, QStringLiteral("refused")});
              m.setDefault(targetEntry(e));
              ASSERT_TRUE(e.waitForPollStart());
              e.clock.advance(1s);
-             ASSERT_EQ(m.currentDefault()->bundleIdentifier, otherId);
+             ASSERT_EQ(m.currentDefault()->bundleIdentifier, kOtherId);
              m.cancelChange();
          },
          std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 1},
-        {"set now confirmed, changed away after the match, then check", otherId,
+        {"set now confirmed, changed away after the match, then check", kOtherId,
          [](ManagerEnv &e, HandlerManager &m) {
              m.setDefault(targetEntry(e));
              ASSERT_TRUE(e.waitForPollStart());
              e.clock.advance(1s);
              ASSERT_FALSE(m.isChanging());
              ASSERT_EQ(m.changeCount(), 1); // the poll's own record
-             e.makeDefault(otherId);
+             e.makeDefault(kOtherId);
          },
          std::pair{QStringLiteral("Target"), QStringLiteral("Other")}, true, 2},
-        {"set now confirmed, then check", otherId,
+        {"set now confirmed, then check", kOtherId,
          [](ManagerEnv &e, HandlerManager &m) {
              m.setDefault(targetEntry(e));
              ASSERT_TRUE(e.waitForPollStart());
@@ -146,7 +146,7 @@ TEST_P(CheckTest, ARecordIsLoggedThenReportedThenCounted)
     ManagerEnv &env = *owned;
     // The check's record (the change away) and the confirmation's (the
     // change back), each in the same order.
-    HandlerManager &m = launch(env, targetId, CheckInterval::None);
+    HandlerManager &m = launch(env, kTargetId, CheckInterval::None);
     QStringList steps;
     QObject observer;
     QObject::connect(&env.settings, &SettingsStore::changed, &observer, [&](const QString &key) {
@@ -159,7 +159,7 @@ TEST_P(CheckTest, ARecordIsLoggedThenReportedThenCounted)
             steps.append(QStringLiteral("time, count ") + QString::number(m.changeCount()));
     });
 
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     checkNow(env);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("log, reported 0"), QStringLiteral("count, reported 1"),
                                   QStringLiteral("time, count 1")}));
@@ -178,7 +178,7 @@ TEST_P(CheckTest, ARecordIsOneSaveThatIsOnDiskBeforeItsLogLine)
 {
     const auto owned = desktop(GetParam());
     ManagerEnv &env = *owned;
-    HandlerManager &m = launch(env, targetId, CheckInterval::None);
+    HandlerManager &m = launch(env, kTargetId, CheckInterval::None);
     struct AtLine
     {
         int saves = 0;
@@ -199,7 +199,7 @@ TEST_P(CheckTest, ARecordIsOneSaveThatIsOnDiskBeforeItsLogLine)
     };
 
     const int before = env.settings.saveCount();
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     checkNow(env);
     ASSERT_EQ(atLines.size(), 1);
     EXPECT_EQ(atLines[0].saves, before + 1);
@@ -227,7 +227,7 @@ TEST_P(CheckTest, AMonitoringTickExactlyAtTheSnoozeEndChecks)
     ManagerEnv &env = *owned;
     // Every minute from 10:00; keeping at 10:00 snoozes until 11:00, the
     // moment of the 60th tick.
-    HandlerManager &m = launch(env, otherId, CheckInterval::OneMinute);
+    HandlerManager &m = launch(env, kOtherId, CheckInterval::OneMinute);
     settle(env);
     ASSERT_EQ(env.alerts.shown.size(), 1);
     ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
@@ -263,9 +263,9 @@ TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
         SCOPED_TRACE(c.what);
         const auto owned = desktop(GetParam());
         ManagerEnv &e = *owned;
-        HandlerManager &m = launch(e, targetId, CheckInterval::None);
+        HandlerManager &m = launch(e, kTargetId, CheckInterval::None);
 
-        e.makeDefault(otherId);
+        e.makeDefault(kOtherId);
         e.events.unlockScreen();
         if (c.onScreenFirst) {
             settle(e);
@@ -274,7 +274,7 @@ TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
         }
 
         // Yet another default while the question is open.
-        e.makeDefault(thirdId);
+        e.makeDefault(kThirdId);
         e.events.wake();
         settle(e);
         EXPECT_EQ(m.changeCount(), 2);
@@ -301,12 +301,12 @@ TEST_P(CheckTest, TheOpenAlertFollowsTheDefaultAndItsAnswerIsAboutThatOne)
             ASSERT_TRUE(e.waitForPollStart());
             e.clock.advance(1s);
             for (const QString &s : twin().schemes())
-                EXPECT_EQ(e.registry.defaultForScheme(s)->bundleIdentifier, targetId);
+                EXPECT_EQ(e.registry.defaultForScheme(s)->bundleIdentifier, kTargetId);
             EXPECT_EQ(e.log.getAllLogs().first().message,
                       twin().logMessage(QStringLiteral("Third"), QStringLiteral("Target")));
         } else {
             EXPECT_TRUE(m.isSnoozed());
-            EXPECT_EQ(m.currentDefault()->bundleIdentifier, thirdId);
+            EXPECT_EQ(m.currentDefault()->bundleIdentifier, kThirdId);
         }
     }
 }
@@ -322,7 +322,7 @@ TEST_P(CheckTest, AReadAnnouncesTheDefaultOnlyWhenItIsAnotherValue)
         {"installed default",
          [](ManagerEnv &e) {
              for (const QString &s : e.twin.schemes())
-                 e.registry.setDefault(s, otherId);
+                 e.registry.setDefault(s, kOtherId);
          }},
         {"default without an entry",
          [](ManagerEnv &e) {
@@ -334,7 +334,7 @@ TEST_P(CheckTest, AReadAnnouncesTheDefaultOnlyWhenItIsAnotherValue)
         SCOPED_TRACE(c.what);
         const auto owned = desktop(GetParam());
         ManagerEnv &e = *owned;
-        HandlerManager &m = launch(e, targetId, CheckInterval::OneMinute);
+        HandlerManager &m = launch(e, kTargetId, CheckInterval::OneMinute);
         QSignalSpy current(&m, &HandlerManager::currentDefaultChanged);
         QSignalSpy changed(&m, &HandlerManager::changed);
 
@@ -367,7 +367,7 @@ TEST_P(CheckTest, ConfirmationReadsOfTheOldDefaultAreSilentUntilTheMatch)
 {
     const auto owned = desktop(GetParam());
     ManagerEnv &env = *owned;
-    HandlerManager &m = launch(env, otherId, CheckInterval::None);
+    HandlerManager &m = launch(env, kOtherId, CheckInterval::None);
     // Each tick reads twice: the set shows at the third tick.
     env.registry.setReadsBeforeEffect(4);
     m.setDefault(targetEntry(env));
@@ -378,7 +378,7 @@ TEST_P(CheckTest, ConfirmationReadsOfTheOldDefaultAreSilentUntilTheMatch)
     env.clock.advance(3s);
     EXPECT_FALSE(m.isChanging());
     EXPECT_EQ(current.count(), 1);
-    EXPECT_EQ(m.currentDefault()->bundleIdentifier, targetId);
+    EXPECT_EQ(m.currentDefault()->bundleIdentifier, kTargetId);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothManagers, CheckTest, ::testing::Values(browserTwin(), emailTwin()),

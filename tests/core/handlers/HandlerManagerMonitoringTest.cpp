@@ -18,19 +18,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString targetId = QStringLiteral("target.desktop");
-const QString otherId = QStringLiteral("other.desktop");
+const QString kTargetId = QStringLiteral("target.desktop");
+const QString kOtherId = QStringLiteral("other.desktop");
 
 class MonitoringTest : public ::testing::TestWithParam<Twin>
 {
 protected:
     MonitoringTest()
     {
-        env.install(targetId, QStringLiteral("Target"));
-        env.install(otherId, QStringLiteral("Other"));
+        env.install(kTargetId, QStringLiteral("Target"));
+        env.install(kOtherId, QStringLiteral("Other"));
     }
 
-    HandlerEntry target() const { return env.entry(targetId, QStringLiteral("Target")); }
+    HandlerEntry target() const { return env.entry(kTargetId, QStringLiteral("Target")); }
     const Twin &twin() const { return GetParam(); }
     // A user protecting Target, whose default is the given one at launch.
     HandlerManager &launch(const QString &defaultId, CheckInterval interval = CheckInterval::TenMinutes)
@@ -48,13 +48,13 @@ protected:
 
 TEST_P(MonitoringTest, AChangeBetweenChecksIsLoggedCountedReportedAndAlerted)
 {
-    HandlerManager &m = launch(targetId);
+    HandlerManager &m = launch(kTargetId);
     settle();
     EXPECT_EQ(env.alerts.shown.size(), 0);
     ASSERT_EQ(env.clock.activeTimers(), 1);
     EXPECT_EQ(env.clock.timers().front()->interval(), 600s);
 
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     env.clock.advance(599s);
     EXPECT_EQ(recorded(), 0);
     env.clock.advance(1s);
@@ -87,8 +87,8 @@ TEST_P(MonitoringTest, TheChangeCounterStopsAtItsLargestValue)
 {
     constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
     env.settings.preset(twin().config().keys.changeCount.key, kLargest - 1);
-    HandlerManager &m = launch(targetId);
-    env.makeDefault(otherId);
+    HandlerManager &m = launch(kTargetId);
+    env.makeDefault(kOtherId);
     env.clock.advance(600s);
     EXPECT_EQ(m.changeCount(), kLargest);
 
@@ -103,7 +103,7 @@ TEST_P(MonitoringTest, TheChangeCounterStopsAtItsLargestValue)
 
 TEST_P(MonitoringTest, AMismatchFoundAtLaunchAlertsWithoutRecording)
 {
-    HandlerManager &m = launch(otherId);
+    HandlerManager &m = launch(kOtherId);
     settle();
     EXPECT_EQ(env.alerts.shown.size(), 1);
     EXPECT_EQ(recorded(), 0);
@@ -126,18 +126,18 @@ TEST_P(MonitoringTest, CheckRecordingRule)
         bool alerts;
     };
     const QList<Case> cases = {
-        {"matches", targetId, targetId, true, true, false, false},
-        {"changed away", targetId, otherId, true, true, true, true},
-        {"still away", otherId, otherId, true, true, false, true},
-        {"no previous", std::nullopt, otherId, true, true, false, true},
-        {"no default now", targetId, std::nullopt, true, true, false, false},
-        {"no target", targetId, otherId, false, true, false, false},
-        {"monitoring off", targetId, otherId, true, false, false, false},
+        {"matches", kTargetId, kTargetId, true, true, false, false},
+        {"changed away", kTargetId, kOtherId, true, true, true, true},
+        {"still away", kOtherId, kOtherId, true, true, false, true},
+        {"no previous", std::nullopt, kOtherId, true, true, false, true},
+        {"no default now", kTargetId, std::nullopt, true, true, false, false},
+        {"no target", kTargetId, kOtherId, false, true, false, false},
+        {"monitoring off", kTargetId, kOtherId, true, false, false, false},
     };
     for (const Case &c : cases) {
         ManagerEnv e(GetParam());
-        e.install(targetId, QStringLiteral("Target"), false);
-        e.install(otherId, QStringLiteral("Other"), false);
+        e.install(kTargetId, QStringLiteral("Target"), false);
+        e.install(kOtherId, QStringLiteral("Other"), false);
         e.settled(c.hasTarget ? std::optional<HandlerEntry>(target()) : std::nullopt, CheckInterval::OneMinute);
         if (!c.monitoring)
             e.settings.preset(e.cfg.keys.monitoringEnabled.key, false);
@@ -171,8 +171,8 @@ TEST_P(MonitoringTest, CheckRecordingRule)
 
 TEST_P(MonitoringTest, KeepingSnoozesAndTheAlertReturnsAfterExpiryWithoutASecondRecord)
 {
-    HandlerManager &m = launch(targetId);
-    env.makeDefault(otherId);
+    HandlerManager &m = launch(kTargetId);
+    env.makeDefault(kOtherId);
     env.clock.advance(600s);
     settle();
     ASSERT_EQ(env.alerts.openCount(), 1);
@@ -210,7 +210,7 @@ TEST_P(MonitoringTest, KeepingSnoozesAndTheAlertReturnsAfterExpiryWithoutASecond
 
 TEST_P(MonitoringTest, ClosingTheAlertCountsAsKeeping)
 {
-    HandlerManager &m = launch(otherId);
+    HandlerManager &m = launch(kOtherId);
     settle();
     ASSERT_TRUE(env.alerts.answer(AlertChoice::Dismissed));
     EXPECT_TRUE(m.isSnoozed());
@@ -220,8 +220,8 @@ TEST_P(MonitoringTest, ClosingTheAlertCountsAsKeeping)
 
 TEST_P(MonitoringTest, ChangingBackSetsTheTargetAndCountsTheChangeTwice)
 {
-    HandlerManager &m = launch(targetId);
-    env.makeDefault(otherId);
+    HandlerManager &m = launch(kTargetId);
+    env.makeDefault(kOtherId);
     env.clock.advance(600s);
     settle();
     ASSERT_EQ(m.changeCount(), 1);
@@ -243,12 +243,12 @@ TEST_P(MonitoringTest, ChangingBackSetsTheTargetAndCountsTheChangeTwice)
     EXPECT_EQ(env.log.getAllLogs().first().message,
               twin().logMessage(QStringLiteral("Other"), QStringLiteral("Target")));
     for (const QString &s : twin().schemes())
-        EXPECT_EQ(env.registry.defaultForScheme(s)->bundleIdentifier, targetId);
+        EXPECT_EQ(env.registry.defaultForScheme(s)->bundleIdentifier, kTargetId);
 }
 
 TEST_P(MonitoringTest, OneAlertAtATimeAndTheTimerWaitsWhileItIsOpen)
 {
-    HandlerManager &m = launch(otherId, CheckInterval::OneMinute);
+    HandlerManager &m = launch(kOtherId, CheckInterval::OneMinute);
     settle();
     ASSERT_EQ(env.alerts.openCount(), 1);
 
@@ -277,7 +277,7 @@ TEST_P(MonitoringTest, OneAlertAtATimeAndTheTimerWaitsWhileItIsOpen)
     // Once answered, the timer checks again.
     env.alerts.answer(AlertChoice::Secondary);
     m.resetSnooze();
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     const int afterAnswer = env.checks();
     env.clock.advance(1min);
     settle();
@@ -300,12 +300,12 @@ TEST_P(MonitoringTest, SnoozeLastsItsDurationAndEndsExactlyAtItsEnd)
     };
     for (const Case &c : cases) {
         ManagerEnv e(GetParam());
-        e.install(targetId, QStringLiteral("Target"));
-        e.install(otherId, QStringLiteral("Other"));
+        e.install(kTargetId, QStringLiteral("Target"));
+        e.install(kOtherId, QStringLiteral("Other"));
         e.clock.setNow(QDateTime(QDate(2026, 3, 14), c.at));
         e.settled(target(), CheckInterval::None);
         e.settings.preset(e.cfg.keys.snoozeDuration.key, toRawValue(c.duration));
-        e.makeDefault(otherId);
+        e.makeDefault(kOtherId);
         HandlerManager &m = e.build();
         m.snoozeMonitoring();
         EXPECT_EQ(
@@ -329,7 +329,7 @@ TEST_P(MonitoringTest, SnoozeLastsItsDurationAndEndsExactlyAtItsEnd)
 
 TEST_P(MonitoringTest, ResetSnoozeChecksNothingAndReportsNothing)
 {
-    HandlerManager &m = launch(targetId);
+    HandlerManager &m = launch(kTargetId);
     m.snoozeMonitoring();
     env.analytics.clear();
     env.console.clear();
@@ -347,7 +347,7 @@ TEST_P(MonitoringTest, ResetSnoozeChecksNothingAndReportsNothing)
 
 TEST_P(MonitoringTest, IntervalNoneMakesNoTimerAndNoCheckAtStartButEventsStillCheck)
 {
-    HandlerManager &m = launch(otherId, CheckInterval::None);
+    HandlerManager &m = launch(kOtherId, CheckInterval::None);
     settle();
     EXPECT_EQ(env.clock.activeTimers(), 0);
     EXPECT_TRUE(env.alerts.shown.isEmpty());
@@ -361,7 +361,7 @@ TEST_P(MonitoringTest, IntervalNoneMakesNoTimerAndNoCheckAtStartButEventsStillCh
 
 TEST_P(MonitoringTest, EventChecksFollowTheirSettingsAtTheMomentTheyArrive)
 {
-    HandlerManager &m = launch(targetId);
+    HandlerManager &m = launch(kTargetId);
     m.setCheckOnWake(false);
     m.setCheckOnUnlock(false);
     const int before = env.checks();
@@ -377,18 +377,18 @@ TEST_P(MonitoringTest, EventChecksFollowTheirSettingsAtTheMomentTheyArrive)
     // Monitoring off: the event re-reads the default but never alerts.
     m.setMonitoringEnabled(false);
     m.setCheckOnWake(true);
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     env.events.wake();
     settle();
     EXPECT_TRUE(env.console.contains(twin().checkingLine(QStringLiteral("wake"))));
-    EXPECT_EQ(m.currentDefault()->bundleIdentifier, otherId);
+    EXPECT_EQ(m.currentDefault()->bundleIdentifier, kOtherId);
     EXPECT_TRUE(env.alerts.shown.isEmpty());
     EXPECT_EQ(env.clock.activeTimers(), 0);
 }
 
 TEST_P(MonitoringTest, SwitchingOnOrChangingTheIntervalChecksAtOnceEvenWhenSnoozed)
 {
-    HandlerManager &m = launch(otherId);
+    HandlerManager &m = launch(kOtherId);
     settle();
     env.alerts.answer(AlertChoice::Secondary);
     ASSERT_TRUE(m.isSnoozed());
@@ -420,7 +420,7 @@ TEST_P(MonitoringTest, SwitchingOnOrChangingTheIntervalChecksAtOnceEvenWhenSnooz
 
 TEST_P(MonitoringTest, SettersStoreThenReportThenReactThenNotify)
 {
-    HandlerManager &m = launch(otherId);
+    HandlerManager &m = launch(kOtherId);
     settle();
     ASSERT_TRUE(env.alerts.answer(AlertChoice::Secondary));
 
@@ -469,12 +469,12 @@ TEST_P(MonitoringTest, LoginCheckComesTwoSecondsAfterStartAndIgnoresASnooze)
     };
     for (const Case &c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
         ManagerEnv e(GetParam());
-        e.install(targetId, QStringLiteral("Target"));
-        e.install(otherId, QStringLiteral("Other"));
+        e.install(kTargetId, QStringLiteral("Target"));
+        e.install(kOtherId, QStringLiteral("Other"));
         e.launchedAtLogin = c.launchedAtLogin;
         e.settled(target(), CheckInterval::TenMinutes);
         e.settings.preset(e.cfg.keys.checkOnLogin.key, c.checkOnLogin);
-        e.makeDefault(otherId);
+        e.makeDefault(kOtherId);
         HandlerManager &m = e.build();
         EXPECT_EQ(e.console.contains(GetParam().loginLine()), c.expected);
         // The immediate check of monitoring alerts; keeping snoozes.
@@ -508,9 +508,9 @@ TEST_P(MonitoringTest, ConstructionOrderOfTheLines)
 
 TEST_P(MonitoringTest, AfterSleepAnOverdueTickIsMadeUpOnWake)
 {
-    HandlerManager &m = launch(targetId, CheckInterval::Daily);
+    HandlerManager &m = launch(kTargetId, CheckInterval::Daily);
     m.setCheckOnWake(false);
-    env.makeDefault(otherId);
+    env.makeDefault(kOtherId);
     // The machine sleeps through the day; its timers do not run.
     env.clock.jump(25h);
     env.events.wake();
@@ -529,7 +529,7 @@ TEST_P(MonitoringTest, AfterSleepAnOverdueTickIsMadeUpOnWake)
 TEST_P(MonitoringTest, DestructionStopsTimersAndForgetsEventsAndTheLoginCheck)
 {
     env.launchedAtLogin = true;
-    launch(otherId);
+    launch(kOtherId);
     ASSERT_GT(env.clock.activeTimers(), 0);
     env.manager.reset();
     EXPECT_EQ(env.clock.activeTimers(), 0);
@@ -540,7 +540,7 @@ TEST_P(MonitoringTest, DestructionStopsTimersAndForgetsEventsAndTheLoginCheck)
 
 TEST_P(MonitoringTest, AnAnswerAfterTheManagerIsGoneIsIgnored)
 {
-    launch(otherId);
+    launch(kOtherId);
     settle();
     ASSERT_EQ(env.alerts.openCount(), 1);
     env.manager.reset();
@@ -567,11 +567,11 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
 {
     ManagerEnv env(browserTwin());
     const HandlerManagerConfig emailCfg = EmailClientManager::configuration();
-    env.registry.install(InstalledApplication{targetId, QStringLiteral("Target"), QString(), std::nullopt},
+    env.registry.install(InstalledApplication{kTargetId, QStringLiteral("Target"), QString(), std::nullopt},
                          {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")});
-    env.registry.install(InstalledApplication{otherId, QStringLiteral("Other"), QString(), std::nullopt},
+    env.registry.install(InstalledApplication{kOtherId, QStringLiteral("Other"), QString(), std::nullopt},
                          {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")});
-    const HandlerEntry target = env.entry(targetId, QStringLiteral("Target"));
+    const HandlerEntry target = env.entry(kTargetId, QStringLiteral("Target"));
     env.settled(target, CheckInterval::None);
     env.settings.preset(emailCfg.keys.hasLaunchedBefore.key, true);
     env.settings.preset(emailCfg.keys.monitoringEnabled.key, true);
@@ -581,8 +581,8 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
     BrowserManager browser(env.deps());
     EmailClientManager email(env.deps());
 
-    env.registry.setDefault(QStringLiteral("http"), otherId);
-    env.registry.setDefault(QStringLiteral("https"), otherId);
+    env.registry.setDefault(QStringLiteral("http"), kOtherId);
+    env.registry.setDefault(QStringLiteral("https"), kOtherId);
     env.events.wake();
     env.clock.advance(0ms);
     EXPECT_EQ(browser.changeCount(), 1);
@@ -592,7 +592,7 @@ TEST(HandlerManagerTwins, OneWakeChecksEachManagerAndTheirStateStaysApart)
     EXPECT_TRUE(env.console.contains(QStringLiteral("🔍 Email: Checking after wake")));
 
     // Each manager has its own alert and its own snooze.
-    env.registry.setDefault(QStringLiteral("mailto"), otherId);
+    env.registry.setDefault(QStringLiteral("mailto"), kOtherId);
     env.events.wake();
     env.clock.advance(0ms);
     EXPECT_EQ(email.changeCount(), 1);

@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString oldId = QStringLiteral("old.desktop");
-const QString targetId = QStringLiteral("target.desktop");
+const QString kOldId = QStringLiteral("old.desktop");
+const QString kTargetId = QStringLiteral("target.desktop");
 
 class SetDefaultTest : public ::testing::TestWithParam<Twin>
 {
@@ -26,9 +26,9 @@ protected:
     SetDefaultTest()
     {
         env.settings.preset(env.cfg.keys.hasLaunchedBefore.key, true); // monitoring off: only the poll reads
-        env.install(oldId, QStringLiteral("Old"));
-        env.install(targetId, QStringLiteral("Target"));
-        env.makeDefault(oldId);
+        env.install(kOldId, QStringLiteral("Old"));
+        env.install(kTargetId, QStringLiteral("Target"));
+        env.makeDefault(kOldId);
     }
 
     HandlerManager &build()
@@ -38,7 +38,7 @@ protected:
         env.analytics.clear();
         return m;
     }
-    HandlerEntry target() const { return env.entry(targetId, QStringLiteral("Target")); }
+    HandlerEntry target() const { return env.entry(kTargetId, QStringLiteral("Target")); }
     // A request for the target that the registry refuses, so that its poll
     // runs on until the test ends it.
     HandlerManager &requestRefused()
@@ -70,7 +70,7 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
     ASSERT_EQ(calls.size(), twin().schemes().size());
     for (qsizetype i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i].scheme, twin().schemes()[i]);
-        EXPECT_EQ(calls[i].bundleIdentifier, targetId);
+        EXPECT_EQ(calls[i].bundleIdentifier, kTargetId);
         EXPECT_NE(calls[i].thread, QThread::currentThreadId());
     }
     EXPECT_EQ(env.console.lines.mid(2), (QStringList{twin().statusLine(0), twin().pollStartLine()}));
@@ -80,7 +80,7 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
     env.clock.advance(1ms);
     EXPECT_EQ(
         env.console.lines.mid(4),
-        (QStringList{twin().tickLine(1, targetId, targetId), twin().matchLine(),
+        (QStringList{twin().tickLine(1, kTargetId, kTargetId), twin().matchLine(),
                      QStringLiteral("📝 Log: ") + twin().logMessage(QStringLiteral("Old"), QStringLiteral("Target")),
                      twin().setToLine(QStringLiteral("Target"))}));
     const auto changed = env.analytics.named(twin().changedEvent());
@@ -95,7 +95,7 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
     EXPECT_FALSE(m.changeTimedOut());
     EXPECT_EQ(flagSeen, (QList<bool>{true, false}));
     ASSERT_TRUE(m.currentDefault().has_value());
-    EXPECT_EQ(m.currentDefault()->bundleIdentifier, targetId);
+    EXPECT_EQ(m.currentDefault()->bundleIdentifier, kTargetId);
 
     env.clock.advance(5s);
     EXPECT_EQ(ticks(), 1);
@@ -103,7 +103,7 @@ TEST_P(SetDefaultTest, RequestsEverySchemeOffTheMainThreadAndConfirmsTheChange)
 
 TEST_P(SetDefaultTest, ConfirmingTheCurrentDefaultRecordsNothing)
 {
-    env.makeDefault(targetId);
+    env.makeDefault(kTargetId);
     HandlerManager &m = build();
     m.setDefault(target());
     ASSERT_TRUE(env.waitForPollStart());
@@ -119,7 +119,7 @@ TEST_P(SetDefaultTest, NoDefaultWhenThePollStartedRecordsNothing)
 {
     ManagerEnv e(GetParam());
     e.settings.preset(e.cfg.keys.hasLaunchedBefore.key, true);
-    e.install(targetId, QStringLiteral("Target"), false); // handles nothing yet
+    e.install(kTargetId, QStringLiteral("Target"), false); // handles nothing yet
     HandlerManager &m = e.build();
     ASSERT_FALSE(m.currentDefault().has_value());
     m.setDefault(target());
@@ -146,7 +146,7 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
     env.clock.advance(59s);
     EXPECT_EQ(ticks(), 59);
     EXPECT_TRUE(m.isChanging());
-    EXPECT_TRUE(env.console.contains(twin().tickLine(59, oldId, targetId)));
+    EXPECT_TRUE(env.console.contains(twin().tickLine(59, kOldId, kTargetId)));
     env.clock.advance(1s);
     EXPECT_EQ(ticks(), 60);
     // The timeout says which change did not take hold.
@@ -155,7 +155,7 @@ TEST_P(SetDefaultTest, RunsOutAfterSixtyReadsAndSaysSo)
     EXPECT_EQ(env.console.lines.value(timeout + 1), twin().timeoutDetailLine(QStringLiteral("Target")));
     EXPECT_FALSE(m.isChanging());
     EXPECT_TRUE(m.changeTimedOut());
-    EXPECT_EQ(m.failedRequestId(), targetId);
+    EXPECT_EQ(m.failedRequestId(), kTargetId);
     EXPECT_EQ(timedOut.count(), 1);
     EXPECT_EQ(m.changeCount(), 0);
     env.clock.advance(10s);
@@ -171,9 +171,9 @@ TEST_P(SetDefaultTest, AMatchOnTheSixtiethReadIsAMatch)
     HandlerManager &m = requestRefused();
     ASSERT_TRUE(env.waitForPollStart());
     env.clock.advance(59500ms);
-    env.makeDefault(targetId);
+    env.makeDefault(kTargetId);
     env.clock.advance(500ms);
-    EXPECT_TRUE(env.console.contains(twin().tickLine(60, targetId, targetId)));
+    EXPECT_TRUE(env.console.contains(twin().tickLine(60, kTargetId, kTargetId)));
     EXPECT_TRUE(env.console.contains(twin().matchLine()));
     EXPECT_FALSE(env.console.contains(twin().timeoutLine()));
     EXPECT_EQ(m.changeCount(), 1);
@@ -194,7 +194,7 @@ TEST_P(SetDefaultTest, NoHandlerReadsAsNoneAndLetterCaseMatters)
 
     e.install(QStringLiteral("target.desktop"), QStringLiteral("target"));
     e.clock.advance(1s);
-    EXPECT_TRUE(e.console.contains(twin().tickLine(2, targetId, QStringLiteral("Target.desktop"))));
+    EXPECT_TRUE(e.console.contains(twin().tickLine(2, kTargetId, QStringLiteral("Target.desktop"))));
     EXPECT_FALSE(e.console.contains(twin().matchLine()));
     EXPECT_TRUE(m.isChanging());
 }
@@ -265,7 +265,7 @@ TEST_P(SetDefaultTest, ATargetThatIsNotInstalledIsNeverSetAndFailsAtOnce)
     EXPECT_FALSE(env.console.contains(twin().pollStartLine()));
     EXPECT_TRUE(env.registry.setCalls().isEmpty());
     EXPECT_FALSE(env.console.contains(twin().statusLine(0)));
-    EXPECT_EQ(m.currentDefault()->bundleIdentifier, oldId);
+    EXPECT_EQ(m.currentDefault()->bundleIdentifier, kOldId);
 
     // A request for an installed one clears it again.
     m.setDefault(target());
@@ -284,7 +284,7 @@ TEST_P(SetDefaultTest, ARefusedRequestNamesTheHandlerItWasFor)
     m.setDefault(target());
     ASSERT_TRUE(waitUntil([&] { return !m.isChanging(); }));
     EXPECT_EQ(m.changeFailure(), QStringLiteral("cannot read"));
-    EXPECT_EQ(m.failedRequestId(), targetId);
+    EXPECT_EQ(m.failedRequestId(), kTargetId);
     EXPECT_FALSE(m.changeTimedOut());
 
     // A request for a missing one fails in its own way and clears the reason.
@@ -317,7 +317,7 @@ TEST_P(SetDefaultTest, ANewRequestReplacesTheRunningPoll)
     EXPECT_EQ(env.clock.activeTimers(), 1);
     env.clock.advance(1s);
     EXPECT_EQ(ticks(), 4);
-    EXPECT_EQ(env.console.lines.count(twin().tickLine(1, oldId, targetId)), 2);
+    EXPECT_EQ(env.console.lines.count(twin().tickLine(1, kOldId, kTargetId)), 2);
     env.clock.advance(59s);
     EXPECT_EQ(env.console.lines.count(twin().timeoutLine()), 1);
     EXPECT_EQ(ticks(), 63);

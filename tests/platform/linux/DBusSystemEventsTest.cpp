@@ -21,10 +21,10 @@ using namespace std::chrono_literals;
 namespace kestrune::test {
 namespace {
 
-const QString Logind = QStringLiteral("org.freedesktop.login1");
-const QString LogindPath = QStringLiteral("/org/freedesktop/login1");
-const QString OwnSessionPath = QStringLiteral("/org/freedesktop/login1/session/_37");
-const QString OtherSessionPath = QStringLiteral("/org/freedesktop/login1/session/_42");
+const QString kLogind = QStringLiteral("org.freedesktop.login1");
+const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kOwnSessionPath = QStringLiteral("/org/freedesktop/login1/session/_37");
+const QString kOtherSessionPath = QStringLiteral("/org/freedesktop/login1/session/_42");
 
 // Stands in for logind's manager object.
 class FakeLogindManager : public QObject, protected QDBusContext
@@ -69,7 +69,7 @@ struct UnlockSource
     const char *member;
 };
 
-const UnlockSource UnlockSources[] = {
+const UnlockSource kUnlockSources[] = {
     {"FreedesktopScreenSaver", Bus::Session, "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
      "org.freedesktop.ScreenSaver", "ActiveChanged"},
     {"FreedesktopScreenSaverShortPath", Bus::Session, "org.freedesktop.ScreenSaver", "/ScreenSaver",
@@ -111,8 +111,8 @@ protected:
         ASSERT_TRUE(m_systemSentinel.listenOn(rxSystem));
         ASSERT_TRUE(m_sessionSentinel.listenOn(rxSession));
 
-        logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), OwnSessionPath);
-        ASSERT_TRUE(systemOwner.registerObject(LogindPath, &logind, QDBusConnection::ExportScriptableSlots));
+        logind.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), kOwnSessionPath);
+        ASSERT_TRUE(systemOwner.registerObject(kLogindPath, &logind, QDBusConnection::ExportScriptableSlots));
     }
 
     void TearDown() override
@@ -133,12 +133,12 @@ protected:
 
     QDBusConnection &ownerFor(Bus bus) { return bus == Bus::System ? systemOwner : sessionOwner; }
     QDBusConnection &impostorFor(Bus bus) { return bus == Bus::System ? systemImpostor : sessionImpostor; }
-    static QString pathOf(const UnlockSource &s) { return *s.path ? QString::fromLatin1(s.path) : OwnSessionPath; }
+    static QString pathOf(const UnlockSource &s) { return *s.path ? QString::fromLatin1(s.path) : kOwnSessionPath; }
 
     static bool own(QDBusConnection &c, const QString &name) { return c.registerService(name); }
 
     // Waits until logind's answer about our session has been acted on.
-    bool waitForSession(const QString &path = OwnSessionPath)
+    bool waitForSession(const QString &path = kOwnSessionPath)
     {
         return QTest::qWaitFor([&] { return events->loginSessionPath() == path; }, 5000);
     }
@@ -265,7 +265,7 @@ TEST_P(UnlockSourceTest, NameThatAppearsLaterIsHeardFromItsOwnerOnly)
     EXPECT_EQ(unlocks->count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, UnlockSourceTest, ::testing::ValuesIn(UnlockSources),
+INSTANTIATE_TEST_SUITE_P(Sources, UnlockSourceTest, ::testing::ValuesIn(kUnlockSources),
                          [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
@@ -274,7 +274,7 @@ TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
         ASSERT_TRUE(own(sessionOwner, QString::fromLatin1(name)));
     createEvents();
 
-    for (const UnlockSource &s : UnlockSources) {
+    for (const UnlockSource &s : kUnlockSources) {
         if (s.bus != Bus::Session)
             continue;
         ASSERT_TRUE(sendSignal(sessionOwner, pathOf(s), QString::fromLatin1(s.interface), QString::fromLatin1(s.member),
@@ -286,7 +286,7 @@ TEST_F(DBusSystemEventsTest, ScreenSaverGoingActiveIsNoUnlock)
 
 TEST_F(DBusSystemEventsTest, NewOwnerOfANameReplacesTheOldOne)
 {
-    const UnlockSource &gnome = UnlockSources[2];
+    const UnlockSource &gnome = kUnlockSources[2];
     ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.gnome.ScreenSaver")));
     createEvents();
 
@@ -306,7 +306,7 @@ TEST_F(DBusSystemEventsTest, ReportsCloserThanTheWindowAreOneUnlock)
 {
     ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.gnome.ScreenSaver")));
     ASSERT_TRUE(own(sessionOwner, QStringLiteral("org.freedesktop.ScreenSaver")));
-    ASSERT_TRUE(own(systemOwner, Logind));
+    ASSERT_TRUE(own(systemOwner, kLogind));
     createEvents();
     ASSERT_TRUE(waitForSession());
 
@@ -315,28 +315,28 @@ TEST_F(DBusSystemEventsTest, ReportsCloserThanTheWindowAreOneUnlock)
         flush(ownerFor(s.bus), s.bus);
     };
 
-    unlockFrom(UnlockSources[2]); // GNOME
-    unlockFrom(UnlockSources[4]); // logind, same moment
+    unlockFrom(kUnlockSources[2]); // GNOME
+    unlockFrom(kUnlockSources[4]); // logind, same moment
     EXPECT_EQ(unlocks->count(), 1);
 
     clock.advance(DBusSystemEvents::kUnlockWindow - 1ms);
-    unlockFrom(UnlockSources[0]); // freedesktop, still inside the window
+    unlockFrom(kUnlockSources[0]); // freedesktop, still inside the window
     EXPECT_EQ(unlocks->count(), 1);
 
     clock.advance(1ms);
-    unlockFrom(UnlockSources[1]); // a new unlock
+    unlockFrom(kUnlockSources[1]); // a new unlock
     EXPECT_EQ(unlocks->count(), 2);
 
-    unlockFrom(UnlockSources[4]);
+    unlockFrom(kUnlockSources[4]);
     EXPECT_EQ(unlocks->count(), 2);
 }
 
 TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
 {
-    ASSERT_TRUE(own(systemOwner, Logind));
+    ASSERT_TRUE(own(systemOwner, kLogind));
     createEvents();
     const auto sleep = [&](QDBusConnection &from, bool starting, const QString &to = QString()) {
-        ASSERT_TRUE(sendSignal(from, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
+        ASSERT_TRUE(sendSignal(from, kLogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
                                QStringLiteral("PrepareForSleep"), {starting}, to));
         flush(from, Bus::System);
     };
@@ -351,8 +351,8 @@ TEST_F(DBusSystemEventsTest, WakeIsTheEndOfSleepFromLogindOnly)
     EXPECT_EQ(wakes->count(), 1);
 
     // The same signal on the session bus is not logind's.
-    ASSERT_TRUE(own(sessionOwner, Logind));
-    ASSERT_TRUE(sendSignal(sessionOwner, LogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
+    ASSERT_TRUE(own(sessionOwner, kLogind));
+    ASSERT_TRUE(sendSignal(sessionOwner, kLogindPath, QStringLiteral("org.freedesktop.login1.Manager"),
                            QStringLiteral("PrepareForSleep"), {false}));
     flush(sessionOwner, Bus::Session);
     EXPECT_EQ(wakes->count(), 1);
@@ -383,9 +383,9 @@ TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
         qputenv("XDG_SESSION_ID", c.sessionIdEnv);
     if (c.idKnown)
         logind.sessionsById.insert(QString::fromLatin1(c.sessionIdEnv), byId);
-    ASSERT_TRUE(own(systemOwner, Logind));
+    ASSERT_TRUE(own(systemOwner, kLogind));
     createEvents();
-    const QString expected = c.idKnown ? byId : OwnSessionPath;
+    const QString expected = c.idKnown ? byId : kOwnSessionPath;
     ASSERT_TRUE(waitForSession(expected));
 
     const QStringList idsExpected = c.sessionIdEnv ? QStringList{QString::fromLatin1(c.sessionIdEnv)} : QStringList{};
@@ -395,39 +395,39 @@ TEST_P(SessionLookupTest, OnlyOwnSessionsUnlockCounts)
     EXPECT_EQ(logind.pidsAsked, pidsExpected);
 
     // Another user's session unlocking is not ours.
-    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemOwner, OtherSessionPath));
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemOwner, kOtherSessionPath));
     EXPECT_EQ(unlocks->count(), 0);
 
     ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemOwner, expected));
     EXPECT_EQ(unlocks->count(), 1);
 }
 
-const SessionLookupCase SessionLookupCases[] = {
+const SessionLookupCase kSessionLookupCases[] = {
     {"ById", "c7", true, false},
     {"UnknownIdFallsBackToPid", "c99", false, true},
     {"ByPid", nullptr, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lookup, SessionLookupTest, ::testing::ValuesIn(SessionLookupCases),
+INSTANTIATE_TEST_SUITE_P(Lookup, SessionLookupTest, ::testing::ValuesIn(kSessionLookupCases),
                          [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(DBusSystemEventsTest, LogindRestartMovesToTheNewSessionPath)
 {
-    ASSERT_TRUE(own(systemOwner, Logind));
+    ASSERT_TRUE(own(systemOwner, kLogind));
     createEvents();
     ASSERT_TRUE(waitForSession());
 
     // logind comes back on another connection and names our session anew.
     FakeLogindManager restarted;
-    restarted.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), OtherSessionPath);
-    ASSERT_TRUE(systemImpostor.registerObject(LogindPath, &restarted, QDBusConnection::ExportScriptableSlots));
-    ASSERT_TRUE(systemOwner.unregisterService(Logind));
-    ASSERT_TRUE(own(systemImpostor, Logind));
-    ASSERT_TRUE(waitForSession(OtherSessionPath));
+    restarted.sessionsByPid.insert(static_cast<uint>(QCoreApplication::applicationPid()), kOtherSessionPath);
+    ASSERT_TRUE(systemImpostor.registerObject(kLogindPath, &restarted, QDBusConnection::ExportScriptableSlots));
+    ASSERT_TRUE(systemOwner.unregisterService(kLogind));
+    ASSERT_TRUE(own(systemImpostor, kLogind));
+    ASSERT_TRUE(waitForSession(kOtherSessionPath));
 
-    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, OwnSessionPath));
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, kOwnSessionPath));
     EXPECT_EQ(unlocks->count(), 0);
-    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, OtherSessionPath));
+    ASSERT_NO_FATAL_FAILURE(sessionUnlockFrom(systemImpostor, kOtherSessionPath));
     EXPECT_EQ(unlocks->count(), 1);
 }
 
@@ -443,7 +443,7 @@ TEST_F(DBusSystemEventsTest, MissingLogindIsPrintedOnce)
 TEST_F(DBusSystemEventsTest, ProcessWithoutSessionIsPrinted)
 {
     logind.sessionsByPid.clear();
-    ASSERT_TRUE(own(systemOwner, Logind));
+    ASSERT_TRUE(own(systemOwner, kLogind));
     createEvents();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !console.lines.isEmpty(); }, 5000));
     EXPECT_EQ(console.lines, QStringList{QStringLiteral("⚠️ No logind session found "

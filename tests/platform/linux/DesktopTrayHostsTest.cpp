@@ -97,8 +97,8 @@ TEST_F(DesktopTrayHostsTest, AnotherPeersSignalDoesNotMakeAHost)
     ASSERT_TRUE(settlesAt(Presence::Absent));
     const int before = changes;
 
-    ASSERT_TRUE(sendSignal(impostor, QString::fromLatin1(FakeStatusNotifierWatcher::Path),
-                           QString::fromLatin1(FakeStatusNotifierWatcher::Interface),
+    ASSERT_TRUE(sendSignal(impostor, QString::fromLatin1(FakeStatusNotifierWatcher::kPath),
+                           QString::fromLatin1(FakeStatusNotifierWatcher::kInterface),
                            QStringLiteral("StatusNotifierHostRegistered"), {}));
     QTest::qWait(kQuietMs);
     EXPECT_EQ(hosts->statusNotifierHost(), Presence::Absent);

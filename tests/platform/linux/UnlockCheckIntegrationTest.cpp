@@ -23,8 +23,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString ScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString ScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 
 // One guarded default: the handler the user protects and the one another
 // program puts in its place.
@@ -63,7 +63,7 @@ protected:
         for (const QDBusConnection *c : {&receiver, &owner, &impostor})
             ASSERT_TRUE(c->isConnected()) << qPrintable(c->lastError().message());
         ASSERT_TRUE(sentinel.listenOn(receiver));
-        ASSERT_TRUE(owner.registerService(ScreenSaver));
+        ASSERT_TRUE(owner.registerService(kScreenSaver));
 
         guards.push_back({browserTwin(), QStringLiteral("alpha-browser.desktop"), QStringLiteral("Alpha Browser"),
                           QStringLiteral("beta-browser.desktop"), QStringLiteral("Beta Browser"), nullptr});
@@ -111,7 +111,7 @@ protected:
     // with any alert it queued presented.
     void unlockFrom(QDBusConnection &from, const QString &to = QString())
     {
-        ASSERT_TRUE(sendSignal(from, ScreenSaverPath, ScreenSaver, QStringLiteral("ActiveChanged"), {false}, to));
+        ASSERT_TRUE(sendSignal(from, kScreenSaverPath, kScreenSaver, QStringLiteral("ActiveChanged"), {false}, to));
         ASSERT_TRUE(sentinel.flush(from));
         clock.advance(0ms);
     }
