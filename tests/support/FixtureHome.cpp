@@ -113,11 +113,11 @@ QString FixtureHome::mimeAppsListPath(Where where) const
 
 bool FixtureHome::install(const FixtureApp &app, Where where)
 {
-    if (!ok() || !validId(app.id))
+    if (!ok() || !validId(app.bundleIdentifier))
         return false;
     QString exec = app.exec;
     if (exec.isEmpty()) {
-        const QString program = programsDir() + QLatin1Char('/') + app.id.chopped(8);
+        const QString program = programsDir() + QLatin1Char('/') + app.bundleIdentifier.chopped(8);
         QFile script(program);
         if (!QDir().mkpath(programsDir()) || !script.open(QIODevice::WriteOnly)
             || script.write("#!/bin/sh\nexit 0\n") < 0)
@@ -136,7 +136,7 @@ bool FixtureHome::install(const FixtureApp &app, Where where)
         lines.append(QStringLiteral("MimeType=") + app.mimeTypes.join(QLatin1Char(';')) + QLatin1Char(';'));
     lines.append(app.extraLines);
 
-    QSaveFile file(applicationsDir(where) + QLatin1Char('/') + app.id);
+    QSaveFile file(applicationsDir(where) + QLatin1Char('/') + app.bundleIdentifier);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

@@ -12,7 +12,7 @@ namespace kestrune::test {
 struct FixtureApp
 {
     // Desktop-file ID, which is also the file name: "alpha-browser.desktop".
-    QString id;
+    QString bundleIdentifier;
     // Name=, written as is (desktop-entry escapes such as \n stand for
     // control characters); an empty name writes no Name line at all.
     QString name;

@@ -73,7 +73,7 @@ protected:
             {kNotes, QStringLiteral("Notes"), {QStringLiteral("text/plain")}},
         };
         for (const FixtureApp &app : apps)
-            ASSERT_TRUE(home.install(app)) << app.id.toStdString();
+            ASSERT_TRUE(home.install(app)) << app.bundleIdentifier.toStdString();
         ASSERT_TRUE(home.install({kGamma, QStringLiteral("Gamma Browser"), FixtureHome::schemeTypes({"https"})},
                                  Where::System));
     }
@@ -452,7 +452,7 @@ TEST_F(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
         const QString id = round % 2 ? kAlpha : kBeta;
         // The user's config folder and the applications folder.
         ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), id)));
-        ASSERT_TRUE(round % 2 ? home.uninstall(delta.id) : home.install(delta));
+        ASSERT_TRUE(round % 2 ? home.uninstall(delta.bundleIdentifier) : home.install(delta));
         // Half the rounds read at once, half once GIO has sent its notices.
         if (round % 4 >= 2)
             QThread::msleep(50);
@@ -462,7 +462,7 @@ TEST_F(GioHandlerRegistryWaitTest, AReadAfterTwoFoldersChangedIsQuickAndCurrent)
         const qint64 elapsed = timer.elapsed();
         ASSERT_TRUE(app.has_value()) << "round " << round;
         EXPECT_EQ(app->bundleIdentifier.toStdString(), id.toStdString()) << "round " << round;
-        EXPECT_EQ(registry.application(delta.id).has_value(), round % 2 == 0) << "round " << round;
+        EXPECT_EQ(registry.application(delta.bundleIdentifier).has_value(), round % 2 == 0) << "round " << round;
         // Far below the limit: the read ended on what GIO sent.
         EXPECT_LT(elapsed, kLimit.count() / 4) << "round " << round;
     }
