@@ -3,6 +3,7 @@
 #include "platform/DisplayName.h"
 #include "platform/linux/GioCacheWatch.h"
 
+#include "EventLoopWait.h"
 #include "FakeConsole.h"
 #include "FixtureHome.h"
 #include "TestFiles.h"
@@ -1037,11 +1038,7 @@ TEST_F(GioHandlerRegistryTest, OtherProgramsSettingsAreNoReasonToLookUpAgain)
 
     // An association file does count, and the notice thread reads it.
     ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)));
-    QElapsedTimer timer;
-    timer.start();
-    while (watch.lookups() == before && timer.elapsed() < 2000)
-        QThread::msleep(5);
-    EXPECT_GT(watch.lookups(), before);
+    EXPECT_TRUE(test::waitUntil([&] { return watch.lookups() > before; }, 2000, 5));
     EXPECT_EQ(defaultId(QStringLiteral("https")), kBeta.toStdString());
 }
 
@@ -1084,11 +1081,7 @@ TEST_F(GioHandlerRegistryTest, ANoticeIsAReasonToLookUpOnlyForWhatGiosLaggingCop
     defaultId(QStringLiteral("https"));
     before = quietLookups();
     ASSERT_TRUE(test::writeFile(otherSettings, "again"));
-    QElapsedTimer timer;
-    timer.start();
-    while (watch.lookups() == before && timer.elapsed() < 2000)
-        QThread::msleep(5);
-    EXPECT_GT(watch.lookups(), before);
+    EXPECT_TRUE(test::waitUntil([&] { return watch.lookups() > before; }, 2000, 5));
     EXPECT_EQ(defaultId(QStringLiteral("https")), kGamma.toStdString());
     EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), kGamma.toStdString());
 }
