@@ -12,8 +12,7 @@ QString Console::sanitized(const QString &outsideText)
     out.reserve(outsideText.size());
     for (const QChar c : outsideText) {
         const char16_t u = c.unicode();
-        const bool control =
-            u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029 || isBidiControl(u);
+        const bool control = isControlCharacter(u) || u == 0x2028 || u == 0x2029 || isBidiControl(u);
         if (!control)
             out.append(c);
     }

@@ -8,6 +8,11 @@
 
 namespace kestrune {
 
+bool isControlCharacter(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
 bool isBidiControl(char32_t c)
 {
     return c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
@@ -18,11 +23,6 @@ namespace {
 bool isLineBreak(char32_t c)
 {
     return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
 // The text without controls and with line breaks as spaces; copying stops
@@ -40,7 +40,7 @@ QString cleaned(const QString &outside, std::optional<qsizetype> limit, qsizetyp
             if (c == U'\r' && i + 1 < codePoints.size() && codePoints.at(i + 1) == U'\n')
                 ++i;
             clean.append(QLatin1Char(' '));
-        } else if (isControl(c) || isBidiControl(c)) {
+        } else if (isControlCharacter(c) || isBidiControl(c)) {
             continue;
         } else {
             clean.append(QString::fromUcs4(&c, 1));

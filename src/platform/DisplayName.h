@@ -18,6 +18,9 @@ QString displayName(const QString &outsideName);
 // without the cut.
 QString displayText(const QString &outsideText);
 
+// The C0 and C1 control characters and DEL.
+bool isControlCharacter(char32_t c);
+
 // Marks that reorder the text around them: outside text holding one could
 // draw the sentence it is put in backwards.
 bool isBidiControl(char32_t c);

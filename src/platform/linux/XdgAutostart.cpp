@@ -1,5 +1,6 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/DisplayName.h"
 #include "platform/linux/GioHandles.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,6 @@ QString autostartDir(const QString &configDir)
     return QDir(configDir).filePath(QStringLiteral("autostart"));
 }
 
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c < 0xa0);
-}
-
 QString escapedCode(uint c)
 {
     return QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
@@ -60,7 +56,7 @@ QString shownPath(const QByteArray &path)
     }
     for (const uint c : text.toUcs4()) {
         const auto code = static_cast<char32_t>(c);
-        out += isControl(code) ? escapedCode(c) : QString::fromUcs4(&code, 1);
+        out += isControlCharacter(code) ? escapedCode(c) : QString::fromUcs4(&code, 1);
     }
     return out;
 }
@@ -225,7 +221,7 @@ std::variant<QString, LaunchAtLoginFailure> XdgAutostart::execValue(const QByteA
     if (decoder.hasError())
         return failure(QStringLiteral("the program's path is not valid UTF-8: ") + shown, Cause::PathNotUtf8);
     for (const uint c : path.toUcs4()) {
-        if (isControl(c))
+        if (isControlCharacter(c))
             return failure(QStringLiteral("the program's path holds a control character: ") + shown,
                            Cause::PathHasControlCharacters);
     }
