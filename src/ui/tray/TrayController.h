@@ -74,7 +74,6 @@ public:
     // The panel, built on its first use: most sessions never open it, and
     // building it is most of the start-up's work.
     MenuBarPanel &panel();
-    bool isPanelBuilt() const { return m_panel != nullptr; }
     QMenu &menu() const { return *m_menu; }
     // Null until a tray is there.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon.get(); }
