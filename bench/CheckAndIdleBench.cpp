@@ -355,18 +355,6 @@ protected:
         store.set(settings::changeLog, QJsonDocument(log).toJson(QJsonDocument::Compact));
     }
 
-    // The user's mimeapps.list as a link into a folder of dotfiles, as a
-    // managed home has it; writes then change the file the link names.
-    void linkMimeAppsList()
-    {
-        const QString path = m_fixture.mimeAppsListPath();
-        const QString target = QDir(m_fixture.configHome()).filePath(QStringLiteral("../dotfiles/mimeapps.list"));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::rename(path, target));
-        ASSERT_TRUE(QFile::link(QFileInfo(target).absoluteFilePath(), path));
-    }
-
     // Changes made from outside, one after the other, each with the check
     // that follows it (after `pause`), and a spawn beside it.
     void runChanges(CheckRig &rig, CheckCase &out, int count, unsigned long pauseMs,
@@ -515,10 +503,13 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
         if (i % 2 == 0)
             EXPECT_TRUE(m_fixture.install(delta));
         else
-            EXPECT_TRUE(m_fixture.uninstall(delta.id));
+            EXPECT_TRUE(m_fixture.uninstall(delta.bundleIdentifier));
     });
 
-    linkMimeAppsList();
+    // The user's mimeapps.list as a link into a folder of dotfiles, as a
+    // managed home has it; writes then change the file the link names.
+    ASSERT_TRUE(
+        m_fixture.linkMimeAppsList(QDir(m_fixture.configHome()).filePath(QStringLiteral("../dotfiles/mimeapps.list"))));
     QThread::msleep(kSettleMs);
     rig.check();
     CheckCase linked{QStringLiteral("right after a change, linked mimeapps.list"), {}, {}, 0};
