@@ -1,8 +1,8 @@
 #include "platform/linux/FolderChangeGate.h"
 
+#include "platform/linux/SymbolicLinks.h"
+
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -14,14 +14,6 @@ namespace {
 
 constexpr uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
                              | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
-
-// Where a link leads, links all the way followed; empty when it leads
-// nowhere.
-QByteArray resolvedPath(const QByteArray &path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : QByteArray();
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/linux/GioDefaultLookup.h"
 #include "platform/linux/GioHandles.h"
 #include "platform/linux/GioNoticeListener.h"
+#include "platform/linux/SymbolicLinks.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -109,16 +110,11 @@ QByteArray folderOf(const QByteArray &path)
     return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
 }
 
+// Where the path leads; the path itself when it leads nowhere.
 QByteArray resolved(const QByteArray &path)
 {
-    char buffer[PATH_MAX];
-    return ::realpath(path.constData(), buffer) ? QByteArray(buffer) : path;
-}
-
-bool isLink(const QByteArray &path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    const QByteArray real = resolvedPath(path);
+    return real.isEmpty() ? path : real;
 }
 
 // The paths a linked file leads through, each link followed in turn: the

@@ -4,6 +4,7 @@
 #include "platform/linux/GioCacheWatch.h"
 #include "platform/linux/GioHandles.h"
 #include "platform/linux/GioMimeAppsList.h"
+#include "platform/linux/SymbolicLinks.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -11,7 +12,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace kestrune {
 
@@ -99,12 +99,6 @@ InstalledApplication toInstalled(GAppInfo *info, const QString &fallbackId = QSt
 InstalledApplication recordOf(GAppInfo *info)
 {
     return toInstalled(info);
-}
-
-bool isLink(const QByteArray &path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 } // namespace
