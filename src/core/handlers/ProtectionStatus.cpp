@@ -6,7 +6,11 @@ namespace kestrune {
 
 bool isMismatch(const HandlerManager &manager)
 {
-    return manager.currentDefault() && manager.target() && !manager.isTargetCurrent();
+    if (!manager.currentDefault())
+        return false;
+    // Read once: each read of the target decodes it from the settings.
+    const std::optional<HandlerEntry> target = manager.target();
+    return target && !manager.holdsDefault(*target);
 }
 
 ProtectionStatus handlerStatus(bool isMismatch, bool isProtected)
