@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace kestrune {
@@ -145,6 +147,15 @@ QByteArray withKey(const QByteArray &text, const QByteArray &key, const QByteArr
         lines.insert(groupEnd, key + '=' + value + (crlf ? "\r" : ""));
     }
     return lines.join('\n');
+}
+
+// Rewrites an entry of the user's own with the edit made to its text.
+std::optional<LaunchAtLoginFailure> editEntry(const QString &path, const std::function<QByteArray(QByteArray)> &edit)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + in.errorString());
+    return writeFile(writeTarget(path), edit(in.readAll()));
 }
 
 QByteArray runningProgramPath()
@@ -284,15 +295,13 @@ std::optional<LaunchAtLoginFailure> XdgAutostart::enable()
     if (isOurs(entry.get()))
         return writeOurEntry(false);
     // The user's own entry: switched on again by the keys that switched it off.
-    QFile in(user);
-    if (!in.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot read ") + user + QStringLiteral(": ") + in.errorString());
-    QByteArray text = in.readAll();
-    if (keyIs(entry.get(), kHidden, true))
-        text = withKey(text, kHidden, "false", false);
-    if (keyIs(entry.get(), kGnomeEnabled, false))
-        text = withKey(text, kGnomeEnabled, "true", false);
-    return writeFile(writeTarget(user), text);
+    return editEntry(user, [&entry](QByteArray text) {
+        if (keyIs(entry.get(), kHidden, true))
+            text = withKey(text, kHidden, "false", false);
+        if (keyIs(entry.get(), kGnomeEnabled, false))
+            text = withKey(text, kGnomeEnabled, "true", false);
+        return text;
+    });
 }
 
 std::optional<LaunchAtLoginFailure> XdgAutostart::disable()
@@ -311,10 +320,7 @@ std::optional<LaunchAtLoginFailure> XdgAutostart::disable()
             return writeOurEntry(true);
         return removeOurEntry(user);
     }
-    QFile in(user);
-    if (!in.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot read ") + user + QStringLiteral(": ") + in.errorString());
-    return writeFile(writeTarget(user), withKey(in.readAll(), kHidden, "true", true));
+    return editEntry(user, [](const QByteArray &text) { return withKey(text, kHidden, "true", true); });
 }
 
 } // namespace kestrune
