@@ -807,15 +807,14 @@ TEST_F(GioHandlerRegistryTest, ALinkedConfigFolderIsFollowedWhereItLeads)
     const struct
     {
         const char *what;
-        QString pointAt; // empty: stays
-        QString id;      // written where it leads
+        QString pointAt;  // empty: stays
+        QString id;       // written where it leads
+        QString expected; // the default read then
     } rounds[] = {
-        {"pointed elsewhere", second, QString()}, {"an edit there", QString(), kBeta},
-        {"pointed back", first, QString()},       {"an edit there", QString(), kGamma},
-        {"and again", QString(), kBeta},
+        {"pointed elsewhere", second, QString(), kGamma}, {"an edit there", QString(), kBeta, kBeta},
+        {"pointed back", first, QString(), kAlpha},       {"an edit there", QString(), kGamma, kGamma},
+        {"and again", QString(), kBeta, kBeta},
     };
-    QString expected[] = {kGamma, kBeta, kAlpha, kGamma, kBeta};
-    int n = 0;
     for (const auto &r : rounds) {
         if (!r.pointAt.isEmpty()) {
             ASSERT_TRUE(home.linkConfigHome(r.pointAt)) << r.what;
@@ -825,10 +824,9 @@ TEST_F(GioHandlerRegistryTest, ALinkedConfigFolderIsFollowedWhereItLeads)
         }
         QElapsedTimer timer;
         timer.start();
-        EXPECT_EQ(defaultId(QStringLiteral("https")), expected[n].toStdString()) << r.what;
+        EXPECT_EQ(defaultId(QStringLiteral("https")), r.expected.toStdString()) << r.what;
         EXPECT_LT(timer.elapsed(), 5) << r.what;
-        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), expected[n].toStdString()) << r.what;
-        ++n;
+        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), r.expected.toStdString()) << r.what;
     }
 }
 
