@@ -6,11 +6,9 @@ namespace kestrune {
 
 bool isMismatch(const HandlerManager &manager)
 {
-    if (!manager.currentDefault())
-        return false;
-    // Read once: each read of the target decodes it from the settings.
-    const std::optional<HandlerEntry> target = manager.target();
-    return target && !manager.holdsDefault(*target);
+    // Each read of the target decodes it from the settings: while the
+    // target holds the default, the rule's read is the only one.
+    return manager.currentDefault() && !manager.isTargetCurrent() && manager.target();
 }
 
 ProtectionStatus handlerStatus(bool isMismatch, bool isProtected)

@@ -14,7 +14,7 @@ enum class ProtectionStatus {
 };
 
 // Both the current default and the target are known, and the target does
-// not hold the default (HandlerManager::holdsDefault()).
+// not hold the default (HandlerManager::isTargetCurrent()).
 bool isMismatch(const HandlerManager &manager);
 
 // One handler: a mismatch shows only while it is guarded; protection off
