@@ -17,14 +17,7 @@ namespace {
 
 // How much of the blue the fill takes at rest and hovered.
 constexpr qreal kRestFill = 0.08;
-constexpr qreal kHoverFill = 0.16;
-
-QColor mix(const QColor &from, const QColor &to, qreal t)
-{
-    auto channel = [t](qreal a, qreal b) { return a + (b - a) * t; };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
-}
+constexpr qreal kHoverFill = theme::kHoverTint;
 
 } // namespace
 
@@ -94,11 +87,11 @@ QColor ActionRowButton::labelColor() const
     // that reads there.
     const QColor window = palette().color(QPalette::Window);
     const QColor fill = theme::color(ThemeColor::Blue, palette());
-    const QColor hoveredFill = mix(window, fill, kHoverFill);
+    const QColor hoveredFill = theme::mix(window, fill, kHoverFill);
     const QColor hover = theme::readableOn(
         theme::color(m_variant == Variant::Destructive ? ThemeColor::Red : ThemeColor::Accent, palette()),
         {window, hoveredFill});
-    return mix(rest, hover, m_hoverFade->progress());
+    return theme::mix(rest, hover, m_hoverFade->progress());
 }
 
 QColor ActionRowButton::fillColor() const
@@ -114,7 +107,7 @@ QColor ActionRowButton::outlineColor() const
     const QColor hover = m_variant == Variant::Destructive
                              ? theme::withOpacity(theme::color(ThemeColor::Red, palette()), 0.7)
                              : theme::withOpacity(theme::color(ThemeColor::Accent, palette()), 0.6);
-    return mix(rest, hover, m_hoverFade->progress());
+    return theme::mix(rest, hover, m_hoverFade->progress());
 }
 
 qreal ActionRowButton::outlineWidth() const

@@ -10,10 +10,6 @@ namespace kestrune::theme {
 
 namespace {
 
-// The most of its own colour a control's background takes when it is
-// selected or hovered (the action rows' hover fill).
-constexpr qreal kOwnTint = 0.16;
-
 // The design's body size; every size in the layout is relative to it.
 constexpr qreal kDesignBodyPoints = 13.0;
 
@@ -138,14 +134,11 @@ QColor textColor(ThemeColor which, const QPalette &palette)
     if ((window.lightness() < 128) == (base.lightness() < 128))
         plain.append(base);
     // A selected or hovered control is tinted with its own colour (up to
-    // kOwnTint of it): the text reads on that too.
+    // kHoverTint of it): the text reads on that too.
     const QColor asked = color(which, palette);
     QList<QColor> backgrounds = plain;
-    for (const QColor &b : plain) {
-        const auto mix = [&](qreal own, qreal under) { return own * kOwnTint + under * (1.0 - kOwnTint); };
-        backgrounds.append(QColor::fromRgbF(mix(asked.redF(), b.redF()), mix(asked.greenF(), b.greenF()),
-                                            mix(asked.blueF(), b.blueF())));
-    }
+    for (const QColor &b : plain)
+        backgrounds.append(mix(b, asked, kHoverTint));
     return readableOn(asked, backgrounds);
 }
 
@@ -210,6 +203,13 @@ QColor withOpacity(const QColor &color, qreal opacity)
     QColor c = color;
     c.setAlphaF(std::clamp<qreal>(c.alphaF() * opacity, 0.0, 1.0));
     return c;
+}
+
+QColor mix(const QColor &from, const QColor &to, qreal t)
+{
+    const auto channel = [t](qreal a, qreal b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
 }
 
 QPalette inheritedPalette(const QWidget *widget)

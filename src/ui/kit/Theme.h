@@ -52,6 +52,10 @@ QColor color(ThemeColor which);
 // The least contrast a text needs against what it is drawn on.
 constexpr qreal kTextContrast = 4.5;
 
+// The most of its own colour a control's background takes when it is
+// selected or hovered (the action rows' hover fill).
+constexpr qreal kHoverTint = 0.16;
+
 // The contrast ratio of two colours (1 to 21), from their relative luminance;
 // alpha is ignored.
 qreal contrastRatio(const QColor &a, const QColor &b);
@@ -77,6 +81,9 @@ QFont systemFont(qreal designPoints, QFont::Weight weight = QFont::Normal);
 
 // The colour with its alpha multiplied, for tinted backgrounds.
 QColor withOpacity(const QColor &color, qreal opacity);
+// The colour t of the way from one colour to the other, channel by channel
+// (alpha too).
+QColor mix(const QColor &from, const QColor &to, qreal t);
 
 // The palette a widget inherits (its parent's, or the application's for its
 // class), not its own override: what a theme colour it sets on itself is
