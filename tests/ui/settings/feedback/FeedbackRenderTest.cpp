@@ -2,8 +2,6 @@
 #include "RenderCheck.h"
 #include "ShellTestSupport.h"
 
-#include "ui/settings/SettingsTabSwitcher.h"
-
 #include "ui/settings/feedback/MoodButton.h"
 
 #include <QApplication>
@@ -21,32 +19,19 @@ class FeedbackRender : public FeedbackViewFixture
 protected:
     FeedbackRender() { shell.build({}, {}); }
 
-    // The width the settings window gives its tab content now (its sidebar
-    // widens for long titles).
-    int contentWidth()
-    {
-        SettingsWindow settings(shell.language, switcher, shell.clock);
-        settings.setTabContentFactory(SettingsTab::Feedback,
-                                      [this] { return new FeedbackView(shell.language, *sender); });
-        settings.setSelectedTab(QStringLiteral("feedback"));
-        settings.show();
-        QCoreApplication::processEvents();
-        return settings.currentContent()->width();
-    }
-
     // The form at the width it gets beside a vertical scroll bar, tall enough
     // that nothing scrolls out of sight.
     void showWhole()
     {
         window = std::make_unique<QWidget>();
-        const int width = contentWidth() - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int width =
+            tabRoom(shell.language).width() - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         window->setFixedSize(width, 1400);
         view = new FeedbackView(shell.language, *sender, window.get());
         view->setGeometry(window->rect());
     }
 
     ShellEnv shell;
-    SettingsTabSwitcher switcher{shell.clock};
 };
 
 } // namespace
