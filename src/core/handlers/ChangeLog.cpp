@@ -5,6 +5,7 @@
 #include "core/i18n/DateTimeText.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
+#include "platform/DisplayName.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 
@@ -128,7 +129,7 @@ std::optional<ChangeLogType> changeLogTypeFromRaw(const QString &raw)
 QString ChangeLogEntry::description() const
 {
     return QLatin1Char('[') + mediumDateTimeText(timestamp.toLocalTime(), QLocale::system()) + QStringLiteral("] ")
-           + toRawValue(type).toUpper() + QStringLiteral(": ") + message;
+           + toRawValue(type).toUpper() + QStringLiteral(": ") + displayText(message);
 }
 
 LogManager &LogManager::shared()

@@ -29,7 +29,9 @@ struct ChangeLogEntry
     QString message;
     QDateTime timestamp;
 
-    // "[<medium date and time>] BROWSER: <message>", as the export writes it.
+    // "[<medium date and time>] BROWSER: <message>", as the export writes it:
+    // the message cleaned as the Log tab shows it (displayText()), so that a
+    // stored control character reaches neither the file nor a terminal.
     QString description() const;
 };
 

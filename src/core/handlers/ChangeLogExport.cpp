@@ -1,7 +1,5 @@
 #include "core/handlers/ChangeLogExport.h"
 
-#include "platform/DisplayName.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,13 +12,8 @@ QByteArray changeLogExportText(const QList<ChangeLogEntry> &entries)
 {
     QStringList lines;
     lines.reserve(entries.size());
-    for (const ChangeLogEntry &entry : entries) {
-        // The message as the Log tab shows it: a stored control character
-        // never reaches the file (nor the terminal it is shown in).
-        ChangeLogEntry shown = entry;
-        shown.message = displayText(entry.message);
-        lines.append(shown.description());
-    }
+    for (const ChangeLogEntry &entry : entries)
+        lines.append(entry.description());
     return lines.join(QStringLiteral("\n\n")).toUtf8();
 }
 
