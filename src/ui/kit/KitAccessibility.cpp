@@ -5,8 +5,8 @@
 #include "ui/kit/SwitchToggle.h"
 #include "ui/kit/SymbolGroupBox.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
-#include <QAccessibleWidget>
 
 namespace kestrune {
 
@@ -51,47 +51,20 @@ public:
 
 // A picker segment is one of a group of radio buttons; each of its actions
 // chooses it as a click does (Qt's own toggle would check it without a click).
-class SegmentAccessible : public QAccessibleWidget
+class SegmentAccessible : public ClickingAccessible
 {
 public:
     explicit SegmentAccessible(PickerSegment *w)
-        : QAccessibleWidget(w, QAccessible::RadioButton)
+        : ClickingAccessible(w, QAccessible::RadioButton, {pressAction(), toggleAction()})
     {
-    }
-
-    PickerSegment *segment() const { return static_cast<PickerSegment *>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return segment()->text();
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = ClickingAccessible::state();
         s.checkable = true;
-        s.checked = segment()->isChecked();
+        s.checked = button()->isChecked();
         return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (segment()->isEnabled())
-            names = QStringList{pressAction(), toggleAction()} + names;
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (!segment()->isEnabled())
-            return;
-        if (name == pressAction() || name == toggleAction())
-            segment()->click();
-        else
-            QAccessibleWidget::doAction(name);
     }
 };
 
@@ -151,6 +124,42 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
 }
 
 } // namespace
+
+ClickingAccessible::ClickingAccessible(QAbstractButton *button, QAccessible::Role role, QStringList actions)
+    : QAccessibleWidget(button, role)
+    , m_actions(std::move(actions))
+{
+}
+
+QAbstractButton *ClickingAccessible::button() const
+{
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QString ClickingAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return button()->text();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList ClickingAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled())
+        names = m_actions + names;
+    return names;
+}
+
+void ClickingAccessible::doAction(const QString &name)
+{
+    if (!m_actions.contains(name)) {
+        QAccessibleWidget::doAction(name);
+        return;
+    }
+    if (widget()->isEnabled())
+        button()->click();
+}
 
 void installKitAccessibility()
 {

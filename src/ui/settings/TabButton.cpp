@@ -1,11 +1,11 @@
 #include "ui/settings/TabButton.h"
 
+#include "ui/kit/KitAccessibility.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/SymbolView.h"
 #include "ui/kit/Theme.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -133,49 +133,22 @@ void TabButton::paintEvent(QPaintEvent *)
 
 namespace {
 
-class TabAccessible : public QAccessibleWidget
+class TabAccessible : public ClickingAccessible
 {
 public:
     explicit TabAccessible(TabButton *w)
-        : QAccessibleWidget(w, QAccessible::PageTab)
+        : ClickingAccessible(w, QAccessible::PageTab, {pressAction()})
     {
-    }
-
-    TabButton *button() const { return static_cast<TabButton *>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = ClickingAccessible::state();
         s.selectable = true;
-        s.selected = button()->isSelected();
+        s.selected = static_cast<TabButton *>(widget())->isSelected();
         // Up and Down reach every entry, though only one is a Tab stop.
         s.focusable = widget()->isEnabled();
         return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction()) {
-            if (widget()->isEnabled())
-                button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
     }
 };
 
