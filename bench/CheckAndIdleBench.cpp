@@ -103,6 +103,15 @@ struct Timings
         return sorted.size() % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
     }
     double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    // The value below which the given share of the timings lie.
+    double quantile(double share) const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty())
+            return 0;
+        return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size() - 1) + 0.5))];
+    }
 };
 
 template<typename Work>
@@ -646,6 +655,9 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
                 kStartPairs);
     std::printf("  Kestrune %.1f ms, bare Qt tray program %.1f ms (medians): %.2fx\n", ownStart.median(),
                 bareStart.median(), startRatio);
+    // How much the machine's load moves the figures.
+    std::printf("  middle half: Kestrune %.1f-%.1f ms, bare %.1f-%.1f ms\n", ownStart.quantile(0.25),
+                ownStart.quantile(0.75), bareStart.quantile(0.25), bareStart.quantile(0.75));
 
     const double perMinute = double(after.voluntary - before.voluntary) * 60.0 / idleSeconds;
     const double mainPerMinute = double(after.mainThread - before.mainThread) * 60.0 / idleSeconds;
