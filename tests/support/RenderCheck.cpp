@@ -50,6 +50,44 @@ void settle()
     }
 }
 
+// The root and every widget below it.
+QList<QWidget *> treeOf(QWidget *root)
+{
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    return widgets;
+}
+
+// A window (or a menu, which pops up) on screen with its layouts settled for
+// as long as this lives; hidden again after if it was hidden before.
+class ShownWhileChecked
+{
+public:
+    explicit ShownWhileChecked(QWidget *window)
+        : m_window(window)
+        , m_showHere(!window->isVisible())
+    {
+        if (m_showHere) {
+            if (auto *menu = qobject_cast<QMenu *>(window))
+                menu->popup(QPoint(0, 0));
+            else
+                window->show();
+        }
+        settle();
+    }
+    ~ShownWhileChecked()
+    {
+        if (m_showHere)
+            m_window->hide();
+    }
+    ShownWhileChecked(const ShownWhileChecked &) = delete;
+    ShownWhileChecked &operator=(const ShownWhileChecked &) = delete;
+
+private:
+    QWidget *m_window;
+    bool m_showHere;
+};
+
 // "PlainLabel in menuBarPanel/browserRow/title": the class and the object
 // names from the window down.
 QString pathOf(const QWidget *widget)
@@ -193,15 +231,9 @@ std::string RenderCase::name() const
 QStringList cutTexts(QWidget *root)
 {
     QWidget *window = root->window();
-    const bool showHere = !window->isVisible();
-    if (showHere)
-        window->show();
-    settle();
-
-    QList<QWidget *> widgets{root};
-    widgets += root->findChildren<QWidget *>();
+    const ShownWhileChecked shown(window);
     QStringList cut;
-    for (const QWidget *w : std::as_const(widgets)) {
+    for (const QWidget *w : treeOf(root)) {
         if (!w->isVisibleTo(window))
             continue;
         std::optional<QString> found;
@@ -214,9 +246,6 @@ QStringList cutTexts(QWidget *root)
         if (found)
             cut.append(*found);
     }
-
-    if (showHere)
-        window->hide();
     return cut;
 }
 
@@ -225,15 +254,13 @@ QStringList keysShown(QWidget *root)
     // Lower-case words joined by underscores, then the key's placeholders:
     // the form of every key and of no text a table holds.
     static const QRegularExpression key(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+( %@| %lld)*$"));
-    QList<QWidget *> widgets{root};
-    widgets += root->findChildren<QWidget *>();
     QStringList shown;
     const auto check = [&shown](const QWidget *w, const QString &text) {
         if (key.match(text).hasMatch())
             shown.append(pathOf(w) + QStringLiteral(": ") + text);
     };
     check(root->window(), root->window()->windowTitle());
-    for (const QWidget *w : std::as_const(widgets)) {
+    for (const QWidget *w : treeOf(root)) {
         if (!w->isVisibleTo(root->window()))
             continue;
         if (auto *label = qobject_cast<const QLabel *>(w))
@@ -417,15 +444,10 @@ DrawnContrast drawnContrast(QWidget *widget, const QRect &area)
 QStringList faintTexts(QWidget *root)
 {
     QWidget *window = root->window();
-    const bool showHere = !window->isVisible();
-    if (showHere)
-        window->show();
-    settle();
+    const ShownWhileChecked shown(window);
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QList<QWidget *> widgets{root};
-    widgets += root->findChildren<QWidget *>();
     QStringList faint;
-    for (QWidget *w : std::as_const(widgets)) {
+    for (QWidget *w : treeOf(root)) {
         if (!w->isVisibleTo(window) || !w->isEnabled())
             continue;
         QString text;
@@ -459,17 +481,12 @@ QStringList faintTexts(QWidget *root)
         if (c.ratio < theme::kTextContrast)
             faint.append(contrastReport(pathOf(w), text, c));
     }
-    if (showHere)
-        window->hide();
     return faint;
 }
 
 QStringList faintMenuEntries(QMenu *menu)
 {
-    const bool showHere = !menu->isVisible();
-    if (showHere)
-        menu->popup(QPoint(0, 0));
-    settle();
+    const ShownWhileChecked shown(menu);
     const QImage image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The icon column: a symbol in a status colour is no text.
     const int iconColumn = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu) + 12;
@@ -483,8 +500,6 @@ QStringList faintMenuEntries(QMenu *menu)
         if (c.ratio < theme::kTextContrast)
             faint.append(contrastReport(QStringLiteral("menu entry"), action->text(), c));
     }
-    if (showHere)
-        menu->hide();
     return faint;
 }
 
