@@ -17,6 +17,17 @@ namespace kestrune {
 template<typename Row>
 using CaseOf = decltype(Row::value);
 
+// The row of a case that stands for a length of time, as a picker lists it:
+// its length in seconds and the localisation key of its name besides.
+template<typename Case>
+struct PeriodRow
+{
+    Case value;
+    const char16_t *raw;
+    double seconds;
+    QString nameKey;
+};
+
 // The row of a case; `fallback` only for a value outside the enumeration.
 template<typename Row, std::size_t N>
 const Row &rowOf(const std::array<Row, N> &rows, CaseOf<Row> value, const Row &fallback)

@@ -11,13 +11,7 @@ namespace kestrune {
 
 namespace {
 
-struct IntervalRow
-{
-    CheckInterval value;
-    const char16_t *raw;
-    double seconds;
-    QString nameKey;
-};
+using IntervalRow = PeriodRow<CheckInterval>;
 
 const std::array<IntervalRow, 6> kIntervals{{
     {CheckInterval::None, u"none", 0, LK("interval_none")},
@@ -28,14 +22,9 @@ const std::array<IntervalRow, 6> kIntervals{{
     {CheckInterval::Daily, u"daily", 86400, LK("interval_daily")},
 }};
 
-struct SnoozeRow
-{
-    SnoozeDuration value;
-    const char16_t *raw;
-    double seconds; // unused for Today
-    QString nameKey;
-};
+using SnoozeRow = PeriodRow<SnoozeDuration>;
 
+// Today's length depends on the time of day: its seconds are unused.
 const std::array<SnoozeRow, 5> kSnoozes{{
     {SnoozeDuration::FifteenMinutes, u"15min", 900, LK("snooze_15_minutes")},
     {SnoozeDuration::ThirtyMinutes, u"30min", 1800, LK("snooze_30_minutes")},

@@ -9,14 +9,9 @@ namespace kestrune {
 
 namespace {
 
-struct IntervalRow
-{
-    UpdateCheckInterval value;
-    const char16_t *raw;
-    double seconds; // 0: no interval timer
-    QString nameKey;
-};
+using IntervalRow = PeriodRow<UpdateCheckInterval>;
 
+// Never has no interval timer: 0 seconds.
 const std::array<IntervalRow, 5> kIntervals{{
     {UpdateCheckInterval::SixHours, u"6h", 21600, LK("update_interval_6h")},
     {UpdateCheckInterval::TwelveHours, u"12h", 43200, LK("update_interval_12h")},
