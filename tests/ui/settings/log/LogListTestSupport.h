@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kestrune::test {
@@ -32,28 +33,10 @@ inline bool layOut(ChangeLogList &list)
     return false;
 }
 
-// Whether some pixel of the image inside rect is within tolerance of the
-// colour on each channel.
-inline bool hasColour(const QImage &image, const QRect &rect, const QColor &colour, int tolerance = 24)
-{
-    const qreal ratio = image.devicePixelRatio();
-    const QRect pixels(QPoint(int(rect.left() * ratio), int(rect.top() * ratio)),
-                       QPoint(int((rect.right() + 1) * ratio) - 1, int((rect.bottom() + 1) * ratio) - 1));
-    const QRect area = pixels & image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
-                && std::abs(c.blue() - colour.blue()) <= tolerance)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Whether something is drawn inside rect on a plain background: a pixel
-// further than tolerance from it on some channel.
-inline bool hasInk(const QImage &image, const QRect &rect, const QColor &background, int tolerance = 40)
+// Whether some pixel of the image inside rect (in the widget's coordinates,
+// the image at its device pixel ratio) is within, or beyond, the tolerance
+// of the colour: the largest difference of a channel counts.
+inline bool somePixel(const QImage &image, const QRect &rect, const QColor &colour, int tolerance, bool within)
 {
     const qreal ratio = image.devicePixelRatio();
     const QRect area = QRect(QPoint(int(rect.left() * ratio), int(rect.top() * ratio)),
@@ -62,12 +45,27 @@ inline bool hasInk(const QImage &image, const QRect &rect, const QColor &backgro
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) > tolerance || std::abs(c.green() - background.green()) > tolerance
-                || std::abs(c.blue() - background.blue()) > tolerance)
+            const int distance = std::max({std::abs(c.red() - colour.red()), std::abs(c.green() - colour.green()),
+                                           std::abs(c.blue() - colour.blue())});
+            if ((distance <= tolerance) == within)
                 return true;
         }
     }
     return false;
+}
+
+// Whether some pixel of the image inside rect is within tolerance of the
+// colour on each channel.
+inline bool hasColour(const QImage &image, const QRect &rect, const QColor &colour, int tolerance = 24)
+{
+    return somePixel(image, rect, colour, tolerance, true);
+}
+
+// Whether something is drawn inside rect on a plain background: a pixel
+// further than tolerance from it on some channel.
+inline bool hasInk(const QImage &image, const QRect &rect, const QColor &background, int tolerance = 40)
+{
+    return somePixel(image, rect, background, tolerance, false);
 }
 
 // Whether every entry in view is drawn whole: its card inside the list's
