@@ -31,7 +31,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -224,21 +223,8 @@ TEST_F(GeneralViewTest, TheWheelOverAPickerScrollsThePageAndChangesNothing)
     QApplication::processEvents();
     auto *scroll = view->findChild<QScrollArea *>();
     ASSERT_NE(scroll, nullptr);
-    QScrollBar *bar = scroll->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
     env.trace.clear();
-
-    for (QComboBox *picker : {view->languagePicker(), view->intervalPicker()}) {
-        SCOPED_TRACE(picker->accessibleName().toStdString());
-        scroll->ensureWidgetVisible(picker);
-        const int index = picker->currentIndex();
-        for (int notches : {-3, 3}) {
-            const int before = bar->value();
-            turnWheel(picker, notches);
-            EXPECT_EQ(picker->currentIndex(), index);
-            EXPECT_NE(bar->value(), before) << "the page did not scroll";
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectTheWheelScrollsPastPickers(scroll, {view->languagePicker(), view->intervalPicker()}));
     EXPECT_EQ(env.trace, QStringList()) << "nothing is written or reported";
     EXPECT_EQ(env.language.currentLanguage(), AppLanguage::English);
 

@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <functional>
 
@@ -936,23 +935,9 @@ TEST_P(HandlerTabTest, TheWheelOverAPickerScrollsThePageAndChangesNothing)
     Desk d(twin());
     d.storeTarget(kBeta, kBetaName);
     HandlerTab &tab = d.show();
-    QScrollBar *bar = tab.scrollArea()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the tab must need scrolling here";
     d.startCounting();
-
-    for (QComboBox *picker : {tab.targetPicker(), tab.intervalPicker(), tab.snoozePicker()}) {
-        SCOPED_TRACE(picker->accessibleName().toStdString());
-        ASSERT_TRUE(picker->isEnabled());
-        tab.scrollArea()->ensureWidgetVisible(picker);
-        const int index = picker->currentIndex();
-        for (int notches : {-3, 3}) {
-            const int before = bar->value();
-            turnWheel(picker, notches);
-            EXPECT_EQ(picker->currentIndex(), index);
-            EXPECT_FALSE(picker->hasFocus());
-            EXPECT_NE(bar->value(), before) << "the page did not scroll";
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectTheWheelScrollsPastPickers(
+        tab.scrollArea(), {tab.targetPicker(), tab.intervalPicker(), tab.snoozePicker()}));
     EXPECT_EQ(d.writes(), 0);
     EXPECT_EQ(d.storedTargetId(), kBeta);
 }
