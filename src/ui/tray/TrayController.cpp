@@ -98,7 +98,7 @@ TrayController::TrayController(BrowserManager &browserManager, EmailClientManage
     m_quitAction = m_menu->addAction(QString());
     showKey(m_quitAction, panel::quitShortcut());
     // By its key from the open panel, the panel goes as its item would make it.
-    for (QAction *keyed : {m_settingsAction, m_quitAction})
+    for (QAction *keyed : shortcutActions())
         connect(keyed, &QAction::triggered, this, [this] {
             if (m_panel)
                 m_panel->hide();
