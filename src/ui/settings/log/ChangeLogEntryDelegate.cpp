@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace kestrune {
 
@@ -58,21 +59,14 @@ int oneLineWidth(const QString &text, const QFont &font, const QPaintDevice *dev
     return int(std::ceil(width));
 }
 
-int textHeight(const QString &text, const QFont &font, int width, const QPaintDevice *device)
+// The text laid out in lines of the width, for the list's device, as it is
+// both measured and drawn (on the screen, or in a grab of it).
+std::unique_ptr<QTextLayout> laidOut(const QString &text, const QFont &font, int width, const QPaintDevice *device,
+                                     int &height)
 {
-    QTextLayout layout(text, font, device);
-    return int(std::ceil(layOutLines(layout, width)));
-}
-
-void drawText(QPainter *painter, const QRect &rect, const QString &text, const QFont &font, const QColor &color,
-              const QPaintDevice *device)
-{
-    // Laid out for the list, as its size was worked out, wherever it is
-    // drawn (the screen, or a grab of it).
-    QTextLayout layout(text, font, device);
-    layOutLines(layout, rect.width());
-    painter->setPen(color);
-    layout.draw(painter, rect.topLeft());
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    height = int(std::ceil(layOutLines(*layout, width)));
+    return layout;
 }
 
 ChangeLogType kindOf(const QModelIndex &index)
@@ -93,6 +87,10 @@ struct ChangeLogEntryDelegate::Layout
 {
     ChangeLogRowGeometry geometry;
     int height = 0;
+    // The texts as laid out in their places, ready to draw.
+    std::unique_ptr<QTextLayout> message;
+    std::unique_ptr<QTextLayout> relativeTime;
+    std::unique_ptr<QTextLayout> dateTime;
 };
 
 ChangeLogEntryDelegate::ChangeLogEntryDelegate(QObject *parent)
@@ -137,15 +135,18 @@ ChangeLogEntryDelegate::Layout ChangeLogEntryDelegate::layOut(const QStyleOption
     // less than half the row.
     const int relativeWidth = std::min(oneLineWidth(relative, m_captionFont, device), textWidth / 2);
     const int messageWidth = std::max(1, textWidth - spacing - relativeWidth);
-    const int messageHeight = textHeight(index.data(Qt::DisplayRole).toString(), m_messageFont, messageWidth, device);
-    const int relativeHeight = textHeight(relative, m_captionFont, std::max(1, relativeWidth), device);
+    int messageHeight = 0;
+    out.message = laidOut(index.data(Qt::DisplayRole).toString(), m_messageFont, messageWidth, device, messageHeight);
+    int relativeHeight = 0;
+    out.relativeTime = laidOut(relative, m_captionFont, std::max(1, relativeWidth), device, relativeHeight);
     g.message = QRect(textLeft, content.top(), messageWidth, messageHeight);
     g.relativeTime = QRect(textLeft + textWidth - relativeWidth, content.top(), relativeWidth, relativeHeight);
 
     const int top = std::max(messageHeight, relativeHeight);
-    const QString dateTime = index.data(ChangeLogListModel::DateTimeRole).toString();
-    g.dateTime = QRect(textLeft, content.top() + top + kLineSpacing, textWidth,
-                       textHeight(dateTime, m_captionFont, textWidth, device));
+    int dateTimeHeight = 0;
+    out.dateTime = laidOut(index.data(ChangeLogListModel::DateTimeRole).toString(), m_captionFont, textWidth, device,
+                           dateTimeHeight);
+    g.dateTime = QRect(textLeft, content.top() + top + kLineSpacing, textWidth, dateTimeHeight);
 
     const int contentHeight = std::max(kSymbolSize, g.dateTime.bottom() + 1 - content.top());
     g.card = QRect(item.left() + padding, item.top() + above, cardWidth, contentHeight + 2 * kCardPadding);
@@ -170,7 +171,9 @@ QSize ChangeLogEntryDelegate::sizeHint(const QStyleOptionViewItem &option, const
 void ChangeLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
-    const ChangeLogRowGeometry g = geometry(option, index);
+    // Measured and drawn from the one layout of the texts.
+    const Layout layout = layOut(option, index, option.rect);
+    const ChangeLogRowGeometry &g = layout.geometry;
     const QPalette &palette = option.palette;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -191,14 +194,11 @@ void ChangeLogEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->drawPixmap(
         g.symbol, icons::pixmap(symbolName(kind), g.symbol.size(), theme::color(symbolColor(kind), palette), ratio));
 
-    const QPaintDevice *device = option.widget;
-    drawText(painter, g.message, index.data(Qt::DisplayRole).toString(), m_messageFont,
-             theme::color(ThemeColor::Primary, palette), device);
-    const QColor secondary = theme::color(ThemeColor::Secondary, palette);
-    drawText(painter, g.relativeTime, index.data(ChangeLogListModel::RelativeTimeRole).toString(), m_captionFont,
-             secondary, device);
-    drawText(painter, g.dateTime, index.data(ChangeLogListModel::DateTimeRole).toString(), m_captionFont, secondary,
-             device);
+    painter->setPen(theme::color(ThemeColor::Primary, palette));
+    layout.message->draw(painter, g.message.topLeft());
+    painter->setPen(theme::color(ThemeColor::Secondary, palette));
+    layout.relativeTime->draw(painter, g.relativeTime.topLeft());
+    layout.dateTime->draw(painter, g.dateTime.topLeft());
     painter->restore();
 }
 
