@@ -380,17 +380,15 @@ QRect textArea(const QWidget *widget)
             contents.setLeft(contents.left() + button->iconSize().width() + 4);
         return contents;
     }
-    if (auto *check = qobject_cast<const QCheckBox *>(widget)) {
+    // A check box's or radio button's text, beside its indicator.
+    const bool isCheck = qobject_cast<const QCheckBox *>(widget);
+    if (isCheck || qobject_cast<const QRadioButton *>(widget)) {
+        const auto *button = static_cast<const QAbstractButton *>(widget);
         QStyleOptionButton option;
-        option.initFrom(check);
-        option.text = check->text();
-        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-    }
-    if (auto *radio = qobject_cast<const QRadioButton *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = radio->text();
-        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                               &option, button);
     }
     return widget->contentsRect();
 }
@@ -457,9 +455,7 @@ QStringList faintTexts(QWidget *root)
             text = button->text();
         if (text.trimmed().isEmpty())
             continue;
-        const QRect area = QRect(w->mapTo(window, QPoint(0, 0)), w->size())
-                           & QRect(w->mapTo(window, textArea(w).topLeft()), textArea(w).size())
-                           & QRect(w->mapTo(window, visibleRect(w).topLeft()), visibleRect(w).size());
+        const QRect area = (w->rect() & textArea(w) & visibleRect(w)).translated(w->mapTo(window, QPoint(0, 0)));
         if (area.isEmpty())
             continue;
         DrawnContrast c = contrastIn(image, area);
