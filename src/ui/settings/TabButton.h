@@ -64,7 +64,6 @@ public:
     explicit TabSidebar(QWidget *parent = nullptr);
 
     void addEntry(TabButton *button);
-    const QList<TabButton *> &entries() const { return m_entries; }
     // After the selection changed.
     void updateTabStops();
 

@@ -40,7 +40,6 @@ public:
     ChangeLogRowGeometry geometry(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     QFont messageFont() const { return m_messageFont; }
-    QFont captionFont() const { return m_captionFont; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

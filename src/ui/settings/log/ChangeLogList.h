@@ -23,7 +23,6 @@ class ChangeLogList : public QListView
 public:
     explicit ChangeLogList(ChangeLogListModel &model, QWidget *parent = nullptr);
 
-    ChangeLogListModel &entries() const { return m_model; }
     // Whether the focus ring shows now.
     bool hasKeyboardFocus() const { return m_keyboardFocus && hasFocus(); }
     // Where the parts of the entry in this row are drawn now, in the

@@ -38,7 +38,6 @@ public:
     ~ChangeLogListModel() override;
 
     void setEntries(QList<ChangeLogEntry> entries);
-    const QList<ChangeLogEntry> &entries() const { return m_entries; }
     const ChangeLogEntry &entry(int row) const { return m_entries.at(row); }
 
     // The locale of the relative and absolute times; the system's unless a
