@@ -31,6 +31,22 @@ protected:
         view->setGeometry(window->rect());
     }
 
+    // In every language at both fonts: the form sent as it stands opens the
+    // alert of the outcome, with that message and every text whole.
+    void expectTheAlertWhole(const QString &messageKey)
+    {
+        forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
+            showWhole();
+            window->show();
+            view->sendFeedback();
+            ASSERT_TRUE(waitForSend());
+            ASSERT_NE(view->alert(), nullptr);
+            EXPECT_EQ(view->alert()->informativeText(), shell.language.localizedString(messageKey));
+            EXPECT_TRUE(showsAllTexts(view->alert()));
+            window.reset();
+        });
+    }
+
     ShellEnv shell;
 };
 
@@ -56,15 +72,7 @@ TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
     if (!startService())
         GTEST_SKIP() << kNoOpenssl;
     answerWith(200);
-    forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
-        showWhole();
-        window->show();
-        view->sendFeedback();
-        ASSERT_TRUE(waitForSend());
-        ASSERT_NE(view->alert(), nullptr);
-        EXPECT_TRUE(showsAllTexts(view->alert()));
-        window.reset();
-    });
+    expectTheAlertWhole(QStringLiteral("feedback_sent_message"));
 }
 
 // Both failure alerts, without a service: no key, and nobody listening.
@@ -74,17 +82,7 @@ TEST_F(FeedbackRender, TheFailureAlertsShowTheirTextsWhole)
     for (const QString &key : {QString(), QString(kKey)}) {
         SCOPED_TRACE(key.isEmpty() ? "no key" : "no service");
         sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{nowhere, key});
-        forEachLanguageAndFont(shell.language, shell.clock, [&](const RenderCase &) {
-            showWhole();
-            window->show();
-            view->sendFeedback();
-            ASSERT_TRUE(waitForSend());
-            ASSERT_NE(view->alert(), nullptr);
-            EXPECT_EQ(view->alert()->informativeText(),
-                      shell.language.localizedString(key.isEmpty() ? QStringLiteral("feedback_not_set_up_message")
-                                                                   : QStringLiteral("feedback_error_message")));
-            EXPECT_TRUE(showsAllTexts(view->alert()));
-            window.reset();
-        });
+        expectTheAlertWhole(key.isEmpty() ? QStringLiteral("feedback_not_set_up_message")
+                                          : QStringLiteral("feedback_error_message"));
     }
 }
