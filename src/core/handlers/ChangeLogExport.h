@@ -8,8 +8,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <optional>
-
 namespace kestrune {
 
 // The export file: each entry's line, in the given order, with one empty
@@ -22,11 +20,5 @@ QByteArray changeLogExportText(const QList<ChangeLogEntry> &entries);
 // date>.txt". A file name cannot hold "/" (nor NUL), which most short dates
 // do ("3/14/26"): each becomes "-".
 QString changeLogExportFileName(const QString &prefix, const QDate &day, const QLocale &locale);
-
-// Writes the bytes in place of the file at path, all or nothing: a file
-// already there stays as it was when anything fails. A device or a pipe at
-// path is written to, not replaced. The reason of a failure in the
-// system's words ("No space left on device"), or nothing.
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace kestrune

@@ -3,6 +3,7 @@
 #include "core/handlers/ChangeLogExport.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "ui/kit/Divider.h"
@@ -163,7 +164,9 @@ QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &mes
 void writeExport(const QString &path, const QList<ChangeLogEntry> &entries, QWidget *alertParent, Console &console,
                  LanguageManager &language)
 {
-    const std::optional<QString> failure = writeFileAtomically(path, changeLogExportText(entries));
+    // A device or a pipe the user picked (/dev/stdout) is written to.
+    const std::optional<QString> failure =
+        writeFileAtomically(path, changeLogExportText(entries), SpecialFileAtPath::WrittenTo);
     if (!failure)
         return;
     console.printLine(QStringLiteral("❌ Log export failed: ") + Console::sanitized(path) + QStringLiteral(": ")
