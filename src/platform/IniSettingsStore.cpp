@@ -1,11 +1,11 @@
 #include "platform/IniSettingsStore.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Console.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -239,8 +239,7 @@ bool IniSettingsStore::saveCleaned()
     QFile written(m_settings->fileName());
     if (m_settings->status() != QSettings::NoError || !written.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(written.readAll()) != written.size() || !file.commit())
+    if (writeFileAtomically(m_path, written.readAll()))
         return false;
     renew();
     m_settings->sync();

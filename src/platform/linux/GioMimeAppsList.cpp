@@ -1,9 +1,9 @@
 #include "platform/linux/GioMimeAppsList.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/linux/GioHandles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <climits>
@@ -97,11 +97,8 @@ QString setDefaultInFile(const QByteArray &path, const QByteArray &desktopId, co
 
     gsize size = 0;
     gio::StringPtr data(g_key_file_to_data(keyFile.get(), &size, nullptr));
-    QSaveFile file(QFile::decodeName(resolved));
-    if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), st.st_mode & 07777) != 0
-        || file.write(data.get(), qint64(size)) != qint64(size) || !file.commit())
-        return file.errorString();
-    return QString();
+    return writeFileAtomically(QFile::decodeName(resolved), QByteArray(data.get(), qsizetype(size)))
+        .value_or(QString());
 }
 
 } // namespace kestrune

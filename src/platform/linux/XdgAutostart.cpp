@@ -1,5 +1,6 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/DisplayName.h"
 #include "platform/linux/GioHandles.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <functional>
@@ -110,9 +110,8 @@ std::optional<LaunchAtLoginFailure> writeFile(const QString &path, const QByteAr
     const QString dir = QFileInfo(path).path();
     if (!QDir().mkpath(dir))
         return failure(QStringLiteral("cannot create the folder ") + dir);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        return failure(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + out.errorString());
+    if (const auto reason = writeFileAtomically(path, data))
+        return failure(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + *reason);
     return std::nullopt;
 }
 
