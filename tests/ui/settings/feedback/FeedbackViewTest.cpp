@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace kestrune;
@@ -239,6 +240,7 @@ TEST_F(FeedbackViewTest, AMoodIsChosenAndHoveredOnItsCircleOnly)
         EXPECT_EQ(view->selectedMoodIndex(), feedback::kDefaultMoodIndex) << "a click between two moods";
         EXPECT_FALSE(left->isHovered());
         EXPECT_FALSE(right->isHovered());
+        EXPECT_EQ(target->cursor().shape(), Qt::ArrowCursor) << "the page's pointer between two moods";
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(target, &leave);
 
@@ -248,6 +250,11 @@ TEST_F(FeedbackViewTest, AMoodIsChosenAndHoveredOnItsCircleOnly)
             const auto [hit, at] = under(inside);
             QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, at.toPoint());
             EXPECT_TRUE(mood->isChecked());
+            QMouseEvent move(QEvent::MouseMove, at, hit->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(hit, &move);
+            EXPECT_EQ(hit->cursor().shape(), Qt::PointingHandCursor) << "the hand over the circle";
+            QEvent out(QEvent::Leave);
+            QApplication::sendEvent(hit, &out);
         }
         view->moodButton(feedback::kDefaultMoodIndex)->click();
     }
