@@ -194,7 +194,10 @@ void MoodButton::animateTo(QVariantAnimation *animation, qreal &level, qreal tar
 void MoodButton::setHovered(bool hovered)
 {
     // Beside the circle the pointer is over the page, not over the mood.
-    setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Set only when it changes: this runs on every move of the pointer.
+    const Qt::CursorShape shape = hovered ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
