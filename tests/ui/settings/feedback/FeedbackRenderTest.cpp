@@ -78,10 +78,9 @@ TEST_F(FeedbackRender, TheAlertsShowTheirTextsWhole)
 // Both failure alerts, without a service: no key, and nobody listening.
 TEST_F(FeedbackRender, TheFailureAlertsShowTheirTextsWhole)
 {
-    const QUrl nowhere(QStringLiteral("https://127.0.0.1:1/api/feedback"));
     for (const QString &key : {QString(), QString(kKey)}) {
         SCOPED_TRACE(key.isEmpty() ? "no key" : "no service");
-        sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{nowhere, key});
+        sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{kNowhere, key});
         expectTheAlertWhole(key.isEmpty() ? QStringLiteral("feedback_not_set_up_message")
                                           : QStringLiteral("feedback_error_message"));
     }

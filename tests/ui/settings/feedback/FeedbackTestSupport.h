@@ -32,12 +32,10 @@ class FeedbackViewFixture : public testing::Test
 protected:
     static inline const QString kPath = QStringLiteral("/api/feedback");
     static inline const QString kKey = QStringLiteral("view-test-key");
+    // Where nothing listens.
+    static inline const QUrl kNowhere{QStringLiteral("https://127.0.0.1:1/api/feedback")};
 
-    void SetUp() override
-    {
-        sender = std::make_unique<FeedbackSender>(
-            FeedbackSender::Settings{QUrl(QStringLiteral("https://127.0.0.1:1/api/feedback")), kKey});
-    }
+    void SetUp() override { sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{kNowhere, kKey}); }
 
     // Starts the service and points the sender at it; false when openssl is
     // missing. A test that needs the service skips then:

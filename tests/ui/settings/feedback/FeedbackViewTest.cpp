@@ -421,8 +421,7 @@ TEST_F(FeedbackViewTest, AFailedSendKeepsTheFormAndSaysSo)
 
 TEST_F(FeedbackViewTest, WithoutAKeyNothingIsSentAndTheErrorSaysSendingIsNotSetUp)
 {
-    sender = std::make_unique<FeedbackSender>(
-        FeedbackSender::Settings{QUrl(QStringLiteral("https://127.0.0.1:1/api/feedback")), QString()});
+    sender = std::make_unique<FeedbackSender>(FeedbackSender::Settings{kNowhere, QString()});
     show();
     QTest::mouseClick(view->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(view->isSending());
