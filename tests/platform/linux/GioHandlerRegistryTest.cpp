@@ -5,6 +5,7 @@
 
 #include "EventLoopWait.h"
 #include "FakeConsole.h"
+#include "FileSizeLimit.h"
 #include "FixtureHome.h"
 #include "TestFiles.h"
 
@@ -1007,6 +1008,33 @@ TEST_F(GioHandlerRegistryTest, ALinkedMimeAppsListThatCannotBeWrittenIsRefused)
     EXPECT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
     ASSERT_TRUE(QFile::setPermissions(QFileInfo(readOnly).absolutePath(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+// A disk that takes only part of a linked mimeapps.list: GIO would read the
+// cut-off file as it stands, and the defaults after the cut would be gone.
+TEST_F(GioHandlerRegistryTest, ALinkedMimeAppsListOnAFullDiskIsLeftAsItWas)
+{
+    const QString target = homePath("dotfiles/mimeapps.list");
+    ASSERT_TRUE(home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)
+                                       + QStringLiteral("x-scheme-handler/mailto=") + kPost + QStringLiteral(";\n")));
+    ASSERT_TRUE(home.linkMimeAppsList(target));
+    ASSERT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    const QByteArray before = test::fileContents(target);
+    RegistryStatus status;
+    {
+        test::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.ok());
+        status = registry.setDefaultForScheme(kBeta, QStringLiteral("https"));
+    }
+    EXPECT_EQ(status.code, GioHandlerRegistry::kUnwritable) << "reported as done";
+    EXPECT_TRUE(status.message.endsWith(qt_error_string(EFBIG) + QStringLiteral("; not changed")))
+        << status.message.toStdString();
+    EXPECT_TRUE(QFileInfo(home.mimeAppsListPath()).isSymLink());
+    EXPECT_EQ(test::fileContents(target), before);
+    EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "nothing left beside it";
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString());
+    EXPECT_EQ(defaultId(QStringLiteral("mailto")), kPost.toStdString());
 }
 
 // Other programs keep their settings in the config folder, and GIO sends a

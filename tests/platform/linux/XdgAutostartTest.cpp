@@ -6,6 +6,7 @@
 
 #include "ChildMode.h"
 #include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
@@ -282,6 +283,46 @@ TEST_F(XdgAutostartTest, AnUnwritableFolderIsReportedNotHidden)
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->detail.contains(QStringLiteral("autostart"))) << error->detail.toStdString();
     EXPECT_FALSE(a.isEnabled());
+}
+
+// A disk that takes only part of the entry: a cut-off entry starts nothing
+// at login while the switch shows "on".
+TEST_F(XdgAutostartTest, AFullDiskIsReportedAndLeavesTheEntryAsItWas)
+{
+    const struct
+    {
+        const char *what;
+        std::optional<QByteArray> before;
+    } cases[] = {
+        {"no entry yet", std::nullopt},
+        {"the user's own, switched off", kEntry + "Hidden=true\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        XdgAutostart a = autostart();
+        const QString user = a.userEntryPath();
+        QFile::remove(user);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(user).path()));
+        if (c.before) {
+            ASSERT_TRUE(write(user, *c.before));
+        }
+        std::optional<LaunchAtLoginFailure> error;
+        {
+            test::FileSizeLimit limit(16);
+            ASSERT_TRUE(limit.ok());
+            error = a.enable();
+        }
+        ASSERT_TRUE(error.has_value()) << "reported as done";
+        EXPECT_EQ(error->detail,
+                  QStringLiteral("cannot write ") + user + QStringLiteral(": ") + qt_error_string(EFBIG));
+        EXPECT_EQ(QFileInfo::exists(user), c.before.has_value());
+        if (c.before) {
+            EXPECT_EQ(read(user), *c.before);
+        }
+        EXPECT_EQ(QDir(QFileInfo(user).path()).entryList(QDir::Files | QDir::Hidden).size(), c.before ? 1 : 0)
+            << "nothing left beside it";
+        EXPECT_FALSE(a.isEnabled());
+    }
 }
 
 // --- changing it: only what must change ------------------------------------
