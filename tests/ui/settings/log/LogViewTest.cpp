@@ -44,9 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <iostream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -568,32 +566,6 @@ TEST_F(LogViewTest, TheProposedNameHoldsNoSlash)
     }
 }
 
-// Makes the next writes of this process fail past a few bytes, as a full
-// disk does, also for root (who passes every permission check).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-
 TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
@@ -632,7 +604,7 @@ TEST_F(LogViewTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         console.clear();
         view->exportLogs();
         {
-            std::optional<FileSizeLimit> limit;
+            std::optional<test::FileSizeLimit> limit;
             if (c.limitSize) {
                 limit.emplace(old.size() + 4);
                 ASSERT_TRUE(limit->ok());
