@@ -18,6 +18,7 @@
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "FileSizeLimit.h"
 #include "LogListTestSupport.h"
 #include "SettingsTabArea.h"
 #include "StoredLog.h"
