@@ -133,7 +133,7 @@ SegmentedPicker::SegmentedPicker(QWidget *parent)
     m_group->setExclusive(true);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     // The checked change, not the click: assistive technology toggles a
     // segment without clicking it. Filling by code blocks the group.
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -197,7 +197,9 @@ QSize SegmentedPicker::sizeHint() const
 
 QSize SegmentedPicker::minimumSizeHint() const
 {
-    return sizeHint();
+    // Short of room (a long language beside other controls), the asked
+    // width gives way down to what the texts need.
+    return {neededWidth(), sizeHint().height()};
 }
 
 bool SegmentedPicker::eventFilter(QObject *watched, QEvent *event)

@@ -49,7 +49,8 @@ private:
 //
 // The picker is as wide as setWidth() asks, or as wide as its segments'
 // texts need together when that is more: the segments share the width
-// equally unless a text needs more than its share.
+// equally unless a text needs more than its share. Where a layout has less
+// room than asked, it may narrow down to what the texts need.
 class SegmentedPicker : public QWidget
 {
     Q_OBJECT

@@ -74,6 +74,9 @@ public:
     {
         m_lead = lead;
         m_trail = trail;
+        // Short of room, the filter narrows toward its texts; the buttons
+        // never do (they go to a second row instead).
+        m_trail->setSizePolicy(QSizePolicy::Minimum, m_trail->sizePolicy().verticalPolicy());
         m_grid->addWidget(m_lead, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
         place(false);
     }

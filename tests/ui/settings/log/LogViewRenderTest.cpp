@@ -59,20 +59,20 @@ TEST(LogViewRender, ShowsAllItsTextsInEveryLanguageAndAt11Points)
             TabFrame frame(view, test::tabRoom(env.language));
             EXPECT_TRUE(test::showsAllTexts(&frame.window));
             // The filter keeps its width where its texts fit, and the header
-            // is one row wherever the tab has room for the filter beside the
-            // buttons (at the default font always in English).
+            // is one row wherever the tab has room for the filter's texts
+            // beside the buttons (at the default font in every language).
             QWidget *filter = view->filterPicker();
             QWidget *header = filter->parentWidget();
             auto *grid = qobject_cast<QGridLayout *>(header->layout());
             ASSERT_NE(grid, nullptr);
             const QMargins m = grid->contentsMargins();
-            const int oneRow = m.left() + filter->width() + grid->horizontalSpacing()
+            const int oneRow = m.left() + filter->minimumSizeHint().width() + grid->horizontalSpacing()
                                + view->refreshButton()->parentWidget()->sizeHint().width() + m.right();
             if (c.language == AppLanguage::English) {
                 EXPECT_EQ(filter->width(), 250);
-                if (!c.largeFont) {
-                    EXPECT_LE(oneRow, header->width());
-                }
+            }
+            if (!c.largeFont) {
+                EXPECT_LE(oneRow, header->width());
             }
             if (oneRow <= header->width()) {
                 const QRect f(filter->mapTo(view, QPoint(0, 0)), filter->size());
