@@ -34,8 +34,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const AlertContent Plain{QStringLiteral("Browser changed"), QStringLiteral("Firefox was replaced by Chromium."),
-                         QStringLiteral("Change back"), QStringLiteral("Keep Chromium")};
+const AlertContent kPlain{QStringLiteral("Browser changed"), QStringLiteral("Firefox was replaced by Chromium."),
+                          QStringLiteral("Change back"), QStringLiteral("Keep Chromium")};
 
 // Records the answers a callback receives.
 struct Answers
@@ -109,15 +109,15 @@ TEST(MessageBoxAlertPresenter, PrimaryComesFirstAndIsTheDefault)
 {
     MessageBoxAlertPresenter presenter;
     Answers answers;
-    presenter.show(Plain, answers.callback());
+    presenter.show(kPlain, answers.callback());
     QMessageBox *box = onlyBox(presenter);
     ASSERT_NE(box, nullptr);
 
     // The offscreen platform lays buttons out left to right in role order.
     const QList<QAbstractButton *> buttons = buttonsOnScreen(box);
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons[0]->text(), Plain.primaryButton);
-    EXPECT_EQ(buttons[1]->text(), Plain.secondaryButton);
+    EXPECT_EQ(buttons[0]->text(), kPlain.primaryButton);
+    EXPECT_EQ(buttons[1]->text(), kPlain.secondaryButton);
     EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), buttons[0]);
     EXPECT_FALSE(box->iconPixmap().isNull());
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
@@ -147,9 +147,9 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
 TEST(MessageBoxAlertPresenter, EachWayOfAnsweringGivesOneAnswer)
 {
     const AnswerCase cases[] = {
-        {"primary click", [](QMessageBox *b) { buttonWithText(b, Plain.primaryButton)->click(); },
+        {"primary click", [](QMessageBox *b) { buttonWithText(b, kPlain.primaryButton)->click(); },
          AlertChoice::Primary},
-        {"secondary click", [](QMessageBox *b) { buttonWithText(b, Plain.secondaryButton)->click(); },
+        {"secondary click", [](QMessageBox *b) { buttonWithText(b, kPlain.secondaryButton)->click(); },
          AlertChoice::Secondary},
         {"Return", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, AlertChoice::Primary},
         {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, AlertChoice::Dismissed},
@@ -159,7 +159,7 @@ TEST(MessageBoxAlertPresenter, EachWayOfAnsweringGivesOneAnswer)
         SCOPED_TRACE(c.label);
         MessageBoxAlertPresenter presenter;
         Answers answers;
-        presenter.show(Plain, answers.callback());
+        presenter.show(kPlain, answers.callback());
         QPointer<QMessageBox> box = onlyBox(presenter);
         ASSERT_FALSE(box.isNull());
         ASSERT_TRUE(box->isVisible());
@@ -187,7 +187,7 @@ TEST(MessageBoxAlertPresenter, ShowReturnsWithoutRunningTheEventLoop)
     bool eventLoopRan = false;
     QTimer::singleShot(0, [&] { eventLoopRan = true; });
 
-    presenter.show(Plain, answers.callback());
+    presenter.show(kPlain, answers.callback());
 
     EXPECT_FALSE(eventLoopRan) << "show() ran an event loop of its own";
     ASSERT_NE(onlyBox(presenter), nullptr);
@@ -203,15 +203,15 @@ TEST(MessageBoxAlertPresenter, AlertsAreAnsweredIndependently)
     MessageBoxAlertPresenter presenter;
     Answers first;
     Answers second;
-    presenter.show(Plain, first.callback());
-    AlertContent other = Plain;
+    presenter.show(kPlain, first.callback());
+    AlertContent other = kPlain;
     other.title = QStringLiteral("Mail client changed");
     presenter.show(other, second.callback());
     const QList<QMessageBox *> open = presenter.openAlerts();
     ASSERT_EQ(open.size(), 2);
     EXPECT_EQ(open[1]->windowTitle(), other.title);
 
-    buttonWithText(open[1], Plain.secondaryButton)->click();
+    buttonWithText(open[1], kPlain.secondaryButton)->click();
     EXPECT_TRUE(first.got.isEmpty());
     EXPECT_EQ(second.got, QList<AlertChoice>{AlertChoice::Secondary});
     ASSERT_EQ(presenter.openAlerts().size(), 1);
@@ -225,7 +225,7 @@ TEST(MessageBoxAlertPresenter, DestroyedPresenterClosesItsAlertsWithoutAnswering
 {
     auto presenter = std::make_unique<MessageBoxAlertPresenter>();
     Answers answers;
-    presenter->show(Plain, answers.callback());
+    presenter->show(kPlain, answers.callback());
     QPointer<QMessageBox> box = onlyBox(*presenter);
     ASSERT_FALSE(box.isNull());
 
@@ -241,12 +241,12 @@ TEST(MessageBoxAlertPresenter, CallbackMayShowTheNextAlert)
     MessageBoxAlertPresenter presenter;
     Answers next;
     int calls = 0;
-    presenter.show(Plain, [&](AlertChoice) {
+    presenter.show(kPlain, [&](AlertChoice) {
         ++calls;
-        presenter.show(Plain, next.callback());
+        presenter.show(kPlain, next.callback());
     });
     QPointer<QMessageBox> first = onlyBox(presenter);
-    buttonWithText(first, Plain.primaryButton)->click();
+    buttonWithText(first, kPlain.primaryButton)->click();
 
     EXPECT_EQ(calls, 1);
     QMessageBox *second = onlyBox(presenter);
@@ -261,17 +261,17 @@ TEST(MessageBoxAlertPresenter, CallbackMayDestroyThePresenter)
     auto presenter = std::make_unique<MessageBoxAlertPresenter>();
     Answers other;
     bool answered = false;
-    presenter->show(Plain, [&](AlertChoice) {
+    presenter->show(kPlain, [&](AlertChoice) {
         answered = true;
         presenter.reset();
     });
-    presenter->show(Plain, other.callback());
+    presenter->show(kPlain, other.callback());
     const QList<QMessageBox *> open = presenter->openAlerts();
     ASSERT_EQ(open.size(), 2);
     QPointer<QMessageBox> first = open[0];
     QPointer<QMessageBox> second = open[1];
 
-    buttonWithText(first, Plain.secondaryButton)->click();
+    buttonWithText(first, kPlain.secondaryButton)->click();
     EXPECT_TRUE(answered);
     EXPECT_EQ(presenter, nullptr);
     EXPECT_TRUE(second.isNull()) << "the other alert outlived its presenter";
@@ -284,7 +284,7 @@ TEST(MessageBoxAlertPresenter, UpdateChangesTheOpenBoxInPlace)
 {
     MessageBoxAlertPresenter presenter;
     Answers answers;
-    const AlertId id = presenter.show(Plain, answers.callback());
+    const AlertId id = presenter.show(kPlain, answers.callback());
     QPointer<QMessageBox> box = onlyBox(presenter);
     ASSERT_FALSE(box.isNull());
     const QPoint where = box->pos();
@@ -314,8 +314,8 @@ TEST(MessageBoxAlertPresenter, UpdateChangesTheOpenBoxInPlace)
     EXPECT_EQ(answers.got, QList<AlertChoice>{AlertChoice::Secondary});
 
     // An answered or unknown alert is left alone.
-    presenter.update(id, Plain);
-    presenter.update(id + 100, Plain);
+    presenter.update(id, kPlain);
+    presenter.update(id + 100, kPlain);
     EXPECT_TRUE(presenter.openAlerts().isEmpty());
     EXPECT_EQ(answers.got.size(), 1);
 }
@@ -335,7 +335,7 @@ TEST(MessageBoxAlertPresenter, TheShieldTakesTheOrangeOfTheAppearance)
     apply(AppearanceMode::Light);
     MessageBoxAlertPresenter presenter;
     Answers answers;
-    presenter.show(Plain, answers.callback());
+    presenter.show(kPlain, answers.callback());
     QMessageBox *box = onlyBox(presenter);
     ASSERT_NE(box, nullptr);
     auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));

@@ -56,12 +56,12 @@ TEST_P(HandlerTest, AChangeIsReportedOnceWhoeverMadeItAndNothingElseIs)
     EXPECT_EQ(env.settingsChanged(), c.reported);
 }
 
-const auto nothing = [](GeneralTabEnv &, GeneralSettingsModel &) {};
+const auto kNothing = [](GeneralTabEnv &, GeneralSettingsModel &) {};
 
 INSTANTIATE_TEST_SUITE_P(Values, HandlerTest,
                          ::testing::
                              Values(
-                                 HandlerCase{"NothingChanges", nullptr, nothing, {}},
+                                 HandlerCase{"NothingChanges", nullptr, kNothing, {}},
                                  HandlerCase{"StartValuesAreNoChange",
                                              [](GeneralTabEnv &e) {
                                                  e.settings.preset(settings::showColoredMenuBarIcon.key, true);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Values, HandlerTest,
                                                  e.settings.preset(settings::appearanceMode.key,
                                                                    QStringLiteral("dark"));
                                              },
-                                             nothing,
+                                             kNothing,
                                              {}},
                                  HandlerCase{"ColoredIconByTheUser",
                                              nullptr,
