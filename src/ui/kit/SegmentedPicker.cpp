@@ -1,5 +1,6 @@
 #include "ui/kit/SegmentedPicker.h"
 
+#include "ui/kit/ChosenTabStop.h"
 #include "ui/kit/KitAccessibility.h"
 #include "ui/kit/Theme.h"
 
@@ -137,8 +138,10 @@ SegmentedPicker::SegmentedPicker(QWidget *parent)
     // The checked change, not the click: assistive technology toggles a
     // segment without clicking it. Filling by code blocks the group.
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
+        if (checked) {
+            updateTabStop();
             Q_EMIT activated(id);
+        }
         for (QAbstractButton *s : std::as_const(m_segments))
             s->update();
     });
@@ -158,6 +161,7 @@ QAbstractButton *SegmentedPicker::addSegment(const QString &text)
     }
     m_row->addWidget(button, 1);
     m_segments.append(button);
+    updateTabStop();
     button->installEventFilter(this);
     updateGeometry();
     return button;
@@ -233,8 +237,14 @@ void SegmentedPicker::setCurrentIndex(int index)
         const QSignalBlocker quiet(m_group);
         button->setChecked(true);
     }
+    updateTabStop();
     for (QAbstractButton *s : std::as_const(m_segments))
         s->update();
+}
+
+void SegmentedPicker::updateTabStop()
+{
+    makeChosenTheTabStop(m_segments, m_group->checkedButton(), Qt::StrongFocus, Qt::ClickFocus);
 }
 
 } // namespace kestrune

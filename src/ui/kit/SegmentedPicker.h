@@ -83,6 +83,7 @@ protected:
 
 private:
     int neededWidth() const;
+    void updateTabStop();
 
     QButtonGroup *m_group = nullptr;
     QHBoxLayout *m_row = nullptr;

@@ -8,6 +8,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,6 +54,38 @@ TEST(SegmentedPickerTest, OneChoiceReportedOnlyWhenTheUserMakesIt)
         EXPECT_TRUE(a->state().checkable);
         EXPECT_EQ(bool(a->state().checked), i == picker.currentIndex());
         EXPECT_GE(picker.segment(i)->width(), picker.segment(i)->sizeHint().width()) << "never squeezed";
+    }
+}
+
+// As in a group of radio buttons, Tab enters the picker at its choice, made
+// by code or by the user, and the next Tab leaves it.
+TEST(SegmentedPickerTest, TabEntersAtTheChosenSegmentAndLeavesWithTheNextTab)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    auto *picker = new SegmentedPicker(&window);
+    for (const char *text : {"System", "Light", "Dark"})
+        picker->addSegment(QString::fromLatin1(text));
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    row->addWidget(before);
+    row->addWidget(picker);
+    row->addWidget(after);
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    for (const int chosen : {1, 2}) {
+        SCOPED_TRACE(chosen);
+        if (chosen == 1)
+            picker->setCurrentIndex(1);
+        else
+            QTest::keyClick(picker->segment(1), Qt::Key_Right);
+        ASSERT_EQ(picker->currentIndex(), chosen);
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), picker->segment(chosen));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after);
     }
 }
 
