@@ -1,5 +1,6 @@
 #include "ui/settings/TabButton.h"
 
+#include "ui/kit/ChosenTabStop.h"
 #include "ui/kit/KitAccessibility.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/SymbolView.h"
@@ -194,10 +195,14 @@ void TabSidebar::addEntry(TabButton *button)
 
 void TabSidebar::updateTabStops()
 {
-    const bool anySelected =
-        std::any_of(m_entries.begin(), m_entries.end(), [](TabButton *b) { return b->isSelected(); });
-    for (TabButton *b : m_entries)
-        b->setFocusPolicy(!anySelected || b->isSelected() ? Qt::TabFocus : Qt::NoFocus);
+    const auto selected =
+        std::find_if(m_entries.begin(), m_entries.end(), [](TabButton *b) { return b->isSelected(); });
+    const bool anySelected = selected != m_entries.end();
+    if (anySelected)
+        makeChosenTheTabStop(m_entries, *selected, Qt::TabFocus, Qt::NoFocus);
+    else
+        for (TabButton *b : m_entries)
+            b->setFocusPolicy(Qt::TabFocus);
     // The selection moved elsewhere (a shortcut, another window): the
     // keyboard, if it was on the sidebar, goes with it.
     auto *focused = qobject_cast<TabButton *>(focusWidget());

@@ -1,5 +1,6 @@
 #include "ui/settings/feedback/ChoiceButton.h"
 
+#include "ui/kit/ChosenTabStop.h"
 #include "ui/kit/KitAccessibility.h"
 #include "ui/kit/KitInput.h"
 
@@ -18,7 +19,7 @@ ChoiceButton::ChoiceButton(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked)
-            makeChosenTheTabStop();
+            updateGroupTabStop();
         update();
     });
 }
@@ -29,23 +30,20 @@ ChoiceGroup::ChoiceGroup(QWidget *parent)
     installKitAccessibility();
 }
 
-void ChoiceButton::makeChosenTheTabStop()
+void ChoiceButton::updateGroupTabStop()
 {
     const QList<ChoiceButton *> group = parentWidget()
                                             ? parentWidget()->findChildren<ChoiceButton *>(Qt::FindDirectChildrenOnly)
                                             : QList<ChoiceButton *>{this};
     const auto chosen = std::find_if(group.begin(), group.end(), [](ChoiceButton *b) { return b->isChecked(); });
-    if (chosen == group.end())
-        return;
-    for (ChoiceButton *b : group)
-        b->setFocusPolicy(b == *chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    makeChosenTheTabStop(group, chosen == group.end() ? nullptr : *chosen, Qt::StrongFocus, Qt::ClickFocus);
 }
 
 void ChoiceButton::focusInEvent(QFocusEvent *event)
 {
     // Qt makes the focused member the group's Tab stop; it stays the chosen one.
     QAbstractButton::focusInEvent(event);
-    makeChosenTheTabStop();
+    updateGroupTabStop();
     m_keyboardFocus = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason
                       && event->reason() != Qt::PopupFocusReason;
     update();

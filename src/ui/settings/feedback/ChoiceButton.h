@@ -23,7 +23,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void makeChosenTheTabStop();
+    void updateGroupTabStop();
 
     bool m_keyboardFocus = false;
 };
