@@ -30,7 +30,8 @@ test: build
 # Checks against a spawn of xdg-mime, start-up against a bare Qt tray
 # program, the idle program's wake-ups and its memory, on a fixture desktop
 # under Xvfb; prints the figures and the goals met, fails when one is not.
-# Takes about four minutes (KESTRUNE_BENCH_IDLE_SECONDS sets the idle part).
+# Takes about four minutes (KESTRUNE_BENCH_IDLE_SECONDS sets the idle part;
+# KESTRUNE_BENCH_ONLY=checks, start or idle runs that part alone).
 bench: build
 	@cmake --build $(BUILD_DIR) --target kestrune_bench
 	@$(BUILD_DIR)/bench/kestrune_bench --gtest_brief=1

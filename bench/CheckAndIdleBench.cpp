@@ -288,10 +288,19 @@ const bool kColdModeRegistered = registerChildMode(kColdMode, coldCheck);
 // and the main thread's time in the check.
 struct CheckCase
 {
+    explicit CheckCase(const QString &name)
+        : what(name)
+    {
+    }
+
     QString what;
     Timings cpu;
     Timings block;
     int missed = 0;
+    // The CPU of the changes away from the target, which are recorded, and
+    // of the others.
+    Timings recordedCpu;
+    Timings otherCpu;
 };
 
 class Bench : public HeadlessSession
@@ -383,6 +392,7 @@ protected:
                 ++out.missed;
             QThread::msleep(kChangeTailMs);
             out.cpu.add(processCpuMs() - cpu);
+            (expected == alpha ? out.otherCpu : out.recordedCpu).add(out.cpu.ms.back());
             spawn();
         }
     }
@@ -454,246 +464,277 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
                                 ? qEnvironmentVariableIntValue("KESTRUNE_BENCH_IDLE_SECONDS")
                                 : 60;
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) << "xdg-mime is missing";
+    // One part alone (checks, start or idle: the idle program and its
+    // memory), to look at one figure without waiting for the others.
+    const QString only = qEnvironmentVariable("KESTRUNE_BENCH_ONLY");
+    const auto measured = [&](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
+    ASSERT_TRUE(measured("checks") || measured("start") || measured("idle"))
+        << "KESTRUNE_BENCH_ONLY: checks, start or idle";
     writeDefaults(alpha);
     writeSettings();
     QThread::msleep(kSettleMs);
 
-    // --- Cold: the first check of a new process, a few times.
-    CheckCase cold{QStringLiteral("cold (new process: managers built, checked)"), {}, {}, 0};
-    for (int i = 0; i < kColdRuns; ++i) {
-        QProcessEnvironment env = m_fixture.environment();
-        for (const char *variable : kDesktopVariables)
-            env.insert(keptName(variable), env.value(QString::fromLatin1(variable)));
-        env.insert(QString::fromLatin1(kChildModeVariable), QString::fromLatin1(kColdMode));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        endWithThisProcess(child);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        ASSERT_TRUE(child.waitForFinished(kStepTimeoutMs));
-        const QByteArray out = child.readAllStandardOutput();
-        const QList<QByteArray> figures = out.trimmed().split('\n').constLast().split(' ');
-        ASSERT_EQ(figures.size(), 2) << out.toStdString() << child.readAllStandardError().toStdString();
-        if (child.exitCode() != 0)
-            ++cold.missed;
-        cold.block.add(figures[0].toDouble());
-        cold.cpu.add(figures[1].toDouble());
-        spawn();
-    }
-
-    // --- In this process: the managers on the fixture, checked on unlock.
-    CheckRig rig(settingsFileIn(m_fixture.configHome()));
-    rig.build();
-    ASSERT_EQ(rig.currentBrowser(), alpha);
-    ASSERT_EQ(LogManager::shared().getAllLogs().size(), kLogEntries);
-    for (int i = 0; i < 5; ++i)
-        rig.check();
-
-    CheckCase warm{QStringLiteral("warm (nothing changed)"), {}, {}, 0};
-    for (int i = 0; i < kWarmChecks; ++i) {
-        const double cpu = processCpuMs();
-        warm.block.add(rig.check());
-        warm.cpu.add(processCpuMs() - cpu);
-        if (rig.currentBrowser() != alpha)
-            ++warm.missed;
-        if (i % 10 == 0)
+    CheckCase cold{QStringLiteral("cold (new process: managers built, checked)")};
+    CheckCase warm{QStringLiteral("warm (nothing changed)")};
+    CheckCase rightAfter{QStringLiteral("right after an outside change")};
+    CheckCase afterPause{QStringLiteral("50 ms after an outside change")};
+    CheckCase folders{QStringLiteral("right after mimeapps.list and apps folder")};
+    CheckCase linked{QStringLiteral("right after a change, linked mimeapps.list")};
+    int changesRecorded = 0;
+    if (measured("checks")) {
+        // --- Cold: the first check of a new process, a few times.
+        for (int i = 0; i < kColdRuns; ++i) {
+            QProcessEnvironment env = m_fixture.environment();
+            for (const char *variable : kDesktopVariables)
+                env.insert(keptName(variable), env.value(QString::fromLatin1(variable)));
+            env.insert(QString::fromLatin1(kChildModeVariable), QString::fromLatin1(kColdMode));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            endWithThisProcess(child);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            ASSERT_TRUE(child.waitForFinished(kStepTimeoutMs));
+            const QByteArray out = child.readAllStandardOutput();
+            const QList<QByteArray> figures = out.trimmed().split('\n').constLast().split(' ');
+            ASSERT_EQ(figures.size(), 2) << out.toStdString() << child.readAllStandardError().toStdString();
+            if (child.exitCode() != 0)
+                ++cold.missed;
+            cold.block.add(figures[0].toDouble());
+            cold.cpu.add(figures[1].toDouble());
             spawn();
+        }
+
+        // --- In this process: the managers on the fixture, checked on unlock.
+        CheckRig rig(settingsFileIn(m_fixture.configHome()));
+        rig.build();
+        ASSERT_EQ(rig.currentBrowser(), alpha);
+        ASSERT_EQ(LogManager::shared().getAllLogs().size(), kLogEntries);
+        for (int i = 0; i < 5; ++i)
+            rig.check();
+
+        for (int i = 0; i < kWarmChecks; ++i) {
+            const double cpu = processCpuMs();
+            warm.block.add(rig.check());
+            warm.cpu.add(processCpuMs() - cpu);
+            if (rig.currentBrowser() != alpha)
+                ++warm.missed;
+            if (i % 10 == 0)
+                spawn();
+        }
+
+        runChanges(rig, rightAfter, kChanges, 0);
+        runChanges(rig, afterPause, kChanges, 50);
+
+        const FixtureApp delta{QStringLiteral("delta-browser.desktop"), QStringLiteral("Delta Browser"),
+                               FixtureHome::schemeTypes({"http", "https"})};
+        runChanges(rig, folders, kFolderChanges, 0, [&](int i) {
+            if (i % 2 == 0)
+                EXPECT_TRUE(m_fixture.install(delta));
+            else
+                EXPECT_TRUE(m_fixture.uninstall(delta.bundleIdentifier));
+        });
+
+        // The user's mimeapps.list as a link into a folder of dotfiles, as a
+        // managed home has it; writes then change the file the link names.
+        ASSERT_TRUE(m_fixture.linkMimeAppsList(
+            QDir(m_fixture.configHome()).filePath(QStringLiteral("../dotfiles/mimeapps.list"))));
+        QThread::msleep(kSettleMs);
+        rig.check();
+        runChanges(rig, linked, kChanges, 0);
+        writeDefaults(alpha);
+        changesRecorded = int(LogManager::shared().getAllLogs().size());
     }
-
-    CheckCase rightAfter{QStringLiteral("right after an outside change"), {}, {}, 0};
-    runChanges(rig, rightAfter, kChanges, 0);
-    CheckCase afterPause{QStringLiteral("50 ms after an outside change"), {}, {}, 0};
-    runChanges(rig, afterPause, kChanges, 50);
-
-    const FixtureApp delta{QStringLiteral("delta-browser.desktop"), QStringLiteral("Delta Browser"),
-                           FixtureHome::schemeTypes({"http", "https"})};
-    CheckCase folders{QStringLiteral("right after mimeapps.list and apps folder"), {}, {}, 0};
-    runChanges(rig, folders, kFolderChanges, 0, [&](int i) {
-        if (i % 2 == 0)
-            EXPECT_TRUE(m_fixture.install(delta));
-        else
-            EXPECT_TRUE(m_fixture.uninstall(delta.bundleIdentifier));
-    });
-
-    // The user's mimeapps.list as a link into a folder of dotfiles, as a
-    // managed home has it; writes then change the file the link names.
-    ASSERT_TRUE(
-        m_fixture.linkMimeAppsList(QDir(m_fixture.configHome()).filePath(QStringLiteral("../dotfiles/mimeapps.list"))));
-    QThread::msleep(kSettleMs);
-    rig.check();
-    CheckCase linked{QStringLiteral("right after a change, linked mimeapps.list"), {}, {}, 0};
-    runChanges(rig, linked, kChanges, 0);
-    writeDefaults(alpha);
-    const int changesRecorded = int(LogManager::shared().getAllLogs().size());
 
     // --- Start-up: to the tray icon, next to a bare Qt program, with a
     // StatusNotifier watcher and host on the bus.
-    QDBusConnection watcherBus = m_bus->connect(QStringLiteral("watcher"));
-    ASSERT_TRUE(watcherBus.isConnected());
-    auto watcher = std::make_unique<FakeStatusNotifierWatcher>(watcherBus);
-    watcher->setHostRegistered(true, false);
-    ASSERT_TRUE(watcher->appear());
     Timings bareStart;
     Timings ownStart;
-    for (int i = 0; i < kStartPairs; ++i) {
-        // Interleaved, each first in turn, so that a drift of the machine
-        // falls on both.
-        for (int k = 0; k < 2; ++k) {
-            const bool bare = (i + k) % 2 == 0;
-            const double ms =
-                startToShown(bare ? QStringLiteral(KESTRUNE_BARE_TRAY_PATH) : QStringLiteral(KESTRUNE_BINARY_PATH));
-            ASSERT_GT(ms, 0) << (bare ? "the bare tray program" : "Kestrune") << " never showed its icon";
-            (bare ? bareStart : ownStart).add(ms);
+    if (measured("start")) {
+        QDBusConnection watcherBus = m_bus->connect(QStringLiteral("watcher"));
+        ASSERT_TRUE(watcherBus.isConnected());
+        auto watcher = std::make_unique<FakeStatusNotifierWatcher>(watcherBus);
+        watcher->setHostRegistered(true, false);
+        ASSERT_TRUE(watcher->appear());
+        for (int i = 0; i < kStartPairs; ++i) {
+            // Interleaved, each first in turn, so that a drift of the machine
+            // falls on both.
+            for (int k = 0; k < 2; ++k) {
+                const bool bare = (i + k) % 2 == 0;
+                const double ms =
+                    startToShown(bare ? QStringLiteral(KESTRUNE_BARE_TRAY_PATH) : QStringLiteral(KESTRUNE_BINARY_PATH));
+                ASSERT_GT(ms, 0) << (bare ? "the bare tray program" : "Kestrune") << " never showed its icon";
+                (bare ? bareStart : ownStart).add(ms);
+            }
         }
+        watcher->leave();
+        watcher.reset();
     }
-    watcher->leave();
-    watcher.reset();
 
     // --- The real program, idle, with an X11 tray. The update check runs
     // two minutes after launch.
-    startTray();
-    ASSERT_FALSE(HasFatalFailure());
     Switches before;
     Switches after;
     Memory idleMemory;
     Memory afterUpdateCheck;
     QString updateOutcome;
-    {
-        Child app(m_env);
-        startProgram(app);
-        ASSERT_FALSE(HasFatalFailure());
-        QThread::sleep(10);
-        const qint64 pid = app.process().processId();
-        idleMemory = memoryOf(pid);
-        QThread::sleep(kIdleFromSeconds - 10);
-        before = switchesOf(pid);
-        QThread::sleep(static_cast<unsigned long>(idleSeconds));
-        after = switchesOf(pid);
-        ASSERT_EQ(app.process().state(), QProcess::Running) << app.output().toStdString();
-
-        ASSERT_TRUE(app.waitForOutput(QStringLiteral("⏱️ Startup auto update check fired"), 130'000))
-            << app.output().toStdString();
-        static const QRegularExpression outcome(
-            QStringLiteral("(❌ Update check failed[^\\n]*|❌ No data[^\\n]*|❌ Failed to parse[^\\n]*|✅ No update "
-                           "available|✅ Update available!)"));
-        ASSERT_TRUE(waitFor([&] { return outcome.match(app.output()).hasMatch(); }, 70'000))
-            << app.output().toStdString();
-        updateOutcome = outcome.match(app.output()).captured(1);
-        QThread::msleep(kQuietAfterMs);
-        afterUpdateCheck = memoryOf(pid);
-    }
-
-    // --- The real program again: the settings window opened from the panel
-    // and closed.
     Memory beforeWindow;
     Memory windowOpen;
     Memory afterWindow;
-    {
-        Child app(m_env);
-        startProgram(app);
+    if (measured("idle")) {
+        startTray();
         ASSERT_FALSE(HasFatalFailure());
-        QThread::sleep(3);
-        const qint64 pid = app.process().processId();
-        beforeWindow = memoryOf(pid);
-        const auto icon = dockedIcon();
-        ASSERT_TRUE(icon.has_value());
-        ASSERT_TRUE(click(*icon));
-        ASSERT_TRUE(app.waitForOutput(QStringLiteral("🛡️ Panel opened"))) << app.output().toStdString();
-        // The panel opens on its first row: down to Settings.
-        ASSERT_TRUE(keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
-        ASSERT_TRUE(waitFor([&] { return settingsWindowShown(); })) << app.output().toStdString();
-        QThread::sleep(1);
-        windowOpen = memoryOf(pid);
-        ASSERT_TRUE(keys({QStringLiteral("ctrl+w")}));
-        ASSERT_TRUE(waitFor([&] { return !settingsWindowShown(); })) << "the settings window stayed open";
-        QThread::msleep(kQuietAfterMs);
-        afterWindow = memoryOf(pid);
-        ASSERT_EQ(app.process().state(), QProcess::Running) << app.output().toStdString();
+        {
+            Child app(m_env);
+            startProgram(app);
+            ASSERT_FALSE(HasFatalFailure());
+            QThread::sleep(10);
+            const qint64 pid = app.process().processId();
+            idleMemory = memoryOf(pid);
+            QThread::sleep(kIdleFromSeconds - 10);
+            before = switchesOf(pid);
+            QThread::sleep(static_cast<unsigned long>(idleSeconds));
+            after = switchesOf(pid);
+            ASSERT_EQ(app.process().state(), QProcess::Running) << app.output().toStdString();
+
+            ASSERT_TRUE(app.waitForOutput(QStringLiteral("⏱️ Startup auto update check fired"), 130'000))
+                << app.output().toStdString();
+            static const QRegularExpression outcome(
+                QStringLiteral("(❌ Update check failed[^\\n]*|❌ No data[^\\n]*|❌ Failed to parse[^\\n]*|✅ No update "
+                               "available|✅ Update available!)"));
+            ASSERT_TRUE(waitFor([&] { return outcome.match(app.output()).hasMatch(); }, 70'000))
+                << app.output().toStdString();
+            updateOutcome = outcome.match(app.output()).captured(1);
+            QThread::msleep(kQuietAfterMs);
+            afterUpdateCheck = memoryOf(pid);
+        }
+
+        // --- The real program again: the settings window opened from the panel
+        // and closed.
+        {
+            Child app(m_env);
+            startProgram(app);
+            ASSERT_FALSE(HasFatalFailure());
+            QThread::sleep(3);
+            const qint64 pid = app.process().processId();
+            beforeWindow = memoryOf(pid);
+            const auto icon = dockedIcon();
+            ASSERT_TRUE(icon.has_value());
+            ASSERT_TRUE(click(*icon));
+            ASSERT_TRUE(app.waitForOutput(QStringLiteral("🛡️ Panel opened"))) << app.output().toStdString();
+            // The panel opens on its first row: down to Settings.
+            ASSERT_TRUE(keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+            ASSERT_TRUE(waitFor([&] { return settingsWindowShown(); })) << app.output().toStdString();
+            QThread::sleep(1);
+            windowOpen = memoryOf(pid);
+            ASSERT_TRUE(keys({QStringLiteral("ctrl+w")}));
+            ASSERT_TRUE(waitFor([&] { return !settingsWindowShown(); })) << "the settings window stayed open";
+            QThread::msleep(kQuietAfterMs);
+            afterWindow = memoryOf(pid);
+            ASSERT_EQ(app.process().state(), QProcess::Running) << app.output().toStdString();
+        }
     }
 
     // --- Report.
     const double spawnCpu = m_spawnCpu.median();
-    std::printf("\nKestrune bench: what a user's check costs (both managers' check, as a screen unlock runs it,\n"
-                "on the real registry, settings file and a change log of %d entries) against one\n"
-                "`xdg-mime query default x-scheme-handler/https` spawn\n\n",
-                kLogEntries);
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
-    std::printf("  load average %s on %d processors\n", load.constData(), QThread::idealThreadCount());
-    std::printf("  spawn: median %.3f ms wall, %.3f ms CPU (%zu spawns)\n\n", m_spawnWall.median(), spawnCpu,
-                m_spawnWall.ms.size());
-    std::printf("  %-44s %10s %10s %10s %10s %7s  %s\n", "", "CPU median", "block med", "block max", "CPU/spawn",
-                "missed", "goals: 1 % / 5 ms");
-    const CheckCase *cases[] = {&warm, &rightAfter, &afterPause, &folders, &linked, &cold};
     bool shareMet = true;
     bool blockMet = true;
     bool foundMet = true;
     double worstBlock = 0;
-    for (const CheckCase *c : cases) {
-        const double share = c->cpu.median() / spawnCpu;
-        // A new process looks once a login: it is held to the block only.
-        const bool isCold = c == &cold;
-        const bool caseShareMet = share <= kMaxShareOfSpawn;
-        const bool caseBlockMet = c->block.max() <= kMaxBlockMs;
-        shareMet = shareMet && (isCold || caseShareMet);
-        blockMet = blockMet && caseBlockMet;
-        worstBlock = std::max(worstBlock, c->block.max());
-        foundMet = foundMet && c->missed == 0;
-        std::printf("  %-44s %7.3f ms %7.3f ms %7.3f ms %8.3f %% %3d/%-3zu  %s / %s\n", qPrintable(c->what),
-                    c->cpu.median(), c->block.median(), c->block.max(), share * 100.0, c->missed, c->cpu.ms.size(),
-                    isCold ? "-" : verdict(caseShareMet), verdict(caseBlockMet));
+    if (measured("checks")) {
+        std::printf("\nKestrune bench: what a user's check costs (both managers' check, as a screen unlock runs it,\n"
+                    "on the real registry, settings file and a change log of %d entries) against one\n"
+                    "`xdg-mime query default x-scheme-handler/https` spawn\n\n",
+                    kLogEntries);
+        QFile loadavg(QStringLiteral("/proc/loadavg"));
+        const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+        std::printf("  load average %s on %d processors\n", load.constData(), QThread::idealThreadCount());
+        std::printf("  spawn: median %.3f ms wall, %.3f ms CPU (%zu spawns)\n\n", m_spawnWall.median(), spawnCpu,
+                    m_spawnWall.ms.size());
+        std::printf("  %-44s %10s %10s %10s %10s %7s  %s\n", "", "CPU median", "block med", "block max", "CPU/spawn",
+                    "missed", "goals: 1 % / 5 ms");
+        const CheckCase *cases[] = {&warm, &rightAfter, &afterPause, &folders, &linked, &cold};
+        for (const CheckCase *c : cases) {
+            const double share = c->cpu.median() / spawnCpu;
+            // A new process looks once a login: it is held to the block only.
+            const bool isCold = c == &cold;
+            const bool caseShareMet = share <= kMaxShareOfSpawn;
+            const bool caseBlockMet = c->block.max() <= kMaxBlockMs;
+            shareMet = shareMet && (isCold || caseShareMet);
+            blockMet = blockMet && caseBlockMet;
+            worstBlock = std::max(worstBlock, c->block.max());
+            foundMet = foundMet && c->missed == 0;
+            std::printf("  %-44s %7.3f ms %7.3f ms %7.3f ms %8.3f %% %3d/%-3zu  %s / %s\n", qPrintable(c->what),
+                        c->cpu.median(), c->block.median(), c->block.max(), share * 100.0, c->missed, c->cpu.ms.size(),
+                        isCold ? "-" : verdict(caseShareMet), verdict(caseBlockMet));
+        }
+        std::printf("\n  CPU medians of the changes away from the target (recorded) and back to it:\n");
+        for (const CheckCase *c : cases) {
+            if (!c->recordedCpu.ms.empty())
+                std::printf("  %-44s %7.3f ms %7.3f ms\n", qPrintable(c->what), c->recordedCpu.median(),
+                            c->otherCpu.median());
+        }
+        std::printf("\n  CPU: of all threads, from the change (or the check) until %lu ms after the check; block: the\n"
+                    "  main thread's time in the check. Changes alternate between two browsers; one in two is away\n"
+                    "  from the target, so it is recorded (the log holds %d entries) and raises an alert left open.\n"
+                    "  Cold: a new process builds the two managers (their first read of the defaults) and checks\n"
+                    "  once; it runs once a login, so only the 5 ms goal applies to it.\n",
+                    kChangeTailMs, changesRecorded);
     }
-    std::printf("\n  CPU: of all threads, from the change (or the check) until %lu ms after the check; block: the\n"
-                "  main thread's time in the check. Changes alternate between two browsers; one in two is away\n"
-                "  from the target, so it is recorded (the log holds %d entries) and raises an alert left open.\n"
-                "  Cold: a new process builds the two managers (their first read of the defaults) and checks\n"
-                "  once; it runs once a login, so only the 5 ms goal applies to it.\n",
-                kChangeTailMs, changesRecorded);
 
-    const double startRatio = ownStart.median() / bareStart.median();
-    std::printf("\nStart to \"Tray icon shown\" (%d interleaved pairs, StatusNotifier watcher with a host):\n",
-                kStartPairs);
-    std::printf("  Kestrune %.1f ms, bare Qt tray program %.1f ms (medians): %.2fx\n", ownStart.median(),
-                bareStart.median(), startRatio);
-    // How much the machine's load moves the figures.
-    std::printf("  middle half: Kestrune %.1f-%.1f ms, bare %.1f-%.1f ms\n", ownStart.quantile(0.25),
-                ownStart.quantile(0.75), bareStart.quantile(0.25), bareStart.quantile(0.75));
+    const double startRatio = measured("start") ? ownStart.median() / bareStart.median() : 0;
+    if (measured("start")) {
+        std::printf("\nStart to \"Tray icon shown\" (%d interleaved pairs, StatusNotifier watcher with a host):\n",
+                    kStartPairs);
+        std::printf("  Kestrune %.1f ms, bare Qt tray program %.1f ms (medians): %.2fx\n", ownStart.median(),
+                    bareStart.median(), startRatio);
+        // How much the machine's load moves the figures.
+        std::printf("  middle half: Kestrune %.1f-%.1f ms, bare %.1f-%.1f ms\n", ownStart.quantile(0.25),
+                    ownStart.quantile(0.75), bareStart.quantile(0.25), bareStart.quantile(0.75));
+    }
 
     const double perMinute = double(after.voluntary - before.voluntary) * 60.0 / idleSeconds;
     const double mainPerMinute = double(after.mainThread - before.mainThread) * 60.0 / idleSeconds;
-    std::printf("\nIdle program (X11 tray, both defaults protected, checked every minute so that a tick falls\n"
-                "inside), %d s from %lu s after launch:\n",
-                idleSeconds, kIdleFromSeconds);
-    std::printf("  wake-ups (voluntary context switches, all threads): %.1f a minute (main thread %.1f)\n", perMinute,
-                mainPerMinute);
+    if (measured("idle")) {
+        std::printf("\nIdle program (X11 tray, both defaults protected, checked every minute so that a tick falls\n"
+                    "inside), %d s from %lu s after launch:\n",
+                    idleSeconds, kIdleFromSeconds);
+        std::printf("  wake-ups (voluntary context switches, all threads): %.1f a minute (main thread %.1f)\n",
+                    perMinute, mainPerMinute);
 
-    std::printf("\nMemory (VmRSS, %lu s after the last work, when Qt's pooled threads have ended):\n",
-                kQuietAfterMs / 1000);
-    std::printf("  idle, 10 s after launch               %6.1f MB, %d threads\n", idleMemory.rssMb, idleMemory.threads);
-    std::printf("  after the update check at 120 s       %6.1f MB, %d threads (%s)\n", afterUpdateCheck.rssMb,
-                afterUpdateCheck.threads, qPrintable(updateOutcome));
-    std::printf("  second run, before the settings window %5.1f MB, %d threads\n", beforeWindow.rssMb,
-                beforeWindow.threads);
-    std::printf("  settings window open (from the panel) %6.1f MB, %d threads\n", windowOpen.rssMb, windowOpen.threads);
-    std::printf("  after it was closed                   %6.1f MB, %d threads\n", afterWindow.rssMb,
-                afterWindow.threads);
+        std::printf("\nMemory (VmRSS, %lu s after the last work, when Qt's pooled threads have ended):\n",
+                    kQuietAfterMs / 1000);
+        std::printf("  idle, 10 s after launch               %6.1f MB, %d threads\n", idleMemory.rssMb,
+                    idleMemory.threads);
+        std::printf("  after the update check at 120 s       %6.1f MB, %d threads (%s)\n", afterUpdateCheck.rssMb,
+                    afterUpdateCheck.threads, qPrintable(updateOutcome));
+        std::printf("  second run, before the settings window %5.1f MB, %d threads\n", beforeWindow.rssMb,
+                    beforeWindow.threads);
+        std::printf("  settings window open (from the panel) %6.1f MB, %d threads\n", windowOpen.rssMb,
+                    windowOpen.threads);
+        std::printf("  after it was closed                   %6.1f MB, %d threads\n", afterWindow.rssMb,
+                    afterWindow.threads);
+    }
 
-    const bool idleMet = perMinute < kMaxWakeUpsPerMinute;
-    const bool windowMemoryMet = afterWindow.rssMb <= kMaxRssMb;
-    const bool updateMemoryMet = afterUpdateCheck.rssMb <= kMaxRssMb;
-    const bool startMet = startRatio <= kMaxStartRatio;
-    auto goal = [](const QString &what, bool met) { std::printf("  %-66s %s\n", qPrintable(what), verdict(met)); };
+    const bool idleMet = !measured("idle") || perMinute < kMaxWakeUpsPerMinute;
+    const bool windowMemoryMet = !measured("idle") || afterWindow.rssMb <= kMaxRssMb;
+    const bool updateMemoryMet = !measured("idle") || afterUpdateCheck.rssMb <= kMaxRssMb;
+    const bool startMet = !measured("start") || startRatio <= kMaxStartRatio;
+    auto goal = [&](const char *part, const QString &what, bool met) {
+        if (measured(part))
+            std::printf("  %-66s %s\n", qPrintable(what), verdict(met));
+    };
     std::printf("\nGoals:\n");
-    goal(QStringLiteral("a check <= 1 % of a spawn's CPU (medians, running program)"), shareMet);
-    goal(QStringLiteral("no main-thread block over 5 ms in a check (longest %1 ms)").arg(worstBlock, 0, 'f', 3),
+    goal("checks", QStringLiteral("a check <= 1 % of a spawn's CPU (medians, running program)"), shareMet);
+    goal("checks",
+         QStringLiteral("no main-thread block over 5 ms in a check (longest %1 ms)").arg(worstBlock, 0, 'f', 3),
          blockMet);
-    goal(QStringLiteral("every change found by the check after it"), foundMet);
-    goal(QStringLiteral("under 2 wake-ups a minute idle (%1)").arg(perMinute, 0, 'f', 1), idleMet);
-    goal(QStringLiteral("RSS <= 40 MB after the settings window (%1 MB)").arg(afterWindow.rssMb, 0, 'f', 1),
+    goal("checks", QStringLiteral("every change found by the check after it"), foundMet);
+    goal("idle", QStringLiteral("under 2 wake-ups a minute idle (%1)").arg(perMinute, 0, 'f', 1), idleMet);
+    goal("idle", QStringLiteral("RSS <= 40 MB after the settings window (%1 MB)").arg(afterWindow.rssMb, 0, 'f', 1),
          windowMemoryMet);
-    goal(QStringLiteral("RSS <= 40 MB after an update check (%1 MB)").arg(afterUpdateCheck.rssMb, 0, 'f', 1),
+    goal("idle", QStringLiteral("RSS <= 40 MB after an update check (%1 MB)").arg(afterUpdateCheck.rssMb, 0, 'f', 1),
          updateMemoryMet);
-    goal(QStringLiteral("start <= 1.5x a bare Qt tray program (%1x)").arg(startRatio, 0, 'f', 2), startMet);
+    goal("start", QStringLiteral("start <= 1.5x a bare Qt tray program (%1x)").arg(startRatio, 0, 'f', 2), startMet);
     std::printf("\n");
     std::fflush(stdout);
     EXPECT_TRUE(shareMet && blockMet && foundMet && idleMet && windowMemoryMet && updateMemoryMet && startMet)
