@@ -2,10 +2,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Console.h"
+#include "platform/IniText.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -13,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <variant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,82 +121,93 @@ IniSettingsStore::IniSettingsStore(const QString &filePath, Console *console, QO
     , m_path(filePath)
     , m_console(console)
 {
-    // QSettings reads its file as it is made: it is made only once the file
-    // has been looked at.
+    // The file is read on the first look.
 }
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-void IniSettingsStore::renew() const
+namespace {
+
+// Qt keeps what it parsed of a path for the whole process, and parses it
+// again only when its size or its time to the millisecond moved. File times
+// move in clock ticks of several milliseconds: a rewrite of the same length
+// soon after the one Qt parsed (a full change log, or another writer) would
+// be left unread. Its time is then moved on by a millisecond, so that Qt
+// sees a change. Returns the stamp the file has for Qt's next parse.
+FileStamp readableByQt(const QByteArray &path, const FileStamp &now)
 {
-    // The new instance is made before the old one goes, so that values
-    // waiting in Qt's shared copy of the file are kept.
-    {
-        auto fresh = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-        m_settings.swap(fresh);
+    static QMutex mutex;
+    static QHash<QByteArray, FileStamp> parsed;
+    const QMutexLocker lock(&mutex);
+    FileStamp stamp = now;
+    const auto before = parsed.constFind(path);
+    constexpr qint64 kMillisecond = 1000000;
+    if (before != parsed.cend() && stamp != *before && stamp.size == before->size
+        && stamp.modifiedNs / kMillisecond == before->modifiedNs / kMillisecond) {
+        const qint64 moved = (stamp.modifiedNs / kMillisecond + 1) * kMillisecond;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {moved / 1000000000, moved % 1000000000}};
+        if (::utimensat(AT_FDCWD, path.constData(), times, 0) == 0)
+            stamp = FileStamp::of(path);
     }
-    // Once the instance that read from it is gone.
-    m_cleaned.reset();
+    parsed.insert(path, stamp);
+    return stamp;
 }
 
-FileStamp IniSettingsStore::makeQtReadAgain(const QByteArray &path, const FileStamp &now, const FileStamp &before)
+// Every key Qt reads of a file, with its value; the status when it reads
+// none.
+std::variant<QMap<QString, QVariant>, QSettings::Status> keysOf(const QString &path)
 {
-    // Qt reads a file again only when its size or its time to the
-    // millisecond moved, and file times move in clock ticks of several: a
-    // rewrite of the same length soon after the last one (a full change
-    // log, or another writer) would be left unread, and the next write
-    // would put back what it replaced. Its time is moved on by a
-    // millisecond, so that Qt sees a change.
-    constexpr qint64 kMillisecond = 1000000;
-    if (now.size != before.size || now.modifiedNs / kMillisecond != before.modifiedNs / kMillisecond)
-        return now;
-    const qint64 moved = (now.modifiedNs / kMillisecond + 1) * kMillisecond;
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {moved / 1000000000, moved % 1000000000}};
-    if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
-        return now;
-    return FileStamp::of(path);
+    QSettings settings(path, QSettings::IniFormat);
+    // Qt parses the lines of a section only when asked for its keys.
+    const QStringList keys = settings.allKeys();
+    if (settings.status() != QSettings::NoError)
+        return settings.status();
+    QMap<QString, QVariant> values;
+    for (const QString &key : keys)
+        values.insert(key, settings.value(key));
+    return values;
 }
+
+} // namespace
 
 bool IniSettingsStore::fileUsable() const
 {
     const QByteArray path = QFile::encodeName(m_path);
     FileStamp stamp = FileStamp::of(path);
-    if (stamp == m_seenStamp && m_settings)
+    if (stamp == m_seenStamp)
         return m_unusable.isEmpty();
-    if (m_seenStamp && m_settings && stamp.isRegularFile() && m_seenStamp->isRegularFile())
-        stamp = makeQtReadAgain(path, stamp, *m_seenStamp);
     m_seenStamp = stamp;
     m_unusable.clear();
-    m_damagedCopyKept = false;
+    m_damaged = false;
+    m_values.clear();
     // A file that is not there, or a folder that cannot be looked into, is
-    // for QSettings to create or to fail on; a failed write is said.
-    if (!stamp.exists()) {
-        if (!m_settings)
-            renew();
-        return true;
+    // for the next write to create or to fail on; a failed write is said.
+    if (stamp.exists()) {
+        if (!stamp.isRegularFile()) {
+            m_unusable = QStringLiteral("not a regular file");
+        } else if (const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
+            m_unusable = errnoText(errno);
+        } else {
+            ::close(fd);
+            m_seenStamp = readableByQt(path, stamp);
+            auto read = keysOf(m_path);
+            if (auto *values = std::get_if<QMap<QString, QVariant>>(&read)) {
+                m_values = std::move(*values);
+            } else if (std::get<QSettings::Status>(read) == QSettings::FormatError) {
+                // One bad line fails the whole file; without it, the rest may
+                // be the user's settings whole.
+                if (!readWithoutFaultyLines())
+                    m_unusable = QStringLiteral("not a settings file");
+            } else {
+                m_unusable = QStringLiteral("cannot be read");
+            }
+        }
     }
-    if (!stamp.isRegularFile()) {
-        m_unusable = QStringLiteral("not a regular file");
-        return false;
-    }
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        m_unusable = errnoText(errno);
-        return false;
-    }
-    ::close(fd);
-    // A fresh instance, so that its status tells of this reading alone.
-    renew();
-    m_settings->sync();
-    // Qt parses the lines of a section only when asked for its keys.
-    m_settings->allKeys();
-    if (m_settings->status() == QSettings::FormatError) {
-        // One bad line fails the whole file; without it, the rest may be
-        // the user's settings whole.
-        if (!readWithoutFaultyLines())
-            m_unusable = QStringLiteral("not a settings file");
-    } else if (m_settings->status() == QSettings::AccessError) {
-        m_unusable = QStringLiteral("cannot be read");
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
+        if (it.value())
+            m_values.insert(it.key(), *it.value());
+        else
+            m_values.remove(it.key());
     }
     return m_unusable.isEmpty();
 }
@@ -198,23 +215,24 @@ bool IniSettingsStore::fileUsable() const
 bool IniSettingsStore::readWithoutFaultyLines() const
 {
     QFile file(m_path);
-    auto scratch = std::make_unique<QTemporaryDir>();
-    if (!file.open(QIODevice::ReadOnly) || !scratch->isValid())
+    QTemporaryDir scratch;
+    if (!file.open(QIODevice::ReadOnly) || !scratch.isValid())
         return false;
-    const FaultyLines faulty = faultyLines(file.readAll(), *scratch);
+    const FaultyLines faulty = faultyLines(file.readAll(), scratch);
     // Qt reads the rest from a copy: the file itself is not touched before
     // a write, and Qt would keep the keys that follow a broken section
     // header in a section named after it.
-    const QString copy = scratch->filePath(QStringLiteral("without-faulty-lines.conf"));
+    const QString copy = scratch.filePath(QStringLiteral("without-faulty-lines.conf"));
     QFile cleaned(copy);
     if (!cleaned.open(QIODevice::WriteOnly) || cleaned.write(faulty.without) != faulty.without.size())
         return false;
     cleaned.close();
-    auto settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
-    if (settings->allKeys().isEmpty() || settings->status() != QSettings::NoError)
+    auto read = keysOf(copy);
+    auto *values = std::get_if<QMap<QString, QVariant>>(&read);
+    if (!values || values->isEmpty())
         return false;
-    m_settings = std::move(settings);
-    m_cleaned = std::move(scratch);
+    m_values = std::move(*values);
+    m_damaged = true;
     if (m_console)
         m_console->printLine(QStringLiteral("⚠️ Settings file has lines that cannot be read: ")
                              + Console::sanitized(m_path) + QStringLiteral(": ")
@@ -223,49 +241,29 @@ bool IniSettingsStore::readWithoutFaultyLines() const
     return true;
 }
 
-bool IniSettingsStore::saveCleaned()
+bool IniSettingsStore::keepDamagedCopy()
 {
-    // The bytes as they were are kept once, before the first write.
-    if (!m_damagedCopyKept) {
-        const QString copy = freeNameBeside(m_path, QStringLiteral(".damaged-"));
-        if (!QFile::copy(m_path, copy))
-            return false;
-        m_damagedCopyKept = true;
-        if (m_console)
-            m_console->printLine(QStringLiteral("⚠️ Settings file kept as it was in ") + Console::sanitized(copy)
-                                 + QStringLiteral("; its unreadable lines are left out from now on"));
-    }
-    m_settings->sync();
-    QFile written(m_settings->fileName());
-    if (m_settings->status() != QSettings::NoError || !written.open(QIODevice::ReadOnly))
+    const QString copy = freeNameBeside(m_path, QStringLiteral(".damaged-"));
+    if (!QFile::copy(m_path, copy))
         return false;
-    if (writeFileAtomically(m_path, written.readAll()))
-        return false;
-    renew();
-    m_settings->sync();
-    m_seenStamp = FileStamp::of(QFile::encodeName(m_path));
-    return m_settings->status() == QSettings::NoError;
+    m_damaged = false;
+    if (m_console)
+        m_console->printLine(QStringLiteral("⚠️ Settings file kept as it was in ") + Console::sanitized(copy)
+                             + QStringLiteral("; its unreadable lines are left out from now on"));
+    return true;
 }
 
 QVariant IniSettingsStore::value(const QString &key) const
 {
-    if (const auto waiting = m_waiting.constFind(key); waiting != m_waiting.cend())
-        return waiting->value_or(QVariant());
-    if (!fileUsable())
-        return QVariant();
     // Another process (or the user) may have edited the file meanwhile.
-    m_settings->sync();
-    return m_settings->value(key);
+    fileUsable();
+    return m_values.value(key);
 }
 
 bool IniSettingsStore::contains(const QString &key) const
 {
-    if (const auto waiting = m_waiting.constFind(key); waiting != m_waiting.cend())
-        return waiting->has_value();
-    if (!fileUsable())
-        return false;
-    m_settings->sync();
-    return m_settings->contains(key);
+    fileUsable();
+    return m_values.contains(key);
 }
 
 QVariant IniSettingsStore::storedForm(const QString &key) const
@@ -302,15 +300,18 @@ bool IniSettingsStore::moveAside()
         m_console->printLine(QStringLiteral("⚠️ Settings file cannot be read: ") + Console::sanitized(m_path)
                              + QStringLiteral(": ") + m_unusable + QStringLiteral("; moved to ")
                              + Console::sanitized(aside) + QStringLiteral(", starting afresh"));
-    m_seenStamp.reset();
-    m_unusable.clear();
-    renew();
-    return true;
+    return fileUsable();
 }
 
 void IniSettingsStore::write(const QString &key, const std::optional<QVariant> &value)
 {
+    // Over the file as it is now, should another program have changed it.
+    fileUsable();
     m_waiting.insert(key, value);
+    if (value)
+        m_values.insert(key, *value);
+    else
+        m_values.remove(key);
     if (m_transactionDepth == 0)
         save();
 }
@@ -326,6 +327,30 @@ void IniSettingsStore::endTransaction()
         save();
 }
 
+std::optional<QByteArray> IniSettingsStore::fileText() const
+{
+    if (std::optional<QByteArray> text = iniFileText(m_values))
+        return text;
+    // Values only Qt knows how to write (a list, a key in a section of a
+    // hand-edited file): Qt writes them all, to a file of its own.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return std::nullopt;
+    const QString path = scratch.filePath(QStringLiteral("settings.conf"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return written.readAll();
+}
+
 void IniSettingsStore::save()
 {
     // Never written over: moved aside first, or kept waiting in memory.
@@ -333,27 +358,21 @@ void IniSettingsStore::save()
         reportWrite(false);
         return;
     }
-    // Qt's status tells of the first error an instance met: a fresh one per
-    // write after a failure, so that it tells of this write.
-    if (m_settings->status() != QSettings::NoError && !m_cleaned)
-        renew();
-    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
-        if (it.value())
-            m_settings->setValue(it.key(), *it.value());
-        else
-            m_settings->remove(it.key());
-    }
-    m_waiting.clear();
-    // A file with bad lines gets every key read of it back, without them.
-    if (m_cleaned) {
-        reportWrite(saveCleaned());
+    // A file with bad lines gets every key read of it back, without them,
+    // once a copy of it as it was is kept.
+    if (m_damaged && !keepDamagedCopy()) {
+        reportWrite(false);
         return;
     }
-    m_settings->sync();
-    // What Qt has in memory now is the file as it wrote it.
-    if (m_settings->status() == QSettings::NoError)
+    const std::optional<QByteArray> text = fileText();
+    // The folder too, on a first launch.
+    const bool ok = text && QDir().mkpath(QFileInfo(m_path).absolutePath()) && !writeFileAtomically(m_path, *text);
+    if (ok) {
+        m_waiting.clear();
+        // What is in memory now is the file as it was written.
         m_seenStamp = FileStamp::of(QFile::encodeName(m_path));
-    reportWrite(m_settings->status() == QSettings::NoError);
+    }
+    reportWrite(ok);
 }
 
 void IniSettingsStore::reportWrite(bool ok)

@@ -4,8 +4,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QMap>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -15,8 +14,9 @@ namespace kestrune {
 class Console;
 
 // The real preferences: an INI file, by default
-// $XDG_CONFIG_HOME/kestrune/kestrune.conf. Synced after every write, or
-// once at the end of a transaction.
+// $XDG_CONFIG_HOME/kestrune/kestrune.conf, read once into memory and read
+// again only when it changed on disk. Saved after every write, or once at
+// the end of a transaction, in one atomic rewrite.
 //
 // Nothing the user had is lost to a fault of the file:
 // - a write that does not reach the disk is said on the console (once, until
@@ -62,42 +62,47 @@ protected:
     void endTransaction() override;
 
 private:
-    // Looks at the file again when it changed on disk since the last look;
-    // true when it may be read and written.
+    // Reads the file again when it changed on disk since it was last read
+    // or written; true when it may be read and written.
     bool fileUsable() const;
-    // The stamp of a file that changed since the one before, after making
-    // sure QSettings will read it again.
-    static FileStamp makeQtReadAgain(const QByteArray &path, const FileStamp &now, const FileStamp &before);
-    void renew() const;
+    // Every key Qt reads of the file, or of the copy without its faulty
+    // lines; false when it does not parse.
+    bool readKeys(const QString &path) const;
     bool moveAside();
     // For a file that parses but for some lines: reads the rest (from a
     // copy without them) and says which were left out. False when nothing
     // is left to read.
     bool readWithoutFaultyLines() const;
-    // Keeps a copy of such a file as it was, once, and replaces it with
-    // what was read of it and written since.
-    bool saveCleaned();
+    // Keeps a copy of a file with faulty lines as it was, once, before it
+    // is first written.
+    bool keepDamagedCopy();
     // Adds the change (nothing removes the key) to what waits in memory,
     // and saves it all unless a transaction holds it back.
     void write(const QString &key, const std::optional<QVariant> &value);
-    // Stores what waits in memory in one rewrite of the file.
+    // Stores every value in one rewrite of the file.
     void save();
+    // The file's text for the values, by Qt's writer where ours does not
+    // know a value.
+    std::optional<QByteArray> fileText() const;
     void reportWrite(bool ok);
 
     QString m_path;
     Console *m_console = nullptr;
-    mutable std::unique_ptr<QSettings> m_settings;
-    // The stat() signature the file had when it was last looked at.
+    // What the file held when last read, with every write since.
+    mutable QMap<QString, QVariant> m_values;
+    // The stat() signature the file had when it was last read or written;
+    // nothing before the first look.
     mutable std::optional<FileStamp> m_seenStamp;
+    // The one Qt's shared cache of the file last parsed (see fileUsable()).
+    mutable std::optional<FileStamp> m_parsedStamp;
     // Why the file is not to be touched; empty when it may be.
     mutable QString m_unusable;
-    // While the file has lines Qt cannot read: where m_settings reads the
-    // rest from, until the first write replaces the file with it.
-    mutable std::unique_ptr<QTemporaryDir> m_cleaned;
-    mutable bool m_damagedCopyKept = false;
+    // The file has lines Qt cannot read: a copy is kept before it is first
+    // written.
+    mutable bool m_damaged = false;
     // Writes not saved yet: held back by a transaction, or made while the
-    // file could not be moved aside; nothing stands for a removal. Reads see
-    // them first.
+    // file could not be written; nothing stands for a removal. They stay
+    // over what a new reading of the file brings.
     QMap<QString, std::optional<QVariant>> m_waiting;
     int m_transactionDepth = 0;
     bool m_failing = false;

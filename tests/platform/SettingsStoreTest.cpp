@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kestrune;
@@ -149,10 +151,70 @@ TEST(SettingsStore, EachWriteReachesTheFileAtOnceAndOutsideEditsAreSeen)
     store.remove(QStringLiteral("checkInterval"));
     EXPECT_FALSE(onDisk().contains("checkInterval")) << onDisk().toStdString();
 
+    // A first launch: neither the file nor its folder is there yet.
+    const QString fresh = dir.filePath(QStringLiteral("config/kestrune/kestrune.conf"));
+    IniSettingsStore first(fresh);
+    first.setBool(QStringLiteral("hasLaunchedBefore"), true);
+    EXPECT_TRUE(fileContents(fresh).contains("hasLaunchedBefore=true"));
+
     // Another program rewrites the file.
     ASSERT_TRUE(writeFile(path, "[General]\nemailCheckInterval=daily\n"));
     EXPECT_EQ(store.stringValue(QStringLiteral("emailCheckInterval")), QStringLiteral("daily"));
     EXPECT_FALSE(store.contains(QStringLiteral("checkOnWake")));
+}
+
+namespace {
+
+// Sets a file's modification time to the nanosecond.
+bool setModified(const QString &path, qint64 ns)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+// Qt parses a file again only when its size or its time to the millisecond
+// moved: an outside rewrite of the same length within one millisecond of
+// the last read kept the old value, and the next write put it back.
+TEST(SettingsStore, AnOutsideRewriteOfTheSameLengthInTheSameMillisecondIsSeen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    constexpr qint64 kAt = 1'700'000'000'123'000'000LL;
+    ASSERT_TRUE(writeFile(path, "[General]\ncheckInterval=5min\n"));
+    ASSERT_TRUE(setModified(path, kAt + 100));
+    IniSettingsStore store(path);
+    IniSettingsStore second(path); // another reader in the same process
+    ASSERT_EQ(store.stringValue(QStringLiteral("checkInterval")), QStringLiteral("5min"));
+    ASSERT_EQ(second.stringValue(QStringLiteral("checkInterval")), QStringLiteral("5min"));
+
+    ASSERT_TRUE(writeFile(path, "[General]\ncheckInterval=1min\n"));
+    ASSERT_TRUE(setModified(path, kAt + 200));
+    EXPECT_EQ(store.stringValue(QStringLiteral("checkInterval")), QStringLiteral("1min"));
+    EXPECT_EQ(second.stringValue(QStringLiteral("checkInterval")), QStringLiteral("1min"));
+    store.setBool(QStringLiteral("checkOnWake"), true);
+    EXPECT_TRUE(fileContents(path).contains("checkInterval=1min")) << fileContents(path).toStdString();
+}
+
+// Values only Qt writes (a list typed by hand, a key in a section of its
+// own) go through a write as they were.
+TEST(SettingsStore, ValuesOnlyQtWritesSurviveAWrite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kestrune.conf"));
+    ASSERT_TRUE(writeFile(path, "[General]\nlist=a, b\ncheckOnWake=true\n\n[Window]\nsize=3\n"));
+    {
+        IniSettingsStore store(path);
+        store.setInt(QStringLiteral("browserChangeCount"), 5);
+    }
+    const IniSettingsStore reader(path);
+    EXPECT_EQ(reader.value(QStringLiteral("list")), QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(reader.value(QStringLiteral("Window/size")), QVariant(QStringLiteral("3")));
+    EXPECT_TRUE(reader.boolValue(QStringLiteral("checkOnWake")));
+    EXPECT_EQ(reader.intValue(QStringLiteral("browserChangeCount")), 5);
 }
 
 namespace {
