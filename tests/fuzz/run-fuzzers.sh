@@ -8,7 +8,7 @@ seconds=${2:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 
 status=0
-for target in appcast version changelog displayname; do
+for target in appcast version changelog displayname initext; do
   work="$build/fuzz-work/$target"
   mkdir -p "$work/corpus" "$work/artifacts"
   log="$work/fuzz.log"
