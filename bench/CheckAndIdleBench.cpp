@@ -301,6 +301,8 @@ struct CheckCase
     // of the others.
     Timings recordedCpu;
     Timings otherCpu;
+    Timings recordedBlock;
+    Timings otherBlock;
 };
 
 class Bench : public HeadlessSession
@@ -393,6 +395,7 @@ protected:
             QThread::msleep(kChangeTailMs);
             out.cpu.add(processCpuMs() - cpu);
             (expected == alpha ? out.otherCpu : out.recordedCpu).add(out.cpu.ms.back());
+            (expected == alpha ? out.otherBlock : out.recordedBlock).add(out.block.ms.back());
             spawn();
         }
     }
@@ -667,11 +670,15 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
                         c->cpu.median(), c->block.median(), c->block.max(), share * 100.0, c->missed, c->cpu.ms.size(),
                         isCold ? "-" : verdict(caseShareMet), verdict(caseBlockMet));
         }
-        std::printf("\n  CPU medians of the changes away from the target (recorded) and back to it:\n");
+        std::printf("\n  The changes away from the target (recorded) and back to it:\n"
+                    "  %-44s %10s %10s %10s %10s\n",
+                    "", "rec. CPU", "other CPU", "rec. block", "other blk");
         for (const CheckCase *c : cases) {
             if (!c->recordedCpu.ms.empty())
-                std::printf("  %-44s %7.3f ms %7.3f ms\n", qPrintable(c->what), c->recordedCpu.median(),
-                            c->otherCpu.median());
+                std::printf("  %-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms  (medians; longest block %.3f / %.3f ms)\n",
+                            qPrintable(c->what), c->recordedCpu.median(), c->otherCpu.median(),
+                            c->recordedBlock.median(), c->otherBlock.median(), c->recordedBlock.max(),
+                            c->otherBlock.max());
         }
         std::printf("\n  CPU: of all threads, from the change (or the check) until %lu ms after the check; block: the\n"
                     "  main thread's time in the check. Changes alternate between two browsers; one in two is away\n"
