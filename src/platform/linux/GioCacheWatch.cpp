@@ -301,6 +301,8 @@ struct GioCacheWatch::State
     {
         bool some = false;
         bool notAll = false;
+        // How many of the changed folders it hears of.
+        int folders = 0;
     };
     Hearing gioHearsOfLastChanges() const
     {
@@ -309,9 +311,10 @@ struct GioCacheWatch::State
         for (qsizetype i = 0; i < changed.size(); ++i) {
             if (!changed.at(i))
                 continue;
-            if (gioHears.value(i))
+            if (gioHears.value(i)) {
                 out.some = true;
-            else
+                ++out.folders;
+            } else
                 out.notAll = true;
         }
         return out;
@@ -389,14 +392,16 @@ struct GioCacheWatch::State
         fault = now;
     }
 
-    // GIO's next notice, then any that follow it within a short gap; the
-    // count of notices then.
-    quint64 waitForNotices(std::chrono::milliseconds settleTimeout)
+    // GIO's next notice, then, when the change spans several folders, any
+    // that follow it within a short gap; the count of notices then. GIO
+    // stops watching a folder at its first notice until it is read again,
+    // so a change of one folder sends one.
+    quint64 waitForNotices(std::chrono::milliseconds settleTimeout, int changedFolders)
     {
         using Clock = std::chrono::steady_clock;
         const auto deadline = Clock::now() + settleTimeout;
         quint64 seen = seenNotices;
-        if (!notices->waitBeyond(seen, deadline))
+        if (!notices->waitBeyond(seen, deadline) || changedFolders <= 1)
             return notices->count();
         do {
             seen = notices->count();
@@ -490,7 +495,7 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
     const State::Hearing gio = lookAgain ? s.gioHearsOfLastChanges() : State::Hearing();
     const QList<QByteArray> now = lookAgain ? s.fingerprint() : s.lastFingerprint;
     if (!first && now != s.lastFingerprint && notices == s.seenNotices && gio.some)
-        notices = s.waitForNotices(settleTimeout);
+        notices = s.waitForNotices(settleTimeout, gio.folders);
     const bool moved = s.take(now);
     s.gioLags = s.gioLags || (!first && moved && gio.notAll);
     if (first || notices != s.seenNotices) {
