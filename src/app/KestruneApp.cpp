@@ -1,6 +1,7 @@
 #include "app/KestruneApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/BusWarmUp.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "core/MakerLinks.h"
@@ -69,6 +70,9 @@ bool KestruneApp::start()
                             + QStringLiteral(", quitting"));
     });
 
+    // The buses connect meanwhile; the tray icon is the first to need one.
+    BusWarmUp buses;
+
     AnalyticsManager::shared();
     // The updater the update manager hands user-initiated checks to; it is
     // made on first use only.
@@ -79,7 +83,16 @@ bool KestruneApp::start()
     m_qtTranslations = std::make_unique<QtTranslations>(language);
 
     m_registry = std::make_unique<GioHandlerRegistry>(GioHandlerRegistry::kSettleTimeout, &m_console);
-    m_systemEvents = DBusSystemEvents::createForDesktop(m_console, m_clock);
+    buses.finish();
+    // The tray host is asked now: its answer comes in while the managers
+    // read the defaults, and the icon shows on the first turn of the loop.
+    m_trayHosts = DesktopTrayHosts::createForDesktop();
+    m_trayHosts->start();
+    // Wake and unlock matter from the first timed check on: the
+    // subscriptions, each a wait on the bus, come on the first turn of the
+    // event loop, behind the tray host's answer that puts the icon up.
+    m_systemEvents =
+        DBusSystemEvents::createForDesktop(m_console, m_clock, nullptr, DBusSystemEvents::Listening::Later);
     // One presenter per manager, so that the two alerts never wait on each other.
     m_browserAlerts = std::make_unique<MessageBoxAlertPresenter>();
     m_emailAlerts = std::make_unique<MessageBoxAlertPresenter>();
@@ -113,7 +126,6 @@ bool KestruneApp::start()
     actions.openSettingsTab = [this](SettingsTab tab) { m_windows->openSettingsTab(tab); };
     actions.openAbout = [this] { m_windows->openWindow(WindowController::kAboutIdentifier); };
     actions.quit = [] { QCoreApplication::quit(); };
-    m_trayHosts = DesktopTrayHosts::createForDesktop();
     m_tray = std::make_unique<TrayController>(*m_browserManager, *m_emailClientManager, language, m_settings, m_console,
                                               m_clock, *m_trayHosts, std::move(actions));
     // The windows rebuild themselves 0.1 s after a language change; the
@@ -124,6 +136,7 @@ bool KestruneApp::start()
     m_tray->start();
 
     m_delegate->applicationDidFinishLaunching();
+    QTimer::singleShot(0, m_systemEvents.get(), &DBusSystemEvents::listen);
     return true;
 }
 

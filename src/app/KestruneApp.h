@@ -43,9 +43,10 @@ public:
     ~KestruneApp() override;
 
     // Start-up, in this order: the single-instance rule, the termination
-    // signals, analytics, the update manager, the language manager, the browser
-    // manager and the mail-client manager, the delegate, the windows and the
-    // tray icon, then the delegate's launch work.
+    // signals, analytics, the update manager, the language manager, the
+    // question to the tray host, the browser manager and the mail-client
+    // manager, the delegate, the windows and the tray icon, then the
+    // delegate's launch work.
     // False when another instance runs: the process should end with status 0,
     // and none of the later steps has run.
     bool start();
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<TerminationSignals> m_termination;
     std::unique_ptr<QtTranslations> m_qtTranslations;
     std::unique_ptr<GioHandlerRegistry> m_registry;
+    std::unique_ptr<DesktopTrayHosts> m_trayHosts;
     std::unique_ptr<DBusSystemEvents> m_systemEvents;
     std::unique_ptr<MessageBoxAlertPresenter> m_browserAlerts;
     std::unique_ptr<MessageBoxAlertPresenter> m_emailAlerts;
@@ -82,7 +84,6 @@ private:
     std::unique_ptr<SettingsTabSwitcher> m_tabSwitcher;
     std::unique_ptr<FeedbackSender> m_feedbackSender;
     std::unique_ptr<WindowController> m_windows;
-    std::unique_ptr<DesktopTrayHosts> m_trayHosts;
     std::unique_ptr<TrayController> m_tray;
 };
 

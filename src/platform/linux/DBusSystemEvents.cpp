@@ -53,19 +53,30 @@ bool meansLogindIsAbsent(const QDBusError &error)
 } // namespace
 
 DBusSystemEvents::DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
-                                   Console &console, Clock &clock, QObject *parent)
+                                   Console &console, Clock &clock, QObject *parent, Listening listening)
     : SystemEvents(parent)
     , m_system(systemBus)
     , m_session(sessionBus)
     , m_console(console)
     , m_clock(clock)
 {
+    if (listening == Listening::AtOnce)
+        listen();
+}
+
+void DBusSystemEvents::listen()
+{
+    if (m_listening)
+        return;
+    m_listening = true;
     subscribeSystemBus();
     subscribeSessionBus();
 }
 
 DBusSystemEvents::~DBusSystemEvents()
 {
+    if (!m_listening)
+        return;
     // QtDBus would drop the hooks with this object anyway; doing it here
     // keeps the bus's match rules from outliving us.
     if (m_system.isConnected()) {
@@ -83,10 +94,11 @@ DBusSystemEvents::~DBusSystemEvents()
     }
 }
 
-std::unique_ptr<DBusSystemEvents> DBusSystemEvents::createForDesktop(Console &console, Clock &clock, QObject *parent)
+std::unique_ptr<DBusSystemEvents> DBusSystemEvents::createForDesktop(Console &console, Clock &clock, QObject *parent,
+                                                                     Listening listening)
 {
     return std::make_unique<DBusSystemEvents>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), console,
-                                              clock, parent);
+                                              clock, parent, listening);
 }
 
 void DBusSystemEvents::subscribeSystemBus()

@@ -40,13 +40,21 @@ public:
     // together than this are one unlock.
     static constexpr std::chrono::milliseconds kUnlockWindow{2000};
 
+    // When the subscriptions are made: each asks the bus for the owner of
+    // its name and waits for the answer, so a program that has more urgent
+    // work at start-up subscribes later, through listen().
+    enum class Listening { AtOnce, Later };
+
     DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, Console &console,
-                     Clock &clock, QObject *parent = nullptr);
+                     Clock &clock, QObject *parent = nullptr, Listening listening = Listening::AtOnce);
     ~DBusSystemEvents() override;
 
     // Listens on the user's real system and session buses.
-    static std::unique_ptr<DBusSystemEvents> createForDesktop(Console &console, Clock &clock,
-                                                              QObject *parent = nullptr);
+    static std::unique_ptr<DBusSystemEvents> createForDesktop(Console &console, Clock &clock, QObject *parent = nullptr,
+                                                              Listening listening = Listening::AtOnce);
+
+    // Makes the subscriptions, once; nothing is heard before.
+    void listen();
 
     // The logind session whose Unlock is heard; empty until it is known.
     QString loginSessionPath() const { return m_sessionPath; }
@@ -68,6 +76,7 @@ private:
     void followSession(const QString &path);
     void reportUnlock();
 
+    bool m_listening = false;
     QDBusConnection m_system;
     QDBusConnection m_session;
     Console &m_console;

@@ -124,9 +124,9 @@ protected:
             qputenv("XDG_SESSION_ID", m_savedSessionId);
     }
 
-    void createEvents()
+    void createEvents(DBusSystemEvents::Listening listening = DBusSystemEvents::Listening::AtOnce)
     {
-        events = std::make_unique<DBusSystemEvents>(rxSystem, rxSession, console, clock);
+        events = std::make_unique<DBusSystemEvents>(rxSystem, rxSession, console, clock, nullptr, listening);
         unlocks.emplace(events.get(), &SystemEvents::screenUnlocked);
         wakes.emplace(events.get(), &SystemEvents::woke);
     }
@@ -260,6 +260,23 @@ TEST_P(UnlockSourceTest, NameThatAppearsLaterIsHeardFromItsOwnerOnly)
     ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
     EXPECT_EQ(unlocks->count(), 1);
 
+    clock.advance(5s);
+    ASSERT_NO_FATAL_FAILURE(unlockFromImpostor());
+    EXPECT_EQ(unlocks->count(), 1);
+}
+
+TEST_P(UnlockSourceTest, ListeningLaterHearsNothingBeforeListenAndTheOwnerAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(ownTheName());
+    createEvents(DBusSystemEvents::Listening::Later);
+    ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
+    EXPECT_EQ(unlocks->count(), 0);
+    EXPECT_TRUE(events->loginSessionPath().isEmpty());
+
+    events->listen();
+    ASSERT_NO_FATAL_FAILURE(awaitTheSession());
+    ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
+    EXPECT_EQ(unlocks->count(), 1);
     clock.advance(5s);
     ASSERT_NO_FATAL_FAILURE(unlockFromImpostor());
     EXPECT_EQ(unlocks->count(), 1);
