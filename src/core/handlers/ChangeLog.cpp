@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace kestrune {
 
@@ -80,28 +82,91 @@ std::optional<ChangeLogEntry> fromJson(const QJsonValue &value)
     return ChangeLogEntry{*uuid, *kind, message.toString(), when};
 }
 
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The text of each element of the JSON array the bytes hold (well-formed
+// JSON), as it stands there.
+QList<QByteArray> elementTexts(const QByteArray &bytes)
+{
+    QList<QByteArray> out;
+    const qsizetype n = bytes.size();
+    qsizetype i = bytes.indexOf('[') + 1;
+    while (i > 0 && i < n) {
+        while (i < n && isJsonSpace(bytes.at(i)))
+            ++i;
+        const qsizetype start = i;
+        int depth = 0;
+        bool inString = false;
+        for (; i < n; ++i) {
+            const char c = bytes.at(i);
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            } else if ((c == ',' || c == ']') && depth == 0) {
+                break;
+            }
+        }
+        qsizetype end = std::min(i, n);
+        while (end > start && isJsonSpace(bytes.at(end - 1)))
+            --end;
+        if (end > start)
+            out.append(bytes.mid(start, end - start));
+        if (i >= n || bytes.at(i) == ']')
+            break;
+        ++i;
+    }
+    return out;
+}
+
 // Nothing when the bytes are not a JSON array of well-formed entries;
-// otherwise the entries newest first.
-std::optional<QList<ChangeLogEntry>> decode(const QByteArray &bytes)
+// otherwise the entries newest first, each with the text it has there (or
+// nothing, should that text not be found).
+std::optional<std::pair<QList<ChangeLogEntry>, QList<QByteArray>>> decode(const QByteArray &bytes)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    QList<ChangeLogEntry> entries;
     const QJsonArray array = document.array();
     // The log keeps the newest entries, written first; what a longer array
     // (written by another program) holds past them is never decoded.
     const qsizetype kept = std::min<qsizetype>(array.size(), LogManager::kMaxLogs);
-    entries.reserve(kept);
+    QList<ChangeLogEntry> read;
+    read.reserve(kept);
     for (qsizetype i = 0; i < kept; ++i) {
         auto entry = fromJson(array.at(i));
         if (!entry)
             return std::nullopt;
-        entries.append(std::move(*entry));
+        read.append(std::move(*entry));
     }
-    std::stable_sort(entries.begin(), entries.end(), newerFirst);
-    return entries;
+    // Kept as they stand, so that the first entry added after a start does
+    // not encode a full log again (milliseconds on the main thread).
+    QList<QByteArray> texts = elementTexts(bytes);
+    if (texts.size() != array.size())
+        texts = QList<QByteArray>(array.size());
+    QList<qsizetype> order(kept);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return newerFirst(read.at(a), read.at(b)); });
+    std::pair<QList<ChangeLogEntry>, QList<QByteArray>> out;
+    out.first.reserve(kept);
+    out.second.reserve(kept);
+    for (const qsizetype at : order) {
+        out.first.append(read.at(at));
+        out.second.append(texts.at(at));
+    }
+    return out;
 }
 
 } // namespace
@@ -177,11 +242,10 @@ const LogManager::Decoded *LogManager::decoded(const QByteArray &bytes) const
     if (m_decoded && m_decoded->stored == bytes)
         return &*m_decoded;
     m_decoded.reset();
-    std::optional<QList<ChangeLogEntry>> entries = decode(bytes);
-    if (!entries)
+    auto found = decode(bytes);
+    if (!found)
         return nullptr;
-    m_decoded = Decoded{bytes, std::move(*entries), {}};
-    m_decoded->encoded.resize(m_decoded->entries.size());
+    m_decoded = Decoded{bytes, std::move(found->first), std::move(found->second)};
     return &*m_decoded;
 }
 
@@ -238,8 +302,9 @@ void LogManager::addLog(const ChangeLogEntry &entry)
         const QVariant stored = m_settings.value(logsKey());
         const bool emptyData = stored.typeId() == QMetaType::QByteArray && stored.toByteArray().isEmpty();
         const Decoded *found = stored.typeId() == QMetaType::QByteArray ? decoded(stored.toByteArray()) : nullptr;
+        // found is the cache: taken over, not copied, as it is replaced below.
         if (found)
-            log = *found;
+            log = std::move(m_decoded.value());
         else if (!emptyData)
             keepUnreadableValue(m_settings.storedForm(logsKey())); // about to be replaced: keep it as stored
     }
@@ -250,7 +315,7 @@ void LogManager::addLog(const ChangeLogEntry &entry)
         log.entries.resize(kMaxLogs);
         log.encoded.resize(kMaxLogs);
     }
-    // Only entries first read from the store are encoded here; the others
+    // An entry whose stored text was not found is encoded again; the others
     // keep the form they were written in.
     qsizetype size = 2;
     for (qsizetype i = 0; i < log.entries.size(); ++i) {
@@ -268,7 +333,6 @@ void LogManager::addLog(const ChangeLogEntry &entry)
     }
     bytes.append(']');
     log.stored = bytes;
-    m_settings.set(settings::changeLog, log.stored);
 
     // What a read of these bytes gives: newest first. The new entry is out
     // of place only when the clock was set back.
@@ -279,7 +343,10 @@ void LogManager::addLog(const ChangeLogEntry &entry)
         std::rotate(log.entries.begin(), log.entries.begin() + 1, log.entries.begin() + to);
         std::rotate(log.encoded.begin(), log.encoded.begin() + 1, log.encoded.begin() + to);
     }
+    // In place before the write, whose observers (the Log tab) read the log
+    // at once: they find it decoded.
     m_decoded = std::move(log);
+    m_settings.set(settings::changeLog, m_decoded->stored);
 }
 
 } // namespace kestrune

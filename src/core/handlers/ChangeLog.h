@@ -68,7 +68,7 @@ public:
 
 private:
     // A stored log and what it holds: the entries newest first, and the
-    // encoded form of each (empty until needed).
+    // text of each as it stands there (empty where it was not found).
     struct Decoded
     {
         QByteArray stored;

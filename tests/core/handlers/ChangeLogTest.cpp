@@ -232,6 +232,32 @@ TEST(ChangeLog, UnsortedStoredArrayReadsNewestFirst)
     EXPECT_EQ(order, (QStringList{"entry 2", "entry 5", "entry 4", "entry 1", "entry 3"}));
 }
 
+// The first addition after a start encoded every stored entry again: with a
+// full log, milliseconds on the main thread. Each keeps its stored text, in
+// the order the entries read.
+TEST(ChangeLog, AnAdditionKeepsEachStoredEntryAsItStands)
+{
+    Fixture f;
+    const double t = referenceSeconds(kStart) - 1000;
+    const QByteArray older = R"({ "id" : "7D2C1E0A-0000-4000-8000-000000000001", "type":"browser",)"
+                             R"( "message":"a, ]} \"quoted\" \\ [x", "timestamp": 1e3, "extra": [1, {"k": "]"}]})";
+    const QByteArray newer = QByteArray(R"({"id":"7D2C1E0A-0000-4000-8000-000000000002","message":"b",)")
+                             + R"("timestamp":)" + QByteArray::number(t, 'f', 1) + R"(,"type":"email"})";
+    f.settings.preset(LogManager::logsKey(), QByteArray(" [ ") + older + " ,\n" + newer + " ] ");
+    ASSERT_EQ(f.log.getAllLogs().size(), 2);
+
+    f.log.logBrowserChange(QStringLiteral("A"), QStringLiteral("B"));
+    const QByteArray stored = f.settings.value(LogManager::logsKey()).toByteArray();
+    const QJsonArray array = f.storedArray();
+    ASSERT_EQ(array.size(), 3);
+    EXPECT_EQ(stored, QByteArray("[") + QJsonDocument(array.at(0).toObject()).toJson(QJsonDocument::Compact) + ","
+                          + newer + "," + older + "]");
+    QStringList messages;
+    for (const ChangeLogEntry &e : f.log.getAllLogs())
+        messages.append(e.message);
+    EXPECT_EQ(messages, (QStringList{"Browser changed from A to B", "b", R"(a, ]} "quoted" \ [x)"}));
+}
+
 TEST(ChangeLog, AnyBadElementMakesTheWholeLogReadEmptySilently)
 {
     const double t = 795000000.0;
