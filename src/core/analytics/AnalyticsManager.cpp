@@ -149,12 +149,16 @@ void AnalyticsManager::trackAppTerminated()
 
 QVariantMap AnalyticsManager::systemProperties()
 {
+    // Files read once: they do not change while the program runs, and each
+    // recorded change sends an event.
+    static const QString osVersion = versionText(QSysInfo::productVersion());
+    static const QString model = deviceModel();
     const QLocale locale = QLocale::system();
     const bool hasLanguage = locale.language() != QLocale::AnyLanguage && locale.language() != QLocale::C;
     const bool hasRegion = locale.territory() != QLocale::AnyTerritory;
     return {
         // The key keeps its established name; here it holds the running OS's version.
-        {QStringLiteral("macos_version"), versionText(QSysInfo::productVersion())},
+        {QStringLiteral("macos_version"), osVersion},
         {QStringLiteral("locale"), orUnknown(locale.name())},
         {QStringLiteral("language"),
          hasLanguage ? orUnknown(QLocale::languageToCode(locale.language())) : QStringLiteral("unknown")},
@@ -162,7 +166,7 @@ QVariantMap AnalyticsManager::systemProperties()
          hasRegion ? orUnknown(QLocale::territoryToCode(locale.territory())) : QStringLiteral("unknown")},
         {QStringLiteral("app_version"), appVersion()},
         {QStringLiteral("build_number"), buildNumber()},
-        {QStringLiteral("device_model"), deviceModel()},
+        {QStringLiteral("device_model"), model},
     };
 }
 
