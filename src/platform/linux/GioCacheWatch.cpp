@@ -5,6 +5,7 @@
 #include "platform/linux/FolderChangeGate.h"
 #include "platform/linux/GioDefaultLookup.h"
 #include "platform/linux/GioHandles.h"
+#include "platform/linux/GioMimeAppsList.h"
 #include "platform/linux/GioNoticeListener.h"
 #include "platform/linux/SymbolicLinks.h"
 
@@ -66,25 +67,57 @@ bool isSettled(const FileStamp &stamp)
     return wallClockNs() - stamp.newestChangeNs() > kTickMarginNs;
 }
 
-// The whole file, or nothing when it cannot be read. Never blocks on a FIFO
-// put where a file was.
-QByteArray contentsOf(const QByteArray &path)
+struct FileContents
 {
+    QByteArray bytes;
+    // errno of an open or read that failed; 0 when the whole file was read.
+    int error = 0;
+};
+
+// The whole file, or nothing and why when it cannot be read. Never blocks on
+// a FIFO put where a file was.
+FileContents contentsOf(const QByteArray &path)
+{
+    FileContents out;
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return QByteArray();
-    QByteArray out;
+    if (fd < 0) {
+        out.error = errno;
+        return out;
+    }
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0) {
-            out.append(buffer, got);
-        } else if (got == 0 || errno != EINTR) {
+            out.bytes.append(buffer, got);
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            out.error = errno;
+            out.bytes.clear();
             break;
         }
     }
     ::close(fd);
     return out;
+}
+
+// GIO keeps no defaults there, and it is large.
+bool holdsNoDefaults(const QByteArray &path)
+{
+    return path.endsWith("/mimeinfo.cache");
+}
+
+// Why GIO cannot read an association file as it was found: stat()ed, read
+// and parsed. Empty when it is absent or reads.
+QString unreadableReason(const FileStamp &stamp, int readError, const MimeAppsListContents &contents)
+{
+    if (!stamp.exists())
+        return stamp.error == ENOENT ? QString() : QString::fromLocal8Bit(g_strerror(stamp.error));
+    if (!stamp.isRegularFile())
+        return QStringLiteral("not a regular file");
+    if (readError)
+        return QString::fromLocal8Bit(g_strerror(readError));
+    return contents.parseError();
 }
 
 // The files GIO reads for the defaults, by folder, in GIO's order: the
@@ -172,12 +205,42 @@ void watchAgain()
     gio::ObjectPtr<GDesktopAppInfo> none(g_desktop_app_info_new(".desktop"));
 }
 
-struct CachedDigest
+// A watched file as the last look found it.
+struct CachedFile
 {
     FileStamp stamp;
     QByteArray digest;
-    // A recent file is hashed again at every look.
+    // A recent file is read again at every look.
     bool settled = false;
+    int readError = 0;
+    // Parsed only when the bytes differ from the previous read's.
+    MimeAppsListContents contents;
+};
+
+bool allSettled(const QList<FileStake> &stakes)
+{
+    return std::all_of(stakes.cbegin(), stakes.cend(), [](const FileStake &stake) { return isSettled(stake.stamp); });
+}
+
+bool allHold(const QList<FileStake> &stakes)
+{
+    return std::all_of(stakes.cbegin(), stakes.cend(), [](const FileStake &stake) { return stake.holds(); });
+}
+
+// A desktop ID as GIO resolved it. An edit of an entry leaves the association
+// files as they were, and it may lie where no watch reaches (a subfolder, the
+// target of a link); the programs lie anywhere: its stakes tell.
+struct CachedEntry
+{
+    GioCacheWatch::Record record = nullptr;
+    // Moves on at every read of the entry, so that a default knows whether
+    // the entry it rests on was read again since.
+    quint64 version = 0;
+    quint64 generation = 0;
+    QByteArray pathVariable;
+    std::optional<InstalledApplication> app;
+    QList<FileStake> stakes;
+    bool stakesSettled = false;
 };
 
 struct CachedDefault
@@ -186,9 +249,9 @@ struct CachedDefault
     quint64 generation = 0;
     QByteArray pathVariable;
     std::optional<InstalledApplication> app;
-    // The entries tried and their programs. An edit of an entry leaves the
-    // association files as they were, and it may lie where no watch reaches
-    // (a subfolder, the target of a link); the programs lie anywhere.
+    // The named entries tried, in order, each at the version read.
+    QList<std::pair<QByteArray, quint64>> entries;
+    // When none of them runs: GIO's association and what it rests on.
     QList<FileStake> stakes;
     bool stakesSettled = false;
     bool fromAssociations = false;
@@ -198,18 +261,11 @@ struct CachedDefault
 
 QString mimeAppsListUnreadableReason(const QByteArray &path)
 {
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0)
-        return errno == ENOENT ? QString() : QString::fromLocal8Bit(g_strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        return QStringLiteral("not a regular file");
-    gio::KeyFilePtr keyFile(g_key_file_new());
-    GError *rawError = nullptr;
-    if (g_key_file_load_from_file(keyFile.get(), path.constData(),
-                                  GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), &rawError))
-        return QString();
-    gio::ErrorPtr error(rawError);
-    return error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+    const FileStamp stamp = FileStamp::of(path);
+    if (!stamp.isRegularFile())
+        return unreadableReason(stamp, 0, MimeAppsListContents());
+    const FileContents read = contentsOf(path);
+    return unreadableReason(stamp, read.error, MimeAppsListContents::parse(read.bytes));
 }
 
 QString mimeAppsListCannotBeRead(const QByteArray &path, const QString &reason)
@@ -240,8 +296,17 @@ struct GioCacheWatch::State
     bool noticeOwed = false;
     // Moves on whenever GIO's state may differ from the previous read's.
     quint64 generation = 0;
+    // Moves on whenever GIO's entries may differ from the previous read's:
+    // with the applications folders, not with the config folders.
+    quint64 entriesGeneration = 0;
+    // An applications folder moved on, and GIO may not have read it yet.
+    bool entriesPending = false;
+    quint64 entryVersions = 0;
     QList<QByteArray> lastFingerprint;
-    QHash<QByteArray, CachedDigest> digests;
+    // By the folders: where the links among their files lead.
+    QList<QList<QByteArray>> folderHops;
+    QHash<QByteArray, CachedFile> files;
+    QHash<QByteArray, CachedEntry> entries;
     QHash<QString, CachedDefault> defaults;
     QString fault;
     bool faultUnsaid = false;
@@ -255,6 +320,7 @@ struct GioCacheWatch::State
             return;
         desktopsVariable = variable;
         folders = watchedFolders(currentDesktops(variable));
+        folderHops.clear();
         hops.clear();
         folderLinks.clear();
         for (const WatchedFolder &folder : std::as_const(folders))
@@ -320,15 +386,28 @@ struct GioCacheWatch::State
         return out;
     }
 
-    QByteArray digestOf(const QByteArray &path, const FileStamp &stamp)
+    // The file as it is now, read again unless it is settled and its stamp
+    // stayed.
+    const CachedFile &look(const QByteArray &path, const FileStamp &stamp)
     {
-        CachedDigest &cached = digests[path];
+        CachedFile &cached = files[path];
+        if (!stamp.isRegularFile()) {
+            cached = CachedFile();
+            cached.stamp = stamp;
+            return cached;
+        }
         if (cached.settled && cached.stamp == stamp)
-            return cached.digest;
+            return cached;
+        const FileContents read = contentsOf(path);
+        const QByteArray digest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
+        if (digest != cached.digest || !cached.stamp.isRegularFile()) {
+            cached.contents = holdsNoDefaults(path) ? MimeAppsListContents() : MimeAppsListContents::parse(read.bytes);
+            cached.digest = digest;
+        }
         cached.stamp = stamp;
-        cached.digest = QCryptographicHash::hash(contentsOf(path), QCryptographicHash::Sha256);
+        cached.readError = read.error;
         cached.settled = isSettled(stamp);
-        return cached.digest;
+        return cached;
     }
 
     // hops, when given, gains where the file leads when it is a link.
@@ -340,29 +419,53 @@ struct GioCacheWatch::State
             hops->append(linkHops(path));
         part.append(path).append('\0');
         part.append(reinterpret_cast<const char *>(&stamp), sizeof stamp);
+        const CachedFile &file = look(path, stamp);
         if (stamp.isRegularFile())
-            part.append(digestOf(path, stamp));
+            part.append(file.digest);
     }
 
     // One part per watched folder, the user's config folder first: what each
     // of its files holds, and for an applications folder the folder's own
-    // stamp.
-    QList<QByteArray> fingerprint()
+    // stamp. Unless all are asked for, a folder where the gate's last look
+    // saw no change keeps its part: nothing in it was written, added or
+    // removed. The files where links lead lie elsewhere, so every folder
+    // with a link among its files is looked at again when any of those
+    // places changed; a linked folder always is.
+    QList<QByteArray> fingerprint(bool all = false)
     {
-        QList<QByteArray> hopsNow;
+        const QList<bool> &changed = gate.changedAtLastLook();
+        const bool linkedChanged = std::any_of(changed.cbegin() + std::min(changed.size(), folders.size()),
+                                               changed.cend(), [](bool c) { return c; });
+        const bool keepable = !all && primed && lastFingerprint.size() == folders.size()
+                              && folderHops.size() == folders.size() && folderLinks.size() == folders.size();
+        QList<QList<QByteArray>> hopsByFolder;
         QList<bool> linksNow;
         QList<QByteArray> parts;
         parts.reserve(folders.size());
-        for (const WatchedFolder &folder : std::as_const(folders)) {
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (keepable && !changed.value(i, true) && !folderLinks.at(i)
+                && (folderHops.at(i).isEmpty() || !linkedChanged)) {
+                parts.append(lastFingerprint.at(i));
+                hopsByFolder.append(folderHops.at(i));
+                linksNow.append(false);
+                continue;
+            }
+            const WatchedFolder &folder = folders.at(i);
             QByteArray part;
+            QList<QByteArray> hopsHere;
             linksNow.append(isLink(folder.path));
             // The gate follows a linked folder itself.
             if (folder.stampFolder)
                 addStamp(part, folder.path, nullptr);
             for (const QByteArray &file : folder.files)
-                addStamp(part, file, &hopsNow);
+                addStamp(part, file, &hopsHere);
             parts.append(part);
+            hopsByFolder.append(hopsHere);
         }
+        QList<QByteArray> hopsNow;
+        for (const QList<QByteArray> &hopsHere : std::as_const(hopsByFolder))
+            hopsNow.append(hopsHere);
+        folderHops = hopsByFolder;
         // Links made, removed or pointed elsewhere: watch where they lead
         // now. The gate's next look then counts everything as changed.
         if (hopsNow != hops || linksNow != folderLinks) {
@@ -381,7 +484,8 @@ struct GioCacheWatch::State
         QString now;
         const QList<QByteArray> userFiles = folders.value(0).files;
         for (const QByteArray &file : userFiles) {
-            const QString reason = mimeAppsListUnreadableReason(file);
+            const CachedFile cached = files.value(file);
+            const QString reason = unreadableReason(cached.stamp, cached.readError, cached.contents);
             if (!reason.isEmpty()) {
                 now = mimeAppsListCannotBeRead(file, reason);
                 break;
@@ -415,6 +519,13 @@ struct GioCacheWatch::State
         const bool moved = !primed || now != lastFingerprint;
         if (moved)
             ++generation;
+        bool entriesMoved = !primed || now.size() != lastFingerprint.size();
+        for (qsizetype i = 0; i < now.size() && !entriesMoved; ++i)
+            entriesMoved = folders.value(i).stampFolder && now.at(i) != lastFingerprint.value(i);
+        if (entriesMoved) {
+            ++entriesGeneration;
+            entriesPending = true;
+        }
         // The user's config folder comes first.
         if (!primed || now.value(0) != lastFingerprint.value(0))
             updateFault();
@@ -430,20 +541,59 @@ struct GioCacheWatch::State
     {
         if (!gioLags)
             return false;
+        return entriesLagBehind() || std::any_of(defaults.cbegin(), defaults.cend(), [](const CachedDefault &cached) {
+                   return cached.fromAssociations;
+               });
+    }
+    bool entriesLagBehind() const
+    {
+        if (!gioLags)
+            return false;
         for (qsizetype i = 0; i < folders.size(); ++i) {
             if (folders.at(i).stampFolder && folderLinks.value(i))
                 return true;
         }
-        return std::any_of(defaults.cbegin(), defaults.cend(),
-                           [](const CachedDefault &cached) { return cached.fromAssociations; });
+        return false;
     }
 
-    QList<QList<QByteArray>> associationFiles() const
+    // Every folder's defaults for the type come before any association.
+    QList<QByteArray> namedDefaults(const QByteArray &mimeType) const
     {
-        QList<QList<QByteArray>> out;
-        for (const WatchedFolder &folder : folders)
-            out.append(folder.files);
-        return out;
+        QList<QByteArray> named;
+        for (const WatchedFolder &folder : folders) {
+            for (const QByteArray &file : folder.files) {
+                const auto cached = files.constFind(file);
+                if (cached == files.cend() || !cached->stamp.isRegularFile())
+                    continue;
+                for (const QByteArray &id : cached->contents.defaultsFor(mimeType)) {
+                    if (!named.contains(id))
+                        named.append(id);
+                }
+            }
+        }
+        return named;
+    }
+
+    bool isCurrent(const CachedEntry &cached, GioCacheWatch::Record record, const QByteArray &pathVariable) const
+    {
+        return cached.version != 0 && cached.record == record && cached.generation == entriesGeneration
+               && cached.pathVariable == pathVariable && cached.stakesSettled && allHold(cached.stakes);
+    }
+
+    const CachedEntry &entry(const QByteArray &id, GioCacheWatch::Record record, const QByteArray &pathVariable)
+    {
+        CachedEntry &cached = entries[id];
+        if (isCurrent(cached, record, pathVariable))
+            return cached;
+        EntryLookup found = EntryLookup::of(id, applicationsFolders());
+        cached.record = record;
+        cached.version = ++entryVersions;
+        cached.generation = entriesGeneration;
+        cached.pathVariable = pathVariable;
+        cached.app = found.info ? std::optional(record(G_APP_INFO(found.info.get()))) : std::nullopt;
+        cached.stakes = found.stakes;
+        cached.stakesSettled = allSettled(found.stakes);
+        return cached;
     }
 
     QList<QByteArray> applicationsFolders() const
@@ -460,7 +610,12 @@ struct GioCacheWatch::State
     {
         if (cached.generation != generation || cached.pathVariable != pathVariable || !cached.stakesSettled)
             return false;
-        return std::all_of(cached.stakes.cbegin(), cached.stakes.cend(), [](const FileStake &s) { return s.holds(); });
+        for (const auto &[id, version] : cached.entries) {
+            const auto kept = entries.constFind(id);
+            if (kept == entries.cend() || kept->version != version || !isCurrent(*kept, cached.record, pathVariable))
+                return false;
+        }
+        return allHold(cached.stakes);
     }
 };
 
@@ -502,6 +657,10 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
         // A notice of GIO's may stand for a file no default rests on.
         if (moved || s.noticeOwed || s.lagMatters())
             ++s.generation;
+        // Or for a config folder only, which no entry rests on.
+        if (s.entriesPending || s.entriesLagBehind())
+            ++s.entriesGeneration;
+        s.entriesPending = false;
         s.noticeOwed = false;
         // What GIO dropped is read, and watched, again only at its next
         // lookup; until then a change there sends no notice.
@@ -545,17 +704,35 @@ std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &sch
     if (cached.record == record && s.isCurrent(cached, pathVariable))
         return cached.app;
     ++m_lookups;
-    DefaultLookup found = DefaultLookup::of(QByteArrayLiteral("x-scheme-handler/") + scheme.toLatin1(),
-                                            s.associationFiles(), s.applicationsFolders());
+    const QByteArray mimeType = QByteArrayLiteral("x-scheme-handler/") + scheme.toLatin1();
+    cached = CachedDefault();
     cached.record = record;
     cached.generation = s.generation;
     cached.pathVariable = pathVariable;
+    cached.stakesSettled = true;
+    for (const QByteArray &id : s.namedDefaults(mimeType)) {
+        const CachedEntry &entry = s.entry(id, record, pathVariable);
+        cached.entries.append({id, entry.version});
+        if (entry.app) {
+            cached.app = entry.app;
+            return cached.app;
+        }
+    }
+    AssociationLookup found = AssociationLookup::of(mimeType, s.applicationsFolders());
     cached.app = found.app ? std::optional(record(found.app.get())) : std::nullopt;
     cached.stakes = found.stakes;
-    cached.fromAssociations = found.fromAssociations;
-    cached.stakesSettled = std::all_of(found.stakes.cbegin(), found.stakes.cend(),
-                                       [](const FileStake &stake) { return isSettled(stake.stamp); });
+    cached.stakesSettled = allSettled(found.stakes);
+    cached.fromAssociations = true;
     return cached.app;
+}
+
+std::optional<std::optional<InstalledApplication>> GioCacheWatch::keptEntry(const QByteArray &id, Record record) const
+{
+    const State &s = *m_state;
+    const auto kept = s.entries.constFind(id);
+    if (kept == s.entries.cend() || !s.isCurrent(*kept, record, qgetenv("PATH")))
+        return std::nullopt;
+    return kept->app;
 }
 
 void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
@@ -566,7 +743,7 @@ void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
     s.noticeOwed = false;
     s.gate.changedSinceLastLook();
     const State::Hearing gio = s.gioHearsOfLastChanges();
-    if (s.take(s.fingerprint()) && gio.notAll)
+    if (s.take(s.fingerprint(true)) && gio.notAll)
         s.gioLags = true;
     ++s.generation;
 }

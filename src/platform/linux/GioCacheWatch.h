@@ -33,11 +33,13 @@ class Console;
 // GIO watches each folder where the path leads, not where a link in it
 // leads: the targets of linked association files are watched here as well,
 // and a change there is one GIO will not hear of, so nothing waits for it.
-// The defaults named are read from the files themselves (DefaultLookup).
+// The defaults named are read from the files themselves (AssociationLookup).
 //
 // The defaults read are kept until something changes: the association
 // files, the applications folders, PATH, or the entries and programs the
-// answer rests on. GIO's notices alone, which any file in a config folder
+// answer rests on. Each association file is parsed once for all types, and
+// each entry is kept on its own: a change of the association files alone
+// leaves the entries as they were read. GIO's notices alone, which any file in a config folder
 // sends, do not count, unless an answer rests on GIO's copy of a linked
 // file that lags behind. Once the notices of a change have stopped, the
 // defaults read before are read again on GIO's notice thread, so that a
@@ -74,6 +76,9 @@ public:
     // makes it; looked up again only when something changed.
     using Record = InstalledApplication (*)(GAppInfo *info);
     std::optional<InstalledApplication> defaultFor(const QString &scheme, Record record);
+    // The entry of a desktop ID as record makes it, when a default lookup
+    // read it and nothing it rests on changed since; nothing otherwise.
+    std::optional<std::optional<InstalledApplication>> keptEntry(const QByteArray &id, Record record) const;
 
     // After mimeapps.list was written here. GIO drops its cache of that
     // folder without a notice when it wrote the file itself, so one read

@@ -1,20 +1,10 @@
 #include "platform/linux/GioDefaultLookup.h"
 
-#include "platform/linux/GioMimeAppsList.h"
-
-#include <gio/gdesktopappinfo.h>
-
 #include <cstring>
 
 namespace kestrune {
 
 namespace {
-
-// GIO keeps no defaults there, and it is large.
-bool holdsNoDefaults(const QByteArray &path)
-{
-    return path.endsWith("/mimeinfo.cache");
-}
 
 // The files an entry of this ID may be in: GIO names an entry in a
 // subfolder by its path with '-' for '/' ("vendor-app.desktop" may be
@@ -103,51 +93,41 @@ private:
     QList<FileStake> &m_stakes;
 };
 
+// The entry files of the ID and the one GIO took, each with what GIO looks
+// for before it takes it.
+void addEntries(StakeList &stakes, const QByteArray &id, GDesktopAppInfo *info,
+                const QList<QByteArray> &applicationsFolders)
+{
+    QList<QByteArray> files = entryPathsOf(id, applicationsFolders);
+    const char *taken = info ? g_desktop_app_info_get_filename(info) : nullptr;
+    if (taken && !files.contains(QByteArray(taken)))
+        files.append(QByteArray(taken));
+    for (const QByteArray &file : std::as_const(files))
+        stakes.addEntry(file);
+}
+
 } // namespace
 
-DefaultLookup DefaultLookup::of(const QByteArray &mimeType, const QList<QList<QByteArray>> &associationFiles,
-                                const QList<QByteArray> &applicationsFolders)
+EntryLookup EntryLookup::of(const QByteArray &id, const QList<QByteArray> &applicationsFolders)
 {
-    DefaultLookup out;
+    EntryLookup out;
     StakeList stakes(out.stakes);
-    // Every folder's defaults come before any association.
-    QList<QByteArray> named;
-    for (const QList<QByteArray> &files : associationFiles) {
-        for (const QByteArray &file : files) {
-            if (holdsNoDefaults(file))
-                continue;
-            for (const QByteArray &id : defaultsListedIn(file, mimeType)) {
-                if (!named.contains(id))
-                    named.append(id);
-            }
-        }
-    }
-    // An entry of the ID in an earlier folder that GIO cannot run yet would
-    // take the place of the one it runs.
-    const auto addEntries = [&](const QByteArray &id, GDesktopAppInfo *info) {
-        QList<QByteArray> files = entryPathsOf(id, applicationsFolders);
-        const char *taken = info ? g_desktop_app_info_get_filename(info) : nullptr;
-        if (taken && !files.contains(QByteArray(taken)))
-            files.append(QByteArray(taken));
-        for (const QByteArray &file : std::as_const(files))
-            stakes.addEntry(file);
-    };
-    for (const QByteArray &id : std::as_const(named)) {
-        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.constData()));
-        addEntries(id, info.get());
-        if (info) {
-            out.app.reset(G_APP_INFO(info.release()));
-            out.fromAssociations = false;
-            return out;
-        }
-    }
+    out.info.reset(g_desktop_app_info_new(id.constData()));
+    addEntries(stakes, id, out.info.get(), applicationsFolders);
+    return out;
+}
+
+AssociationLookup AssociationLookup::of(const QByteArray &mimeType, const QList<QByteArray> &applicationsFolders)
+{
+    AssociationLookup out;
+    StakeList stakes(out.stakes);
     // GIO's associations for the type, those it can run, in its order.
     gio::ObjectListPtr associated(g_app_info_get_recommended_for_type(mimeType.constData()));
     if (associated) {
         GAppInfo *first = G_APP_INFO(associated.get()->data);
         if (G_IS_DESKTOP_APP_INFO(first)) {
             if (const char *id = g_app_info_get_id(first))
-                addEntries(QByteArray(id), G_DESKTOP_APP_INFO(first));
+                addEntries(stakes, QByteArray(id), G_DESKTOP_APP_INFO(first), applicationsFolders);
         }
         out.app.reset(G_APP_INFO(g_object_ref(first)));
     }

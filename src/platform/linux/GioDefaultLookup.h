@@ -5,6 +5,8 @@
 #include "platform/FileStamp.h"
 #include "platform/linux/GioHandles.h"
 
+#include <gio/gdesktopappinfo.h>
+
 #include <QByteArray>
 #include <QList>
 
@@ -19,33 +21,35 @@ struct FileStake
     bool holds() const { return FileStamp::of(path) == stamp; }
 };
 
-// The default application for a MIME type as a fresh GIO lookup finds it,
-// and the files that answer rests on.
-//
+// A desktop entry as a fresh GIO lookup of its ID finds it, and the files
+// that answer rests on: the entry in every applications folder that holds
+// one of that ID (one in an earlier folder that GIO cannot run yet would
+// take the place of the one it runs) and the programs each runs or would
+// run. GIO passes over an entry whose program is not on PATH or cannot be
+// run, so a program removed, made unrunnable or put in place changes the
+// answer with no association file touched.
+struct EntryLookup
+{
+    gio::ObjectPtr<GDesktopAppInfo> info;
+    QList<FileStake> stakes;
+
+    // applicationsFolders: the folders of the desktop entries, in order.
+    static EntryLookup of(const QByteArray &id, const QList<QByteArray> &applicationsFolders);
+};
+
 // GIO keeps its own copy of each association file, and learns of a change
 // only through a watch on the file's folder: a file that is a link changes
 // where no watch of GIO's reaches, and GIO's copy stays as it was. So the
-// defaults named are read here from the files themselves; GIO says which of
-// the entries named it can run, and which of the associations stands in
-// when it can run none.
-struct DefaultLookup
+// defaults named are read from the files themselves, and GIO says only
+// which of the entries named it can run (EntryLookup), and which of the
+// associations stands in when it can run none: this lookup, which rests on
+// GIO's own copy of the files.
+struct AssociationLookup
 {
     gio::ObjectPtr<GAppInfo> app;
-    // The entries tried up to the one found (each in every applications
-    // folder that holds one of that ID) and the programs each runs or would
-    // run: GIO passes over an entry whose program is not on PATH or cannot
-    // be run, so a program removed, made unrunnable or put in place changes
-    // the answer with no association file touched.
     QList<FileStake> stakes;
-    // No default named could be run: the answer is GIO's association (or
-    // none), which rests on GIO's own copy of the files.
-    bool fromAssociations = true;
 
-    // associationFiles holds GIO's association files folder by folder, in
-    // GIO's order (the config folders, then the applications folders);
-    // applicationsFolders the folders of the desktop entries, in order.
-    static DefaultLookup of(const QByteArray &mimeType, const QList<QList<QByteArray>> &associationFiles,
-                            const QList<QByteArray> &applicationsFolders);
+    static AssociationLookup of(const QByteArray &mimeType, const QList<QByteArray> &applicationsFolders);
 };
 
 } // namespace kestrune

@@ -155,13 +155,17 @@ std::optional<InstalledApplication> GioHandlerRegistry::application(const QStrin
 {
     if (!isPlausibleDesktopId(bundleIdentifier))
         return std::nullopt;
-    return GioCacheWatch::shared().withCurrentState(
-        m_settleTimeout, m_console, [&]() -> std::optional<InstalledApplication> {
-            gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(bundleIdentifier.toUtf8().constData()));
-            if (!info)
-                return std::nullopt;
-            return toInstalled(G_APP_INFO(info.get()), bundleIdentifier);
-        });
+    GioCacheWatch &watch = GioCacheWatch::shared();
+    return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> std::optional<InstalledApplication> {
+        const QByteArray id = bundleIdentifier.toUtf8();
+        // A default read it already, and nothing it rests on changed.
+        if (std::optional<std::optional<InstalledApplication>> kept = watch.keptEntry(id, &recordOf))
+            return *kept;
+        gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.constData()));
+        if (!info)
+            return std::nullopt;
+        return toInstalled(G_APP_INFO(info.get()), bundleIdentifier);
+    });
 }
 
 QList<InstalledApplication> GioHandlerRegistry::applicationsForScheme(const QString &scheme) const

@@ -41,12 +41,23 @@ void setStringList(GKeyFile *keyFile, const char *group, const QByteArray &key, 
 
 } // namespace
 
-QList<QByteArray> defaultsListedIn(const QByteArray &path, const QByteArray &mimeType)
+MimeAppsListContents MimeAppsListContents::parse(const QByteArray &bytes)
 {
+    MimeAppsListContents out;
     gio::KeyFilePtr keyFile(g_key_file_new());
-    if (!g_key_file_load_from_file(keyFile.get(), path.constData(), G_KEY_FILE_NONE, nullptr))
-        return {};
-    return stringList(keyFile.get(), kDefaultGroup, mimeType);
+    GError *rawError = nullptr;
+    // GIO reads its association files with no flags.
+    if (!g_key_file_load_from_data(keyFile.get(), bytes.constData(), gsize(bytes.size()), G_KEY_FILE_NONE, &rawError)) {
+        gio::ErrorPtr error(rawError);
+        out.m_parseError = error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+        return out;
+    }
+    gio::StrvPtr keys(g_key_file_get_keys(keyFile.get(), kDefaultGroup, nullptr, nullptr));
+    for (gchar **key = keys.get(); key && *key; ++key) {
+        const QByteArray type(*key);
+        out.m_defaults.insert(type, stringList(keyFile.get(), kDefaultGroup, type));
+    }
+    return out;
 }
 
 QString setDefaultInFile(const QByteArray &path, const QByteArray &desktopId, const QByteArray &mimeType)

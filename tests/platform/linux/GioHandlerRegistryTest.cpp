@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -378,6 +379,73 @@ TEST_F(GioHandlerRegistryTest, AKeptDefaultIsReadAgainWhenItsEntryOrPathChanges)
     qputenv("PATH", QFile::encodeName(secondBin) + ':' + QFile::encodeName(firstBin) + ':' + path);
     EXPECT_EQ(registry.defaultForScheme(QStringLiteral("cased"))->program, secondBin + QStringLiteral("/kept-mail"));
     qputenv("PATH", path);
+}
+
+// An entry read for one default is kept while the association files change
+// around it; what it rests on still counts: the entry file, edited where it
+// lies, an entry of its ID put in an earlier folder, its program.
+TEST_F(GioHandlerRegistryTest, AnEntryKeptAcrossAssociationChangesFollowsItsOwnChanges)
+{
+    const QString apps = home.applicationsDir();
+    const QString kept = QStringLiteral("kept-browser.desktop");
+    const QString shadowed = QStringLiteral("shadowed-browser.desktop");
+    const QString runner = QStringLiteral("runner-browser.desktop");
+    const QString keptFile = apps + QLatin1Char('/') + kept;
+    const QString runnerProgram = home.programsDir() + QStringLiteral("/runner-browser-program");
+    ASSERT_TRUE(writeProgram(runnerProgram));
+    ASSERT_TRUE(home.install({kept, QStringLiteral("Kept"), FixtureHome::schemeTypes({"https"})}));
+    ASSERT_TRUE(
+        home.install({shadowed, QStringLiteral("System Copy"), FixtureHome::schemeTypes({"https"})}, Where::System));
+    ASSERT_TRUE(home.install({runner, QStringLiteral("Runner"), FixtureHome::schemeTypes({"https"}),
+                              runnerProgram + QStringLiteral(" %u")}));
+    const struct
+    {
+        const char *what;
+        // Named first, with Beta Browser after it.
+        QString named;
+        std::function<bool()> change;
+        // The default after the change, its name, and what the named ID
+        // looked up by itself is then.
+        QString id;
+        std::string name;
+        std::string namedByItself;
+    } cases[] = {
+        {"edited in place", kept,
+         [&] {
+             return test::writeFile(keptFile, "[Desktop Entry]\nType=Application\nName=Edited\nExec=/bin/true %u\n");
+         },
+         kept, "Edited", "Edited"},
+        {"an entry of its ID in an earlier folder", shadowed,
+         [&] {
+             return home.install({shadowed, QStringLiteral("User Copy"), FixtureHome::schemeTypes({"https"}),
+                                  QStringLiteral("/bin/true %u")});
+         },
+         shadowed, "User Copy", "User Copy"},
+        {"its program removed", runner, [&] { return QFile::remove(runnerProgram); }, kBeta, "Beta Browser", "<none>"},
+    };
+    // Only entries whose files have settled are kept from read to read.
+    QThread::msleep(2100);
+    const QString defaults = QStringLiteral("[Default Applications]\nx-scheme-handler/https=%1;%2;\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(home.writeMimeAppsList(defaults.arg(c.named, kBeta)));
+        ASSERT_EQ(defaultId(QStringLiteral("https")), c.named.toStdString());
+        // Another association changes: the default is looked up again, on
+        // the entry kept.
+        ASSERT_TRUE(
+            home.writeMimeAppsList(defaults.arg(c.named, kBeta) + QStringLiteral("text/plain=notes.desktop;\n")));
+        ASSERT_EQ(defaultId(QStringLiteral("https")), c.named.toStdString());
+        ASSERT_TRUE(registry.application(c.named).has_value());
+
+        ASSERT_TRUE(c.change());
+        ASSERT_TRUE(home.writeMimeAppsList(defaults.arg(c.named, kBeta)));
+        const auto app = registry.defaultForScheme(QStringLiteral("https"));
+        ASSERT_TRUE(app.has_value());
+        EXPECT_EQ(app->bundleIdentifier.toStdString(), c.id.toStdString());
+        EXPECT_EQ(app->name.toStdString(), c.name);
+        const auto byItself = registry.application(c.named);
+        EXPECT_EQ(byItself ? byItself->name.toStdString() : std::string("<none>"), c.namedByItself);
+    }
 }
 
 TEST_F(GioHandlerRegistryTest, SetDefaultWritesMimeAppsListAndIsReadBack)
@@ -754,6 +822,40 @@ TEST_F(GioHandlerRegistryTest, ADefaultIsWhatAFreshGioLookupFinds)
         }
         EXPECT_EQ(defaultId(QStringLiteral("https")), c.id.toStdString());
         EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), c.id.toStdString());
+    }
+}
+
+// A read looks again only at the folders that changed since the previous
+// one and keeps what it found in the others: each edit here is in one file,
+// and the answer rests on it and on the files kept.
+TEST_F(GioHandlerRegistryTest, AnEditOfOneAssociationFileIsSeenWithTheOthersKept)
+{
+    const QString user = home.mimeAppsListPath();
+    const QString systemConfig = home.mimeAppsListPath(Where::System);
+    const QString userData = home.applicationsDir() + QStringLiteral("/mimeapps.list");
+    const QString systemDefaults = home.applicationsDir(Where::System) + QStringLiteral("/defaults.list");
+    const QString none = QStringLiteral("[Default Applications]\n");
+    const struct
+    {
+        QString file;
+        QString named;
+        // GIO's order: the first folder that names one wins.
+        QString id;
+    } steps[] = {
+        {systemDefaults, kBeta, kBeta}, {userData, kGamma, kGamma},       {systemConfig, kAlpha, kAlpha},
+        {user, kBeta, kBeta},           {user, QString(), kAlpha},        {systemConfig, QString(), kGamma},
+        {userData, QString(), kBeta},   {systemDefaults, kGamma, kGamma},
+    };
+    for (const QString &file : {user, systemConfig, userData, systemDefaults})
+        ASSERT_TRUE(test::writeFile(file, none.toUtf8()));
+    EXPECT_EQ(defaultId(QStringLiteral("https")), kAlpha.toStdString()) << "GIO's association";
+    int step = 0;
+    for (const auto &s : steps) {
+        const QString contents = s.named.isEmpty() ? none : defaultsBlock(QStringLiteral("https"), s.named);
+        ASSERT_TRUE(test::writeFile(s.file, contents.toUtf8()));
+        EXPECT_EQ(defaultId(QStringLiteral("https")), s.id.toStdString()) << "step " << step;
+        EXPECT_EQ(home.freshGioDefault(QStringLiteral("https")).toStdString(), s.id.toStdString()) << "step " << step;
+        ++step;
     }
 }
 
