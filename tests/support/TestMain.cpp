@@ -1,6 +1,7 @@
 // Shared entry point of every test binary: a private home and no session bus,
 // so that no test can touch the real user's files or desktop.
 #include "ChildMode.h"
+#include "network/LinkedNetworkServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,9 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune-tests"));
+    // The network classes are linked in: no module to look for beside the
+    // test binary.
+    kestrune::installNetworkServices(&kestrune::linkedNetworkServices());
     if (const int childExit = kestrune::test::runChildModeIfAsked(); childExit >= 0)
         return childExit;
     return RUN_ALL_TESTS();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/HttpsUrl.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace kestrune {
@@ -21,6 +24,18 @@ public:
     // such a client drops every event.
     virtual bool isEnabled() const { return true; }
 };
+
+// Kestrune's own service: its name, and whether a key and an endpoint are
+// something to send to (a key, and https only: the key travels with every
+// event).
+inline QString analyticsServiceName()
+{
+    return QStringLiteral("Kestrune Analytics");
+}
+inline bool analyticsCanSend(const QString &applicationKey, const QUrl &endpoint)
+{
+    return !applicationKey.isEmpty() && isHttpsUrl(endpoint);
+}
 
 // The one place through which Kestrune reports usage. All operations are
 // static and run on the main thread.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feedback/FeedbackPayload.h"
+#include "core/feedback/FeedbackPoster.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -9,9 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 Q_DECLARE_LOGGING_CATEGORY(lcFeedback)
 
@@ -27,7 +25,8 @@ namespace kestrune {
 // could add a header line is never put into a request. One send is one
 // request (Qt would send it again by itself after a connection closed early),
 // the whole exchange has the time-out as its limit, and no more of an answer
-// is kept than is logged. Main thread only.
+// is kept than is logged: the network module's poster carries it, loaded
+// on the first send. Main thread only.
 class FeedbackSender : public QObject
 {
     Q_OBJECT
@@ -73,13 +72,11 @@ public:
     static constexpr int kMaxLoggedBodyBytes = 2048;
 
 private:
-    struct Exchange;
-    void post(const std::shared_ptr<Exchange> &exchange, const QUrl &url);
-    void readSome(Exchange &exchange);
-    void finished(const std::shared_ptr<Exchange> &exchange);
+    void finished(const FeedbackPayload &payload, const FeedbackAnswer &answer, const Done &done);
 
     Settings m_settings;
-    QNetworkAccessManager *m_network = nullptr;
+    // From the network module, on the first send.
+    std::unique_ptr<FeedbackPoster> m_poster;
     int m_pending = 0;
 };
 

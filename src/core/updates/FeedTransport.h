@@ -40,4 +40,8 @@ public:
     virtual std::unique_ptr<FeedRequest> get(const QUrl &url, std::function<void(const FeedResponse &)> done) = 0;
 };
 
+// A request that was never sent: its call-back gets `error` on a later
+// turn, or a cancelled response when cancelled before.
+std::unique_ptr<FeedRequest> failedFeedRequest(const QString &error, std::function<void(const FeedResponse &)> done);
+
 } // namespace kestrune

@@ -5,7 +5,7 @@
 #include "core/HttpsUrl.h"
 #include "core/Settings.h"
 #include "core/updates/BrewInstallProbe.h"
-#include "core/updates/NetworkFeedTransport.h"
+#include "core/updates/ModuleFeedTransport.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Services.h"
@@ -35,7 +35,7 @@ UpdateManager &UpdateManager::shared()
 {
     static UpdateManager *const instance = [] {
         // Never released, like the instance itself.
-        auto *transport = new NetworkFeedTransport;
+        auto *transport = new ModuleFeedTransport;
         auto *probe = new SystemBrewInstallProbe;
         const Services &s = services();
         Collaborators collaborators{

@@ -4,7 +4,7 @@
 #include "core/HttpsUrl.h"
 #include "core/i18n/LanguageManager.h"
 #include "core/i18n/Localization.h"
-#include "core/updates/NetworkFeedTransport.h"
+#include "core/updates/ModuleFeedTransport.h"
 #include "core/updates/UpdateManager.h"
 #include "platform/Services.h"
 #include "ui/kit/PlainLabel.h"
@@ -208,7 +208,7 @@ void installUpdaterDialog()
     UpdateManager::setSharedControllerFactory([]() -> std::unique_ptr<UpdaterController> {
         // Lives as long as the controller, which the update manager keeps
         // for the life of the process.
-        static auto *transport = new NetworkFeedTransport;
+        static auto *transport = new ModuleFeedTransport;
         return std::make_unique<DialogUpdaterController>(LanguageManager::shared(), *services().clock, *transport,
                                                          UpdateManager::defaultAppcastUrl(), appVersion());
     });

@@ -6,7 +6,6 @@
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
 #include "core/BundleVersion.h"
-#include "core/analytics/HttpAnalyticsClient.h"
 #include "platform/Services.h"
 
 #include <QLocale>

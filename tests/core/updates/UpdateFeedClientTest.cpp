@@ -1,5 +1,5 @@
 #include "core/updates/UpdateFeedClient.h"
-#include "core/updates/NetworkFeedTransport.h"
+#include "network/NetworkFeedTransport.h"
 
 #include "FakeConsole.h"
 #include "FakeFeedTransport.h"

@@ -1,4 +1,4 @@
-#include "core/analytics/HttpAnalyticsClient.h"
+#include "network/HttpAnalyticsClient.h"
 
 #include "FakeConsole.h"
 

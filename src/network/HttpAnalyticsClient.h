@@ -29,7 +29,7 @@ public:
 
     void start(const QString &applicationKey) override;
     void record(const QString &event, const QVariantMap &properties) override;
-    QString name() const override { return QStringLiteral("Kestrune Analytics"); }
+    QString name() const override { return analyticsServiceName(); }
     bool isEnabled() const override;
 
     // Requests sent and not yet finished.

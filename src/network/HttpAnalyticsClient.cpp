@@ -1,7 +1,6 @@
-#include "core/analytics/HttpAnalyticsClient.h"
+#include "network/HttpAnalyticsClient.h"
 
-#include "core/HttpsUrl.h"
-#include "core/NetworkErrors.h"
+#include "network/NetworkErrors.h"
 #include "platform/Console.h"
 
 #include <QJsonDocument>
@@ -32,8 +31,7 @@ void HttpAnalyticsClient::start(const QString &applicationKey)
 
 bool HttpAnalyticsClient::isEnabled() const
 {
-    // Only https: the key travels with every request.
-    return m_started && !m_key.isEmpty() && isHttpsUrl(m_endpoint);
+    return m_started && analyticsCanSend(m_key, m_endpoint);
 }
 
 QByteArray HttpAnalyticsClient::payload(const QString &event, const QVariantMap &properties, const QDateTime &at)

@@ -1,4 +1,4 @@
-#include "core/NetworkErrors.h"
+#include "network/NetworkErrors.h"
 
 #include <QNetworkAccessManager>
 

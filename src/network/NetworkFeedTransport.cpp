@@ -1,7 +1,7 @@
-#include "core/updates/NetworkFeedTransport.h"
+#include "network/NetworkFeedTransport.h"
 
 #include "core/HttpsUrl.h"
-#include "core/NetworkErrors.h"
+#include "network/NetworkErrors.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,34 +12,6 @@
 namespace kestrune {
 
 namespace {
-
-class RefusedRequest final : public QObject, public FeedRequest
-{
-    Q_OBJECT
-
-public:
-    explicit RefusedRequest(std::function<void(const FeedResponse &)> done)
-        : m_done(std::move(done))
-    {
-        QTimer::singleShot(0, this, [this] {
-            finish(FeedResponse{false, NetworkFeedTransport::refusedAddressDescription(), {}});
-        });
-    }
-
-    void cancel() override { finish(FeedResponse{true, {}, {}}); }
-
-private:
-    void finish(const FeedResponse &response)
-    {
-        if (!m_done)
-            return;
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        done(response);
-    }
-
-    std::function<void(const FeedResponse &)> m_done;
-};
 
 class NetworkFeedRequest final : public QObject, public FeedRequest
 {
@@ -181,7 +153,7 @@ bool NetworkFeedTransport::isAllowed(const QUrl &url) const
 std::unique_ptr<FeedRequest> NetworkFeedTransport::get(const QUrl &url, std::function<void(const FeedResponse &)> done)
 {
     if (!isAllowed(url))
-        return std::make_unique<RefusedRequest>(std::move(done));
+        return failedFeedRequest(refusedAddressDescription(), std::move(done));
 
     std::shared_ptr<QNetworkAccessManager> network = m_network.lock();
     if (!network) {
