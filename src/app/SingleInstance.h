@@ -3,19 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class QLockFile;
-
 namespace kestrune {
 
 class Console;
 
 // At most one Kestrune per settings file: a lock file beside it, held for
 // the life of this object. Two instances on one settings file would each
-// record the same change and overwrite each other's change log. A lock
-// left behind by a crashed instance is recognised by its dead process and
-// taken over.
+// record the same change and overwrite each other's change log. The lock is
+// the system's lock on the open file, which ends with the process that
+// holds it: the file a crashed instance left behind is simply taken over.
 class SingleInstance
 {
 public:
@@ -54,7 +50,8 @@ private:
     QStringList m_directories;
     QString m_name;
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    // The open, locked file; -1 while none is held.
+    int m_fd = -1;
 };
 
 } // namespace kestrune

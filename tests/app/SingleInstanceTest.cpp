@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +67,19 @@ TEST(SingleInstanceTest, AnOldLockOfALiveInstanceIsNotTakenAsStale)
 
     SingleInstance second(dir.path());
     EXPECT_EQ(second.acquire(), SingleInstance::Result::AlreadyRunning);
+}
+
+// An earlier version of the program locked the same file with QLockFile.
+TEST(SingleInstanceTest, ALockOfAnEarlierVersionStillRunningIsRespected)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SingleInstance probe(dir.path());
+    QLockFile earlier(probe.lockFilePath());
+    ASSERT_TRUE(earlier.tryLock(0));
+    EXPECT_EQ(probe.acquire(), SingleInstance::Result::AlreadyRunning);
+    earlier.unlock();
+    EXPECT_EQ(probe.acquire(), SingleInstance::Result::Acquired);
 }
 
 TEST(SingleInstanceTest, AnUnwritableDirectoryDoesNotStopTheProgram)
