@@ -215,6 +215,10 @@ struct CachedFile
     int readError = 0;
     // Parsed only when the bytes differ from the previous read's.
     MimeAppsListContents contents;
+    // The version before, kept: another program's change is often undone
+    // (the user's choice set back), and those bytes need no parse again.
+    QByteArray formerDigest;
+    MimeAppsListContents formerContents;
 };
 
 bool allSettled(const QList<FileStake> &stakes)
@@ -392,15 +396,22 @@ struct GioCacheWatch::State
     {
         CachedFile &cached = files[path];
         if (!stamp.isRegularFile()) {
-            cached = CachedFile();
             cached.stamp = stamp;
+            cached.digest.clear();
+            cached.contents = MimeAppsListContents();
+            cached.readError = 0;
+            cached.settled = false;
             return cached;
         }
         if (cached.settled && cached.stamp == stamp)
             return cached;
         const FileContents read = contentsOf(path);
         const QByteArray digest = QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha256);
-        if (digest != cached.digest || !cached.stamp.isRegularFile()) {
+        if (digest != cached.digest) {
+            std::swap(cached.digest, cached.formerDigest);
+            std::swap(cached.contents, cached.formerContents);
+        }
+        if (digest != cached.digest) {
             cached.contents = holdsNoDefaults(path) ? MimeAppsListContents() : MimeAppsListContents::parse(read.bytes);
             cached.digest = digest;
         }
