@@ -146,7 +146,11 @@ std::optional<HandlerEntry> HandlerManager::target() const
     const std::optional<QByteArray> data = m_settings.get(m_config.keys.target);
     if (!data || !m_config.decodeRecord)
         return std::nullopt;
-    return m_config.decodeRecord(*data);
+    if (data != m_decodedTargetData) {
+        m_decodedTarget = m_config.decodeRecord(*data);
+        m_decodedTargetData = data;
+    }
+    return m_decodedTarget;
 }
 
 void HandlerManager::setTarget(const std::optional<HandlerEntry> &target)

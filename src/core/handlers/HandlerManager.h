@@ -325,6 +325,10 @@ private:
     // m_currentDefault too; a check compares with this, so a change they saw
     // first is still recorded.
     std::optional<HandlerEntry> m_lastChecked;
+    // Every check reads the stored target: decoded again only when its
+    // bytes are others than those decoded last.
+    mutable std::optional<QByteArray> m_decodedTargetData;
+    mutable std::optional<HandlerEntry> m_decodedTarget;
     bool m_changing = false;
     bool m_changeTimedOut = false;
     QString m_changeFailure;

@@ -80,6 +80,24 @@ TEST_P(SettingsTest, ValuesStoredByAnotherWayAreSeenAtTheNextRead)
     EXPECT_EQ(m.checkInterval(), CheckInterval::Daily);
     EXPECT_EQ(m.changeCount(), 7);
     EXPECT_TRUE(m.checkOnWake());
+
+    const auto entry = [](const char *name, const char *id) {
+        HandlerEntry e;
+        e.name = QString::fromLatin1(name);
+        e.bundleIdentifier = QString::fromLatin1(id);
+        return e;
+    };
+    const std::optional<HandlerEntry> targets[] = {entry("Kiwi", "kiwi.desktop"), entry("Other", "other.desktop"),
+                                                   std::nullopt, entry("Kiwi", "kiwi.desktop")};
+    for (const std::optional<HandlerEntry> &target : targets) {
+        env.settings.preset(keys.target.key, target ? env.cfg.encodeRecord(*target) : QByteArray("not a record"));
+        const std::optional<HandlerEntry> read = m.target();
+        ASSERT_EQ(read.has_value(), target.has_value());
+        if (target) {
+            EXPECT_EQ(read->name, target->name);
+            EXPECT_EQ(read->bundleIdentifier, target->bundleIdentifier);
+        }
+    }
 }
 
 TEST_P(SettingsTest, FirstLaunchWritesDefaultsOnceThroughTheSetters)
