@@ -37,6 +37,22 @@ QString pathOf(const QString &name)
     return kSymbolDir + QLatin1Char('/') + name + QStringLiteral(".svg");
 }
 
+// The drawing of the symbol drawn last, parsed once: a symbol is mostly
+// drawn at several sizes and in several colours in a row (the tray icon's
+// sizes, its outline and fill), and parsing is most of the work. Main
+// thread only, like the pixmaps.
+QSvgRenderer &rendererOf(const QString &name)
+{
+    static QString lastName;
+    static QSvgRenderer *last = nullptr;
+    if (!last || name != lastName) {
+        delete last;
+        last = new QSvgRenderer(pathOf(name));
+        lastName = name;
+    }
+    return *last;
+}
+
 class SymbolIconEngine final : public QIconEngine
 {
 public:
@@ -119,7 +135,7 @@ QPixmap pixmap(const QString &name, const QSize &logicalSize, const QColor &colo
     if (QPixmapCache::find(cacheKey, &cached))
         return cached;
 
-    QSvgRenderer renderer(pathOf(name));
+    QSvgRenderer &renderer = rendererOf(name);
     if (!renderer.isValid())
         return {};
     const QSize device(static_cast<int>(std::ceil(logicalSize.width() * dpr)),

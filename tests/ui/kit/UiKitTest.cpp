@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 
 using namespace kestrune;
@@ -101,6 +104,23 @@ TEST(IconsTest, PixmapsAreSharpAtTheDevicePixelRatio)
     const QPixmap pm = icons::pixmap(QStringLiteral("gear"), QSize(20, 20), Qt::black, 2.0);
     EXPECT_EQ(pm.size(), QSize(40, 40));
     EXPECT_EQ(pm.devicePixelRatio(), 2.0);
+}
+
+// Symbols drawn by turns are each drawn as themselves, again and again.
+TEST(IconsTest, SymbolsDrawnByTurnsKeepTheirOwnShapes)
+{
+    const QSize size(32, 32);
+    auto draw = [&](const char *name) {
+        // Drawn anew, not handed back from the pixmap cache.
+        QPixmapCache::clear();
+        return icons::pixmap(QString::fromLatin1(name), size, Qt::black).toImage();
+    };
+    const QImage gear = draw("gear");
+    const QImage other = draw(kUsedSymbols[0] == std::string_view("gear") ? kUsedSymbols[1] : kUsedSymbols[0]);
+    ASSERT_FALSE(gear.isNull());
+    ASSERT_FALSE(other.isNull());
+    EXPECT_NE(gear, other);
+    EXPECT_EQ(draw("gear"), gear);
 }
 
 TEST(IconsTest, UnknownNamesGiveNothing)
