@@ -38,10 +38,14 @@ const WatcherSignal kWatcherSignals[] = {
 // look asks again.
 constexpr int kAnswerTimeoutMs = 5000;
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t *connection, const QByteArray &name)
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData());
+}
+
+xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -170,8 +174,12 @@ void DesktopTrayHosts::startX11()
         xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
         if (!connection || xcb_connection_has_error(connection))
             return;
-        m_traySelection = internAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(displayScreen()));
-        m_managerAtom = internAtom(connection, "MANAGER");
+        // Both asked before either answer is awaited: one round trip.
+        const xcb_intern_atom_cookie_t selection =
+            askForAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(displayScreen()));
+        const xcb_intern_atom_cookie_t manager = askForAtom(connection, "MANAGER");
+        m_traySelection = atomOf(connection, selection);
+        m_managerAtom = atomOf(connection, manager);
         if (m_traySelection == XCB_ATOM_NONE || m_managerAtom == XCB_ATOM_NONE)
             return;
         m_xcb = connection;
