@@ -88,11 +88,9 @@ bool KestruneApp::start()
     // read the defaults, and the icon shows on the first turn of the loop.
     m_trayHosts = DesktopTrayHosts::createForDesktop();
     m_trayHosts->start();
-    // Wake and unlock matter from the first timed check on: the
-    // subscriptions, each a wait on the bus, come on the first turn of the
-    // event loop, behind the tray host's answer that puts the icon up.
-    m_systemEvents =
-        DBusSystemEvents::createForDesktop(m_console, m_clock, nullptr, DBusSystemEvents::Listening::Later);
+    // Wake and unlock matter from the first timed check on: it listens
+    // once the icon is up (see the end).
+    m_systemEvents = DBusSystemEvents::createForDesktop(m_console, m_clock, nullptr, Listening::Later);
     // One presenter per manager, so that the two alerts never wait on each other.
     m_browserAlerts = std::make_unique<MessageBoxAlertPresenter>();
     m_emailAlerts = std::make_unique<MessageBoxAlertPresenter>();
@@ -110,7 +108,9 @@ bool KestruneApp::start()
         std::make_unique<AppDelegate>(m_settings, m_console, m_clock, UpdateManager::shared(), *m_systemEvents);
 
     m_launchAtLogin = std::make_unique<XdgAutostart>(XdgAutostart::forThisProgram());
-    m_colorScheme = PortalColorScheme::createForDesktop();
+    // Nothing is drawn in the desktop's scheme before the icon is up, and
+    // the portal's answer never came before it anyway.
+    m_colorScheme = PortalColorScheme::createForDesktop(nullptr, Listening::Later);
     m_appearance = std::make_unique<AppearanceManager>(*m_colorScheme, m_clock);
     // The chosen appearance holds from the start, not only once the General
     // tab has been opened.
@@ -136,7 +136,12 @@ bool KestruneApp::start()
     m_tray->start();
 
     m_delegate->applicationDidFinishLaunching();
-    QTimer::singleShot(0, m_systemEvents.get(), &DBusSystemEvents::listen);
+    // The subscriptions, each a wait on the bus, come on the first turn of
+    // the event loop, behind the tray host's answer that puts the icon up.
+    QTimer::singleShot(0, this, [this] {
+        m_systemEvents->listen();
+        m_colorScheme->listen();
+    });
     return true;
 }
 

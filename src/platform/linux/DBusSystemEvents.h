@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SystemEvents.h"
+#include "platform/linux/BusListening.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
@@ -39,11 +40,6 @@ public:
     // Several desktop services report the same unlock; reports closer
     // together than this are one unlock.
     static constexpr std::chrono::milliseconds kUnlockWindow{2000};
-
-    // When the subscriptions are made: each asks the bus for the owner of
-    // its name and waits for the answer, so a program that has more urgent
-    // work at start-up subscribes later, through listen().
-    enum class Listening { AtOnce, Later };
 
     DBusSystemEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, Console &console,
                      Clock &clock, QObject *parent = nullptr, Listening listening = Listening::AtOnce);

@@ -9,12 +9,19 @@
 
 namespace kestrune {
 
-PortalColorScheme::PortalColorScheme(const QDBusConnection &sessionBus, QObject *parent)
+PortalColorScheme::PortalColorScheme(const QDBusConnection &sessionBus, QObject *parent, Listening listening)
     : ColorSchemePreference(parent)
     , m_bus(sessionBus)
 {
-    if (!m_bus.isConnected())
+    if (listening == Listening::AtOnce)
+        listen();
+}
+
+void PortalColorScheme::listen()
+{
+    if (m_listening || !m_bus.isConnected())
         return;
+    m_listening = true;
     // The slot's argument type is looked up by name when the signal arrives;
     // until the type is registered, the signal would be dropped unseen.
     qRegisterMetaType<QDBusVariant>();
@@ -34,14 +41,14 @@ PortalColorScheme::PortalColorScheme(const QDBusConnection &sessionBus, QObject 
 
 PortalColorScheme::~PortalColorScheme()
 {
-    if (m_bus.isConnected())
+    if (m_listening)
         m_bus.disconnect(service, path, interface, QStringLiteral("SettingChanged"), this,
                          SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
 
-std::unique_ptr<PortalColorScheme> PortalColorScheme::createForDesktop(QObject *parent)
+std::unique_ptr<PortalColorScheme> PortalColorScheme::createForDesktop(QObject *parent, Listening listening)
 {
-    return std::make_unique<PortalColorScheme>(QDBusConnection::sessionBus(), parent);
+    return std::make_unique<PortalColorScheme>(QDBusConnection::sessionBus(), parent, listening);
 }
 
 PortalColorScheme::Scheme PortalColorScheme::schemeFromValue(const QVariant &value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ColorSchemePreference.h"
+#include "platform/linux/BusListening.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -32,11 +33,17 @@ public:
     static inline const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
     static inline const QString colorSchemeKey = QStringLiteral("color-scheme");
 
-    explicit PortalColorScheme(const QDBusConnection &sessionBus, QObject *parent = nullptr);
+    explicit PortalColorScheme(const QDBusConnection &sessionBus, QObject *parent = nullptr,
+                               Listening listening = Listening::AtOnce);
     ~PortalColorScheme() override;
 
     // On the user's session bus.
-    static std::unique_ptr<PortalColorScheme> createForDesktop(QObject *parent = nullptr);
+    static std::unique_ptr<PortalColorScheme> createForDesktop(QObject *parent = nullptr,
+                                                               Listening listening = Listening::AtOnce);
+
+    // Subscribes and asks for the value, once; until then the scheme is
+    // NoPreference.
+    void listen();
 
     Scheme scheme() const override { return m_scheme; }
 
@@ -53,6 +60,7 @@ private:
     void setScheme(Scheme scheme);
 
     QDBusConnection m_bus;
+    bool m_listening = false;
     QDBusServiceWatcher *m_watcher = nullptr;
     Scheme m_scheme = Scheme::NoPreference;
     // A reply to an older read, or one that arrives after a change signal,

@@ -124,7 +124,7 @@ protected:
             qputenv("XDG_SESSION_ID", m_savedSessionId);
     }
 
-    void createEvents(DBusSystemEvents::Listening listening = DBusSystemEvents::Listening::AtOnce)
+    void createEvents(Listening listening = Listening::AtOnce)
     {
         events = std::make_unique<DBusSystemEvents>(rxSystem, rxSession, console, clock, nullptr, listening);
         unlocks.emplace(events.get(), &SystemEvents::screenUnlocked);
@@ -268,7 +268,7 @@ TEST_P(UnlockSourceTest, NameThatAppearsLaterIsHeardFromItsOwnerOnly)
 TEST_P(UnlockSourceTest, ListeningLaterHearsNothingBeforeListenAndTheOwnerAfter)
 {
     ASSERT_NO_FATAL_FAILURE(ownTheName());
-    createEvents(DBusSystemEvents::Listening::Later);
+    createEvents(Listening::Later);
     ASSERT_NO_FATAL_FAILURE(unlockFrom(ownerFor(GetParam().bus)));
     EXPECT_EQ(unlocks->count(), 0);
     EXPECT_TRUE(events->loginSessionPath().isEmpty());

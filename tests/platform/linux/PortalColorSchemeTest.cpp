@@ -123,6 +123,24 @@ TEST_F(PortalColorSchemeTest, ReadsThePortalsValueAndFollowsItsChanges)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST_F(PortalColorSchemeTest, ListeningLaterAsksAndHearsNothingBeforeListen)
+{
+    ASSERT_TRUE(startPortal());
+    PortalColorScheme scheme(rx, nullptr, Listening::Later);
+    ASSERT_TRUE(schemeChangedFrom(portalConnection, 2));
+    flush(portalConnection);
+    QTest::qWait(50);
+    EXPECT_EQ(portal.reads, 0);
+    EXPECT_EQ(scheme.scheme(), Scheme::NoPreference);
+
+    scheme.listen();
+    EXPECT_TRUE(waitFor(scheme, Scheme::PreferDark));
+    EXPECT_EQ(portal.reads, 1);
+    ASSERT_TRUE(schemeChangedFrom(portalConnection, 2));
+    flush(portalConnection);
+    EXPECT_EQ(scheme.scheme(), Scheme::PreferLight);
+}
+
 TEST_F(PortalColorSchemeTest, OnlyThePortalsOwnSignalCounts)
 {
     ASSERT_TRUE(startPortal());
