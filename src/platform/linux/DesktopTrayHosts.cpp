@@ -92,6 +92,15 @@ void DesktopTrayHosts::start()
         m_statusNotifierHost = Presence::Absent;
         return;
     }
+    // Only the question at first: its answer may be all that is needed.
+    askWatcher();
+}
+
+void DesktopTrayHosts::follow()
+{
+    if (m_following)
+        return;
+    m_following = true;
     m_watcherOwner = new QDBusServiceWatcher(kWatcher, m_session, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcherOwner, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
@@ -105,7 +114,6 @@ void DesktopTrayHosts::start()
     for (const WatcherSignal &s : kWatcherSignals)
         m_session.connect(kWatcher, kWatcherPath, s.interface, QString::fromLatin1(s.member), this,
                           SLOT(onWatcherSaysHostsChanged()));
-    askWatcher();
 }
 
 void DesktopTrayHosts::stop()
@@ -116,11 +124,12 @@ void DesktopTrayHosts::stop()
     ++m_question;
     if (m_xcb)
         QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (m_session.isConnected()) {
-        for (const WatcherSignal &s : kWatcherSignals)
-            m_session.disconnect(kWatcher, kWatcherPath, s.interface, QString::fromLatin1(s.member), this,
-                                 SLOT(onWatcherSaysHostsChanged()));
-    }
+    if (!m_following)
+        return;
+    m_following = false;
+    for (const WatcherSignal &s : kWatcherSignals)
+        m_session.disconnect(kWatcher, kWatcherPath, s.interface, QString::fromLatin1(s.member), this,
+                             SLOT(onWatcherSaysHostsChanged()));
     // Later: stop() may run inside the watcher's own signal.
     if (m_watcherOwner) {
         m_watcherOwner->disconnect(this);
@@ -155,6 +164,12 @@ void DesktopTrayHosts::askWatcher()
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         const bool registered = !reply.isError() && reply.value().variant().toBool();
         setStatusNotifierHost(registered ? Presence::Present : Presence::Absent);
+        // Changes are followed once an owner goes on looking after the first
+        // answer (one that shows its icon has stopped by now): each
+        // subscription waits on the bus. A change between the answer and the
+        // subscriptions is seen at the owner's next look, recheck().
+        if (m_started)
+            follow();
     });
 }
 

@@ -18,8 +18,9 @@ namespace kestrune {
 //
 // StatusNotifier: the session bus name org.kde.StatusNotifierWatcher and its
 // IsStatusNotifierHostRegistered property, re-read when the name changes
-// owner, when the watcher says a host came or went, and on recheck(). Only
-// the name's owner is heard, and calls never start the service by activation.
+// owner, when the watcher says a host came or went (followed from the first
+// answer on), and on recheck(). Only the name's owner is heard, and calls
+// never start the service by activation.
 //
 // X11: an owner of the _NET_SYSTEM_TRAY_S<screen> selection on Qt's own xcb
 // connection; a tray that starts announces itself with a MANAGER client
@@ -51,11 +52,14 @@ private Q_SLOTS:
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void askWatcher();
+    void follow();
     void setStatusNotifierHost(Presence presence);
     void startX11();
 
     QDBusConnection m_session;
     bool m_started = false;
+    // Subscribed to the watcher's changes.
+    bool m_following = false;
     Presence m_statusNotifierHost = Presence::Unknown;
     QDBusServiceWatcher *m_watcherOwner = nullptr;
     // A reply to an earlier question that arrives after a newer one was asked
