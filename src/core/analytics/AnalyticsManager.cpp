@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "core/BundleVersion.h"
-#include "core/NetworkServices.h"
+#include "core/analytics/ModuleAnalyticsClient.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Services.h"
@@ -17,54 +17,6 @@ namespace kestrune {
 namespace {
 
 AnalyticsClient *g_installedClient = nullptr;
-
-// The shipped client: Kestrune's own service through the network module,
-// which is loaded only once there is an event to send.
-class ModuleAnalyticsClient final : public AnalyticsClient
-{
-public:
-    ModuleAnalyticsClient(QUrl endpoint, Console *console)
-        : m_endpoint(std::move(endpoint))
-        , m_console(console)
-    {
-    }
-
-    void start(const QString &applicationKey) override
-    {
-        m_key = applicationKey.trimmed();
-        m_started = true;
-    }
-
-    void record(const QString &event, const QVariantMap &properties) override
-    {
-        if (!isEnabled())
-            return;
-        if (!m_client && !m_failed) {
-            if (NetworkServices *network = networkServices())
-                m_client = network->analyticsClient(m_endpoint, m_console);
-            if (m_client) {
-                m_client->start(m_key);
-            } else {
-                m_failed = true;
-                if (m_console)
-                    m_console->printLine(QStringLiteral("⚠️ Analytics events not sent: ") + networkFailure());
-            }
-        }
-        if (m_client)
-            m_client->record(event, properties);
-    }
-
-    QString name() const override { return analyticsServiceName(); }
-    bool isEnabled() const override { return m_started && analyticsCanSend(m_key, m_endpoint); }
-
-private:
-    QUrl m_endpoint;
-    Console *m_console;
-    QString m_key;
-    bool m_started = false;
-    bool m_failed = false;
-    std::unique_ptr<AnalyticsClient> m_client;
-};
 
 AnalyticsClient &builtInClient()
 {
