@@ -37,12 +37,16 @@ void FolderChangeGate::watch(const QList<Folder> &folders)
     for (const Folder &folder : folders)
         m_folders.append({folder, {}, -1, false});
     m_changed = QList<bool>(m_folders.size(), true);
+    m_touched = QList<bool>(m_folders.size(), false);
     m_fresh = true;
 }
 
 bool FolderChangeGate::changedSinceLastLook()
 {
+    const bool fresh = m_fresh;
     m_changed.fill(m_fresh || m_fd < 0);
+    // Watched anew, nothing happened there.
+    m_touched.fill(m_fd < 0);
     m_fresh = false;
     drainEvents();
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
@@ -69,8 +73,11 @@ bool FolderChangeGate::changedSinceLastLook()
         if (exists && m_fd >= 0 && !target.isEmpty())
             watched.descriptor = inotify_add_watch(m_fd, target.constData(), kEvents);
         // It appeared, went or leads elsewhere, or it cannot be watched.
+        const bool appearedOrWent = watched.absent != absent;
         watched.absent = absent;
         m_changed[i] = true;
+        if (!fresh && appearedOrWent)
+            m_touched[i] = true;
     }
     return m_changed.contains(true);
 }
@@ -103,6 +110,7 @@ void FolderChangeGate::drainEvents()
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
             if (event->mask & IN_Q_OVERFLOW) {
                 m_changed.fill(true);
+                m_touched.fill(true);
             } else {
                 // A watch follows its folder when it is moved away: watch
                 // what the path names now. The kernel drops the watch of a
@@ -125,6 +133,7 @@ void FolderChangeGate::markDescriptor(int descriptor, const char *name, bool dro
             continue;
         if (dropped)
             watched.descriptor = -1;
+        m_touched[i] = true;
         // An event of the folder itself names no file.
         if (!name || dropped || watched.folder.names.isEmpty()
             || watched.folder.names.contains(QByteArray(name, qsizetype(std::strlen(name)))))

@@ -40,6 +40,14 @@ public:
     // Which of the watched folders, by their place in watch(), the last look
     // found changed.
     const QList<bool> &changedAtLastLook() const { return m_changed; }
+    // The same counting a change of a file of any name, one that anyone
+    // else watching the whole folder heard of; a first look after watch()
+    // counts none.
+    const QList<bool> &touchedAtLastLook() const { return m_touched; }
+
+    // Readable once a change is waiting for the next look; -1 when nothing
+    // can be watched.
+    int descriptor() const { return m_fd; }
 
 private:
     struct Watched
@@ -58,6 +66,7 @@ private:
     int m_fd = -1;
     QList<Watched> m_folders;
     QList<bool> m_changed;
+    QList<bool> m_touched;
     bool m_fresh = true;
 };
 

@@ -29,6 +29,9 @@ namespace kestrune {
 
 namespace {
 
+// How long the notice thread holds back a lookup for notices GIO owes.
+constexpr std::chrono::milliseconds kLongestNoticeWait{250};
+
 bool isValidDesktopName(const QByteArray &name)
 {
     if (name.isEmpty())
@@ -198,13 +201,6 @@ QList<WatchedFolder> watchedFolders(const QList<QByteArray> &desktops)
     return out;
 }
 
-// Makes GIO read the folders it dropped, and watch them again: any lookup
-// does; one of a desktop ID that no entry has reads no entry.
-void watchAgain()
-{
-    gio::ObjectPtr<GDesktopAppInfo> none(g_desktop_app_info_new(".desktop"));
-}
-
 // A watched file as the last look found it.
 struct CachedFile
 {
@@ -298,6 +294,26 @@ struct GioCacheWatch::State
     quint64 seenNotices = 0;
     // A change GIO will send a notice of was taken before the notice came.
     bool noticeOwed = false;
+    // By the folders: whether GIO holds what it read there, and watches it.
+    // A lookup of GIO's reads and watches every folder; at the first change
+    // in one GIO drops it, with a notice, and watches it no more until its
+    // next lookup. So changes in a folder GIO dropped cost nothing, and a
+    // lookup waits only for the notices of the folders it watched.
+    QList<bool> gioWatches;
+    // Folders changed while GIO watched them: their notices come beyond
+    // owedBeyond, and a lookup of GIO's waits for them.
+    int owedFolders = 0;
+    quint64 owedBeyond = 0;
+    std::chrono::steady_clock::time_point owedSince;
+    // The count of notices before the last look at the gate: a change the
+    // next look finds came after it.
+    quint64 noticesBeforeLook = 0;
+    std::chrono::milliseconds settleTimeout{0};
+    // The notice thread is to read the defaults again.
+    bool readAgain = false;
+    // GIO looked up since the last catch-up: what changed meanwhile may be
+    // in what it read, with no notice to come.
+    bool lookedUp = false;
     // Moves on whenever GIO's state may differ from the previous read's.
     quint64 generation = 0;
     // Moves on whenever GIO's entries may differ from the previous read's:
@@ -322,6 +338,7 @@ struct GioCacheWatch::State
         const QByteArray variable = qgetenv("XDG_CURRENT_DESKTOP");
         if (!folders.isEmpty() && variable == desktopsVariable)
             return;
+        const bool again = !folders.isEmpty();
         desktopsVariable = variable;
         folders = watchedFolders(currentDesktops(variable));
         folderHops.clear();
@@ -330,6 +347,51 @@ struct GioCacheWatch::State
         for (const WatchedFolder &folder : std::as_const(folders))
             folderLinks.append(isLink(folder.path));
         watchFolders();
+        gioWatches = QList<bool>(folders.size(), false);
+        // Other folders: what GIO watches is known again after a lookup.
+        if (again) {
+            gio::ObjectPtr<GDesktopAppInfo> none(g_desktop_app_info_new(".desktop"));
+            gioWatches.fill(true);
+            owedFolders = 0;
+        }
+    }
+
+    // What GIO dropped at the changes the gate's last look found. owe: GIO
+    // sends a notice of them, unless it wrote the file itself or read the
+    // folder while it changed.
+    void noteGioDrops(bool owe, quint64 noticesNow)
+    {
+        const QList<bool> &touched = gate.touchedAtLastLook();
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (!touched.value(i) || !gioWatches.value(i))
+                continue;
+            gioWatches[i] = false;
+            if (!owe || !gioHears.value(i))
+                continue;
+            if (owedFolders == 0)
+                owedSince = std::chrono::steady_clock::now();
+            ++owedFolders;
+            owedBeyond = noticesBeforeLook;
+        }
+        noticesBeforeLook = noticesNow;
+    }
+
+    bool noticesStillOwed() { return owedFolders > 0 && notices->count() <= owedBeyond; }
+
+    // Before any lookup of GIO's: GIO has dropped what changed while it
+    // watched, and from the lookup on it watches every folder.
+    void lookUpInGio()
+    {
+        if (owedFolders > 0) {
+            if (notices->count() <= owedBeyond)
+                waitForNotices(owedBeyond, settleTimeout, owedFolders);
+            // The changes those notices stand for need no other.
+            noticeOwed = false;
+            entriesPending = false;
+            owedFolders = 0;
+        }
+        gioWatches.fill(true);
+        lookedUp = true;
     }
 
     // A config folder counts for its association files only: other
@@ -371,8 +433,6 @@ struct GioCacheWatch::State
     {
         bool some = false;
         bool notAll = false;
-        // How many of the changed folders it hears of.
-        int folders = 0;
     };
     Hearing gioHearsOfLastChanges() const
     {
@@ -381,10 +441,9 @@ struct GioCacheWatch::State
         for (qsizetype i = 0; i < changed.size(); ++i) {
             if (!changed.at(i))
                 continue;
-            if (gioHears.value(i)) {
+            if (gioHears.value(i))
                 out.some = true;
-                ++out.folders;
-            } else
+            else
                 out.notAll = true;
         }
         return out;
@@ -511,11 +570,10 @@ struct GioCacheWatch::State
     // that follow it within a short gap; the count of notices then. GIO
     // stops watching a folder at its first notice until it is read again,
     // so a change of one folder sends one.
-    quint64 waitForNotices(std::chrono::milliseconds settleTimeout, int changedFolders)
+    quint64 waitForNotices(quint64 seen, std::chrono::milliseconds settleTimeout, int changedFolders)
     {
         using Clock = std::chrono::steady_clock;
         const auto deadline = Clock::now() + settleTimeout;
-        quint64 seen = seenNotices;
         if (!notices->waitBeyond(seen, deadline) || changedFolders <= 1)
             return notices->count();
         do {
@@ -596,6 +654,7 @@ struct GioCacheWatch::State
         CachedEntry &cached = entries[id];
         if (isCurrent(cached, record, pathVariable))
             return cached;
+        lookUpInGio();
         EntryLookup found = EntryLookup::of(id, applicationsFolders());
         cached.record = record;
         cached.version = ++entryVersions;
@@ -642,7 +701,8 @@ GioCacheWatch::GioCacheWatch()
     // once.
     const std::lock_guard lock(m_mutex);
     m_state = std::make_unique<State>();
-    m_state->notices = std::make_unique<GioNoticeListener>([this] { return readAgainAfterNotices(); });
+    m_state->notices =
+        std::make_unique<GioNoticeListener>([this] { return readAgainAfterNotices(); }, m_state->gate.descriptor());
 }
 
 GioCacheWatch::~GioCacheWatch()
@@ -653,15 +713,16 @@ GioCacheWatch::~GioCacheWatch()
 void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *console)
 {
     State &s = *m_state;
-    quint64 notices = s.notices->count();
+    s.settleTimeout = settleTimeout;
+    s.lookedUp = false;
+    const quint64 notices = s.notices->count();
     s.followFolders();
     const bool first = !s.primed;
     // The gate watches the folders again before any file is looked at.
     const bool lookAgain = s.gate.changedSinceLastLook() || first;
+    s.noteGioDrops(true, notices);
     const State::Hearing gio = lookAgain ? s.gioHearsOfLastChanges() : State::Hearing();
     const QList<QByteArray> now = lookAgain ? s.fingerprint() : s.lastFingerprint;
-    if (!first && now != s.lastFingerprint && notices == s.seenNotices && gio.some)
-        notices = s.waitForNotices(settleTimeout, gio.folders);
     const bool moved = s.take(now);
     s.gioLags = s.gioLags || (!first && moved && gio.notAll);
     if (first || notices != s.seenNotices) {
@@ -673,9 +734,6 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
             ++s.entriesGeneration;
         s.entriesPending = false;
         s.noticeOwed = false;
-        // What GIO dropped is read, and watched, again only at its next
-        // lookup; until then a change there sends no notice.
-        watchAgain();
     } else if (moved && gio.some) {
         s.noticeOwed = true;
     }
@@ -693,7 +751,10 @@ void GioCacheWatch::catchUp(std::chrono::milliseconds settleTimeout, Console *co
 void GioCacheWatch::settleAfterRead()
 {
     State &s = *m_state;
-    if (!s.gate.changedSinceLastLook())
+    const quint64 notices = s.notices->count();
+    const bool changed = s.gate.changedSinceLastLook();
+    s.noteGioDrops(!s.lookedUp, notices);
+    if (!changed)
         return;
     const State::Hearing gio = s.gioHearsOfLastChanges();
     if (!s.take(s.fingerprint()))
@@ -729,6 +790,7 @@ std::optional<InstalledApplication> GioCacheWatch::defaultFor(const QString &sch
             return cached.app;
         }
     }
+    s.lookUpInGio();
     AssociationLookup found = AssociationLookup::of(mimeType, s.applicationsFolders());
     cached.app = found.app ? std::optional(record(found.app.get())) : std::nullopt;
     cached.stakes = found.stakes;
@@ -746,14 +808,21 @@ std::optional<std::optional<InstalledApplication>> GioCacheWatch::keptEntry(cons
     return kept->app;
 }
 
+void GioCacheWatch::beforeLookup()
+{
+    m_state->lookUpInGio();
+}
+
 void GioCacheWatch::acceptOwnWrite(const QByteArray &mimeType)
 {
     State &s = *m_state;
+    s.gate.changedSinceLastLook();
+    s.noteGioDrops(false, s.notices->count());
+    const State::Hearing gio = s.gioHearsOfLastChanges();
+    s.lookUpInGio();
     gio::ObjectPtr<GAppInfo> rearm(g_app_info_get_default_for_type(mimeType.constData(), FALSE));
     s.seenNotices = s.notices->count();
     s.noticeOwed = false;
-    s.gate.changedSinceLastLook();
-    const State::Hearing gio = s.gioHearsOfLastChanges();
     if (s.take(s.fingerprint(true)) && gio.notAll)
         s.gioLags = true;
     ++s.generation;
@@ -767,13 +836,16 @@ bool GioCacheWatch::readAgainAfterNotices()
     if (!lock.owns_lock())
         return false;
     State &s = *m_state;
-    if (s.notices->count() == s.seenNotices)
-        return true;
-    // A notice is in, so this never waits.
     const quint64 generation = s.generation;
     catchUp(std::chrono::milliseconds(0), nullptr);
-    if (s.generation == generation)
+    s.readAgain = s.readAgain || s.generation != generation;
+    if (!s.readAgain)
         return true;
+    // This never waits: a lookup of GIO's comes once GIO has sent the
+    // notices it owes, or has taken too long to.
+    if (s.noticesStillOwed() && std::chrono::steady_clock::now() - s.owedSince < kLongestNoticeWait)
+        return false;
+    s.readAgain = false;
     const QList<QString> schemes = s.defaults.keys();
     for (const QString &scheme : schemes) {
         if (const Record record = s.defaults.value(scheme).record)

@@ -21,14 +21,14 @@ class Console;
 // files. That cache is process-wide, so is this: every registry shares one
 // watch, and a read by one counts for all.
 //
-// After each read GIO watches every folder it read. The first change in a
+// A lookup of GIO's reads and watches every folder. The first change in a
 // folder makes GIO's worker thread drop that folder's cache and post a
-// notice; later changes there go unseen until the next read. Notices posted
-// close together are merged into one, so their number says nothing of how
-// many folders they stand for. When the files differ from what the previous
-// read saw and GIO has sent nothing since, a read waits for GIO's next
-// notice and for those that follow it closely; a notice already in means
-// GIO has handled the change.
+// notice; later changes there go unseen, and cost GIO nothing, until its
+// next lookup. Notices posted close together are merged into one, so their
+// number says nothing of how many folders they stand for. Nothing here looks
+// GIO up while the kept answers hold; a lookup after changes in folders GIO
+// still watched waits for GIO's next notice and for those that follow it
+// closely; a notice already in means GIO has handled the change.
 //
 // GIO watches each folder where the path leads, not where a link in it
 // leads: the targets of linked association files are watched here as well,
@@ -39,11 +39,12 @@ class Console;
 // files, the applications folders, PATH, or the entries and programs the
 // answer rests on. Each association file is parsed once for all types, and
 // each entry is kept on its own: a change of the association files alone
-// leaves the entries as they were read. GIO's notices alone, which any file in a config folder
-// sends, do not count, unless an answer rests on GIO's copy of a linked
-// file that lags behind. Once the notices of a change have stopped, the
-// defaults read before are read again on GIO's notice thread, so that a
-// check after a change costs no more than one before it.
+// leaves the entries as they were read. GIO's notices alone, which any file
+// in a config folder sends, do not count, unless an answer rests on GIO's
+// copy of a linked file that lags behind. Once the notices of a change, or
+// the change seen here, have stopped, the defaults read before are read
+// again on GIO's notice thread, so that a check after a change costs no
+// more than one before it.
 class GioCacheWatch
 {
 public:
@@ -79,6 +80,10 @@ public:
     // The entry of a desktop ID as record makes it, when a default lookup
     // read it and nothing it rests on changed since; nothing otherwise.
     std::optional<std::optional<InstalledApplication>> keptEntry(const QByteArray &id, Record record) const;
+
+    // Before a lookup of GIO's own: GIO has dropped what changed in the
+    // folders it watched (a wait for its notices, when they are still due).
+    void beforeLookup();
 
     // After mimeapps.list was written here. GIO drops its cache of that
     // folder without a notice when it wrote the file itself, so one read

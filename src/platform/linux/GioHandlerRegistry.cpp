@@ -161,6 +161,7 @@ std::optional<InstalledApplication> GioHandlerRegistry::application(const QStrin
         // A default read it already, and nothing it rests on changed.
         if (std::optional<std::optional<InstalledApplication>> kept = watch.keptEntry(id, &recordOf))
             return *kept;
+        watch.beforeLookup();
         gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(id.constData()));
         if (!info)
             return std::nullopt;
@@ -172,8 +173,10 @@ QList<InstalledApplication> GioHandlerRegistry::applicationsForScheme(const QStr
 {
     if (!isValidScheme(scheme))
         return {};
-    return GioCacheWatch::shared().withCurrentState(m_settleTimeout, m_console, [&] {
+    GioCacheWatch &watch = GioCacheWatch::shared();
+    return watch.withCurrentState(m_settleTimeout, m_console, [&] {
         QList<InstalledApplication> out;
+        watch.beforeLookup();
         gio::ObjectListPtr list(g_app_info_get_all_for_type(schemeType(scheme).constData()));
         for (GList *it = list.get(); it; it = it->next)
             out.append(toInstalled(G_APP_INFO(it->data)));
@@ -206,6 +209,7 @@ RegistryStatus GioHandlerRegistry::setDefaultForType(const QString &bundleIdenti
 
     GioCacheWatch &watch = GioCacheWatch::shared();
     return watch.withCurrentState(m_settleTimeout, m_console, [&]() -> RegistryStatus {
+        watch.beforeLookup();
         gio::ObjectPtr<GDesktopAppInfo> info(g_desktop_app_info_new(bundleIdentifier.toUtf8().constData()));
         if (!info)
             return {kNotFound, QStringLiteral("no installed application has this ID")};

@@ -2,10 +2,13 @@
 
 #include "platform/linux/GioHandles.h"
 
+#include <glib-unix.h>
+
 namespace kestrune {
 
-GioNoticeListener::GioNoticeListener(std::function<bool()> onQuiet)
+GioNoticeListener::GioNoticeListener(std::function<bool()> onQuiet, int wakeFd)
     : m_onQuiet(std::move(onQuiet))
+    , m_wakeFd(wakeFd)
     , m_context(g_main_context_new())
 {
     m_thread = std::thread([this] { run(); });
@@ -46,15 +49,29 @@ void GioNoticeListener::run()
     }
     m_changed.notify_all();
 
+    gio::SourcePtr wake;
     while (!m_stopping) {
+        if (m_wakeFd >= 0 && !wake) {
+            wake.reset(g_unix_fd_source_new(m_wakeFd, G_IO_IN));
+            const GUnixFDSourceFunc onReadable = [](gint, GIOCondition, gpointer self) -> gboolean {
+                static_cast<GioNoticeListener *>(self)->m_woken = true;
+                return G_SOURCE_CONTINUE;
+            };
+            g_source_set_callback(wake.get(), G_SOURCE_FUNC(onReadable), this, nullptr);
+            g_source_attach(wake.get(), m_context);
+        }
         const quint64 before = count();
+        m_woken = false;
         g_main_context_iteration(m_context, TRUE);
-        if (m_stopping || count() == before)
+        if (m_stopping || (count() == before && !m_woken))
             continue;
+        // Readable until onQuiet drains it.
+        wake.reset();
         while (!m_stopping && noticeWithinGap()) {}
         while (!m_stopping && m_onQuiet && !m_onQuiet())
             noticeWithinGap();
     }
+    wake.reset();
 
     g_signal_handler_disconnect(monitor.get(), handler);
     monitor.reset();

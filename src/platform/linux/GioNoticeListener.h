@@ -22,10 +22,15 @@ namespace kestrune {
 // of one change in one pass of its worker), the thread runs onQuiet, which
 // may read GIO again there and then. onQuiet returns false when it could not
 // run yet; it is run again shortly, the notices still taken meanwhile.
+//
+// GIO stops watching a folder at its first change until it is looked up
+// again, so its notices do not tell of every change: onQuiet also runs
+// once wakeFd is readable, which onQuiet is to drain. It is not heard
+// again until onQuiet has run.
 class GioNoticeListener
 {
 public:
-    explicit GioNoticeListener(std::function<bool()> onQuiet);
+    explicit GioNoticeListener(std::function<bool()> onQuiet, int wakeFd = -1);
     ~GioNoticeListener();
     GioNoticeListener(const GioNoticeListener &) = delete;
     GioNoticeListener &operator=(const GioNoticeListener &) = delete;
@@ -46,6 +51,8 @@ private:
     void noticed();
 
     std::function<bool()> m_onQuiet;
+    int m_wakeFd = -1;
+    bool m_woken = false;
     GMainContext *m_context = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_changed;

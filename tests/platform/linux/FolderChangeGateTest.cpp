@@ -186,6 +186,10 @@ TEST_F(FolderChangeGateTest, AFolderWatchedForSomeNamesCountsOnlyTheirChanges)
         ASSERT_TRUE(c.change());
         EXPECT_EQ(gate.changedSinceLastLook(), c.seen);
         EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{c.seen, false}));
+        // Whoever watches the whole folder heard of every one.
+        EXPECT_EQ(gate.touchedAtLastLook(), (QList<bool>{true, false}));
+        ASSERT_FALSE(gate.changedSinceLastLook());
+        EXPECT_EQ(gate.touchedAtLastLook(), (QList<bool>{false, false}));
     }
 }
 
@@ -197,11 +201,13 @@ TEST_F(FolderChangeGateTest, SaysWhichFoldersChanged)
     gate.watch(anyFileIn({folder, other}));
     ASSERT_TRUE(gate.changedSinceLastLook());
     EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{true, true})) << "a first look";
+    EXPECT_EQ(gate.touchedAtLastLook(), (QList<bool>{false, false})) << "nothing happened at a first look";
     ASSERT_FALSE(gate.changedSinceLastLook());
     EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{false, false}));
     ASSERT_TRUE(writeFile(other + QStringLiteral("/x"), "x"));
     ASSERT_TRUE(gate.changedSinceLastLook());
     EXPECT_EQ(gate.changedAtLastLook(), (QList<bool>{false, true}));
+    EXPECT_EQ(gate.touchedAtLastLook(), (QList<bool>{false, true}));
     ASSERT_TRUE(writeFile(file, "x"));
     ASSERT_TRUE(writeFile(other + QStringLiteral("/x"), "y"));
     ASSERT_TRUE(gate.changedSinceLastLook());
