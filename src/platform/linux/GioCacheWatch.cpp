@@ -707,6 +707,8 @@ GioCacheWatch::GioCacheWatch()
 
 GioCacheWatch::~GioCacheWatch()
 {
+    // Its thread may be reading the state, notices included.
+    m_state->notices->stop();
     m_state->notices.reset();
 }
 

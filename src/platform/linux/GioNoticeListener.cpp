@@ -19,10 +19,17 @@ GioNoticeListener::GioNoticeListener(std::function<bool()> onQuiet, int wakeFd)
 
 GioNoticeListener::~GioNoticeListener()
 {
+    stop();
+    g_main_context_unref(m_context);
+}
+
+void GioNoticeListener::stop()
+{
+    if (!m_thread.joinable())
+        return;
     m_stopping = true;
     g_main_context_wakeup(m_context);
     m_thread.join();
-    g_main_context_unref(m_context);
 }
 
 quint64 GioNoticeListener::count()

@@ -35,6 +35,10 @@ public:
     GioNoticeListener(const GioNoticeListener &) = delete;
     GioNoticeListener &operator=(const GioNoticeListener &) = delete;
 
+    // Ends the thread once onQuiet returns, if it runs; the listener stays
+    // usable to onQuiet until then.
+    void stop();
+
     // How many notices GIO has sent since the start.
     quint64 count();
 
