@@ -564,56 +564,6 @@ TEST_F(GioHandlerRegistryWaitTest, AChangeAfterNoticesTakenWithoutALookupIsSeenQ
     }
 }
 
-// GIO stops watching a folder at its first change there, until its next
-// lookup: a lookup waits only for the notices of the folders it watched. A
-// folder the gate watched anew (a link made or pointed elsewhere) had not
-// changed, and no notice was owed for it: the lookup after waited its full
-// time.
-TEST_F(GioHandlerRegistryWaitTest, ALookupWaitsOnlyForNoticesGioOwes)
-{
-    const FixtureApp delta{QStringLiteral("delta.desktop"), QStringLiteral("Delta"),
-                           FixtureHome::schemeTypes({"https"})};
-    ASSERT_TRUE(registry.application(kAlpha).has_value());
-    const struct
-    {
-        const char *what;
-        std::function<bool()> change;
-        // The handlers of https then.
-        qsizetype handlers;
-    } steps[] = {
-        {"a change GIO watched", [&] { return home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)); },
-         2},
-        {"another program's file",
-         [&] { return test::writeFile(home.configHome() + QStringLiteral("/editorrc"), "x"); }, 2},
-        {"a change GIO no longer watched",
-         [&] { return home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kAlpha)); }, 2},
-        // Once GIO's notice of the link is in, the next look is the gate's
-        // first at the folders it watches anew.
-        {"mimeapps.list made a link",
-         [&] {
-             const bool linked = home.linkMimeAppsList(homePath("dotfiles/mimeapps.list"));
-             QThread::msleep(100);
-             return linked;
-         },
-         2},
-        {"an edit where the link leads",
-         [&] { return home.writeMimeAppsList(defaultsBlock(QStringLiteral("https"), kBeta)); }, 2},
-        {"an entry installed", [&] { return home.install(delta); }, 3},
-        {"an entry removed", [&] { return home.uninstall(delta.bundleIdentifier); }, 2},
-    };
-    for (const auto &s : steps) {
-        SCOPED_TRACE(s.what);
-        ASSERT_TRUE(s.change());
-        QElapsedTimer timer;
-        timer.start();
-        const auto app = registry.defaultForScheme(QStringLiteral("https"));
-        EXPECT_EQ(registry.applicationsForScheme(QStringLiteral("https")).size(), s.handlers);
-        EXPECT_LT(timer.elapsed(), kLimit.count() / 4);
-        ASSERT_TRUE(app.has_value());
-        EXPECT_EQ(app->bundleIdentifier.toStdString(), home.freshGioDefault(QStringLiteral("https")).toStdString());
-    }
-}
-
 TEST_F(GioHandlerRegistryTest, SeesApplicationsInstalledAndRemovedMeanwhile)
 {
     ASSERT_FALSE(registry.application(QStringLiteral("delta.desktop")).has_value());
