@@ -13,6 +13,8 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "FakeSystemEvents.h"
 #include "HeadlessSession.h"
+#include "LogTabTimings.h"
+#include "TestFiles.h"
 
 #include "core/Settings.h"
 #include "core/handlers/BrowserManager.h"
@@ -63,6 +65,7 @@ constexpr double kMaxBlockMs = 5.0;
 constexpr double kMaxWakeUpsPerMinute = 2.0;
 constexpr double kMaxRssMb = 40.0;
 constexpr double kMaxStartRatio = 1.5;
+constexpr std::chrono::milliseconds kMaxFrame{16};
 
 constexpr int kWarmChecks = 200;
 constexpr int kChanges = 40;
@@ -483,6 +486,8 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
     CheckCase afterPause{QStringLiteral("50 ms after an outside change")};
     CheckCase folders{QStringLiteral("right after mimeapps.list and apps folder")};
     CheckCase linked{QStringLiteral("right after a change, linked mimeapps.list")};
+    CheckCase unrelated{QStringLiteral("after another program's file in ~/.config")};
+    test::LogTabTimings logTab;
     int changesRecorded = 0;
     if (measured("checks")) {
         // --- Cold: the first check of a new process, a few times.
@@ -545,7 +550,25 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
         rig.check();
         runChanges(rig, linked, kChanges, 0);
         writeDefaults(alpha);
+        QThread::msleep(kSettleMs);
+        rig.check();
         changesRecorded = int(LogManager::shared().getAllLogs().size());
+
+        // Another program keeps its settings beside the user's associations:
+        // its writes must not make anything read the defaults again.
+        const QString otherFile = m_fixture.configHome() + QStringLiteral("/editorrc");
+        for (int i = 0; i < kChanges; ++i) {
+            ASSERT_TRUE(writeFile(otherFile, "[Editor]\nrun=" + QByteArray::number(i) + "\n"));
+            const double cpu = processCpuMs();
+            unrelated.block.add(rig.check());
+            QThread::msleep(kChangeTailMs);
+            unrelated.cpu.add(processCpuMs() - cpu);
+            if (rig.currentBrowser() != alpha)
+                ++unrelated.missed;
+        }
+
+        // The Log tab at the cap, on the real settings file.
+        logTab = test::timeLogTab(LogManager::shared(), LanguageManager::shared(), rig.console, rig.clock);
     }
 
     // --- Start-up: to the tray icon, next to a bare Qt program, with a
@@ -655,7 +678,7 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
                     m_spawnWall.ms.size());
         std::printf("  %-44s %10s %10s %10s %10s %7s  %s\n", "", "CPU median", "block med", "block max", "CPU/spawn",
                     "missed", "goals: 1 % / 5 ms");
-        const CheckCase *cases[] = {&warm, &rightAfter, &afterPause, &folders, &linked, &cold};
+        const CheckCase *cases[] = {&warm, &rightAfter, &afterPause, &folders, &linked, &unrelated, &cold};
         for (const CheckCase *c : cases) {
             const double share = c->cpu.median() / spawnCpu;
             // A new process looks once a login: it is held to the block only.
@@ -686,6 +709,11 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
                     "  Cold: a new process builds the two managers (their first read of the defaults) and checks\n"
                     "  once; it runs once a login, so only the 5 ms goal applies to it.\n",
                     kChangeTailMs, changesRecorded);
+        const auto msOf = [](std::chrono::nanoseconds d) { return double(d.count()) / 1e6; };
+        std::printf("\n  Log tab at the cap (%d entries, on the settings file above), longest hold of the event\n"
+                    "  loop: show %.3f ms, filter %.3f ms, scroll to the end %.3f ms%s\n",
+                    LogManager::kMaxLogs, msOf(logTab.show), msOf(logTab.filter), msOf(logTab.scroll),
+                    logTab.scrolledToEnd ? "" : " (the end was not reached)");
     }
 
     const double startRatio = measured("start") ? ownStart.median() / bareStart.median() : 0;
@@ -726,6 +754,9 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
     const bool windowMemoryMet = !measured("idle") || afterWindow.rssMb <= kMaxRssMb;
     const bool updateMemoryMet = !measured("idle") || afterUpdateCheck.rssMb <= kMaxRssMb;
     const bool startMet = !measured("start") || startRatio <= kMaxStartRatio;
+    const bool logTabMet =
+        !measured("checks")
+        || (logTab.scrolledToEnd && std::max({logTab.show, logTab.filter, logTab.scroll}) < kMaxFrame);
     auto goal = [&](const char *part, const QString &what, bool met) {
         if (measured(part))
             std::printf("  %-66s %s\n", qPrintable(what), verdict(met));
@@ -736,6 +767,10 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
          QStringLiteral("no main-thread block over 5 ms in a check (longest %1 ms)").arg(worstBlock, 0, 'f', 3),
          blockMet);
     goal("checks", QStringLiteral("every change found by the check after it"), foundMet);
+    goal("checks",
+         QStringLiteral("Log tab at the cap within a 16 ms frame (longest %1 ms)")
+             .arg(double(std::max({logTab.show, logTab.filter, logTab.scroll}).count()) / 1e6, 0, 'f', 3),
+         logTabMet);
     goal("idle", QStringLiteral("under 2 wake-ups a minute idle (%1)").arg(perMinute, 0, 'f', 1), idleMet);
     goal("idle", QStringLiteral("RSS <= 40 MB after the settings window (%1 MB)").arg(afterWindow.rssMb, 0, 'f', 1),
          windowMemoryMet);
@@ -744,7 +779,8 @@ TEST_F(Bench, ChecksStartIdleAndMemory)
     goal("start", QStringLiteral("start <= 1.5x a bare Qt tray program (%1x)").arg(startRatio, 0, 'f', 2), startMet);
     std::printf("\n");
     std::fflush(stdout);
-    EXPECT_TRUE(shareMet && blockMet && foundMet && idleMet && windowMemoryMet && updateMemoryMet && startMet)
+    EXPECT_TRUE(shareMet && blockMet && foundMet && logTabMet && idleMet && windowMemoryMet && updateMemoryMet
+                && startMet)
         << "a goal is not met; see the figures above";
 }
 

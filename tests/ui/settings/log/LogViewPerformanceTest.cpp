@@ -2,26 +2,19 @@
 // changing the filter and scrolling to the end must each leave the loop
 // free within a frame.
 
-#include "ui/settings/log/LogView.h"
-
 #include "core/handlers/ChangeLog.h"
 #include "core/i18n/LanguageManager.h"
 
 #include "FakeClock.h"
 #include "FakeConsole.h"
 #include "FakeSettingsStore.h"
+#include "LogTabTimings.h"
 #include "StoredLog.h"
-
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 using namespace kestrune;
 using namespace std::chrono_literals;
@@ -29,22 +22,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kFrame = 16ms;
-
-// The longest the event loop was held: by the step itself, then by each of
-// its turns until the view has nothing more to do.
-std::chrono::nanoseconds longestBlock(const std::function<void()> &step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    qint64 longest = timer.nsecsElapsed();
-    for (int turn = 0; turn < 100; ++turn) {
-        timer.restart();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, timer.nsecsElapsed());
-    }
-    return std::chrono::nanoseconds(longest);
-}
 
 std::string ms(std::chrono::nanoseconds d)
 {
@@ -70,28 +47,11 @@ TEST_F(LogViewAtTheCap, ShowingFilteringAndScrollingEachTakeLessThanAFrame)
     // The quickest of a few runs: a busy machine only ever makes a run slower.
     std::chrono::nanoseconds show = 1h, filter = 1h, scroll = 1h;
     for (int run = 0; run < 3; ++run) {
-        // Built and shown in one turn, as the settings window does on a
-        // click on the tab.
-        std::optional<LogView> built;
-        show = std::min(show, longestBlock([&] {
-                            built.emplace(log, language, console, clock, [](QWidget *, const QString &, auto) {});
-                            built->resize(550, 550);
-                            built->show();
-                        }));
-        LogView &view = *built;
-        filter = std::min(filter, std::max(longestBlock([&] { view.setFilterType(LogFilterType::Email); }),
-                                           longestBlock([&] { view.setFilterType(LogFilterType::All); })));
-
-        auto *list = view.findChild<QAbstractScrollArea *>(QStringLiteral("logList"));
-        ASSERT_NE(list, nullptr);
-        QScrollBar *bar = list->verticalScrollBar();
-        std::chrono::nanoseconds longest{0};
-        // Down a page at a time to the end, as a user who drags the bar.
-        for (int step = 0; step < 400 && !(bar->value() == bar->maximum() && step > 0); ++step)
-            longest =
-                std::max(longest, longestBlock([&] { bar->setValue(bar->value() + list->viewport()->height()); }));
-        EXPECT_EQ(bar->value(), bar->maximum());
-        scroll = std::min(scroll, longest);
+        const test::LogTabTimings t = test::timeLogTab(log, language, console, clock);
+        EXPECT_TRUE(t.scrolledToEnd);
+        show = std::min(show, t.show);
+        filter = std::min(filter, t.filter);
+        scroll = std::min(scroll, t.scroll);
     }
     EXPECT_LT(show, kFrame) << "showing took " << ms(show);
     EXPECT_LT(filter, kFrame) << "filtering took " << ms(filter);
