@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
 
 namespace kestrune {
@@ -65,9 +64,6 @@ private:
     // Reads the file again when it changed on disk since it was last read
     // or written; true when it may be read and written.
     bool fileUsable() const;
-    // Every key Qt reads of the file, or of the copy without its faulty
-    // lines; false when it does not parse.
-    bool readKeys(const QString &path) const;
     bool moveAside();
     // For a file that parses but for some lines: reads the rest (from a
     // copy without them) and says which were left out. False when nothing
@@ -93,8 +89,6 @@ private:
     // The stat() signature the file had when it was last read or written;
     // nothing before the first look.
     mutable std::optional<FileStamp> m_seenStamp;
-    // The one Qt's shared cache of the file last parsed (see fileUsable()).
-    mutable std::optional<FileStamp> m_parsedStamp;
     // Why the file is not to be touched; empty when it may be.
     mutable QString m_unusable;
     // The file has lines Qt cannot read: a copy is kept before it is first
